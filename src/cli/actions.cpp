@@ -1,0 +1,146 @@
+#include "cli/actions.h"
+
+#include "window/bridle_counts.h"
+
+namespace hxr4c {
+
+namespace {
+
+using Parsed = std::variant<CommandLine, std::string>;
+
+// NAME=TEXT, split at the first "=".
+bool split_assignment(const std::string& arg, std::string& name, std::string& text) {
+    const size_t eq = arg.find('=');
+    if (eq == std::string::npos) {
+        return false;
+    }
+    name = arg.substr(0, eq);
+    text = arg.substr(eq + 1);
+    return true;
+}
+
+std::variant<ClickAction, std::string> parse_click(const std::string& name) {
+    ClickAction click;
+    click.name = name;
+    if (name == "plot") {
+        click.target = ClickAction::Target::plot;
+    } else if (name == "bridling_Option[0]" || name == "bridling_Option[1]") {
+        click.target = ClickAction::Target::option;
+        click.option = name[16] - '0';
+    } else if (const auto id = parse_check_id(name)) {
+        click.check = *id;
+    } else {
+        return "--click: no check box, option button or surface is named " + name;
+    }
+    return click;
+}
+
+std::variant<BridlesAction, std::string> parse_bridles(const std::string& value) {
+    BridlesAction action;
+    size_t start = 0;
+    while (start <= value.size()) {
+        const size_t comma = value.find(',', start);
+        const std::string part =
+            value.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        std::string row;
+        std::string count;
+        if (!split_assignment(part, row, count)) {
+            return "--bridles: expected C=N,B=M, got " + value;
+        }
+        if (row == "C" && is_c_bridles_item(count)) {
+            action.C_bridles = count;
+        } else if (row == "B" && is_b_bridles_item(count)) {
+            action.B_bridles = count;
+        } else {
+            return "--bridles: " + part + " is not offered (C 5 to 8, B 4 to 6)";
+        }
+        if (comma == std::string::npos) {
+            break;
+        }
+        start = comma + 1;
+    }
+    return action;
+}
+
+}  // namespace
+
+Parsed parse_command_line(const std::vector<std::string>& args) {
+    CommandLine line;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            line.help = true;
+            continue;
+        }
+        if (arg == "--version") {
+            line.version = true;
+            continue;
+        }
+        if (i + 1 >= args.size()) {
+            return arg.rfind("--", 0) == 0 ? arg + " needs a value"
+                                           : "unexpected argument " + arg;
+        }
+        const std::string& value = args[++i];
+        if (arg == "--click") {
+            auto click = parse_click(value);
+            if (auto* error = std::get_if<std::string>(&click)) {
+                return *error;
+            }
+            line.actions.emplace_back(std::get<ClickAction>(click));
+        } else if (arg == "--set" || arg == "--type") {
+            std::string name;
+            std::string text;
+            if (!split_assignment(value, name, text)) {
+                return arg + ": expected NAME=TEXT, got " + value;
+            }
+            const auto id = parse_field_id(name);
+            if (!id) {
+                return arg + ": no text field is named " + name;
+            }
+            if (arg == "--set") {
+                line.actions.emplace_back(SetAction{*id, text, name});
+            } else {
+                line.actions.emplace_back(TypeAction{*id, text, name});
+            }
+        } else if (arg == "--bridles") {
+            auto bridles = parse_bridles(value);
+            if (auto* error = std::get_if<std::string>(&bridles)) {
+                return *error;
+            }
+            line.actions.emplace_back(std::get<BridlesAction>(bridles));
+        } else if (arg == "--state") {
+            line.actions.emplace_back(StateAction{value});
+        } else if (arg == "--decimal-mark") {
+            if (value != "." && value != ",") {
+                return "--decimal-mark: expected . or ,";
+            }
+            line.decimal_mark = value[0];
+        } else {
+            return "unknown action " + arg;
+        }
+    }
+    return line;
+}
+
+void print_usage(std::ostream& out) {
+    out << "Usage: hxr4c [--decimal-mark . | ,] [ACTION ...]\n"
+           "Starts the Kestrin Para Wing (model 4C) calculator as its window does (start-up,\n"
+           "then one redraw) and applies the actions left to right.\n\n"
+           "Actions:\n"
+           "  --click NAME         click a check box, an option button or the plot surface:\n"
+           "                       Check_brake_A[10], Check_show_B, show_lines,\n"
+           "                       bridling_Option[1], plot\n"
+           "  --set NAME=TEXT      give a field TEXT as one edit (a paste), then leave it\n"
+           "  --type NAME=KEYS     enter a field (its text selected), type KEYS through the key\n"
+           "                       filter, then leave it\n"
+           "  --bridles C=N,B=M    choose the bridle counts in the Bridles dialog and press OK\n"
+           "  --state PATH         write the whole control state as JSON (- for stdout)\n\n"
+           "Options:\n"
+           "  --decimal-mark M     use M as the machine's decimal mark (default: the locale's)\n"
+           "  --help               show this text\n"
+           "  --version            show the program's version\n\n"
+           "A usage error exits with status 2 before any action runs; a path that cannot be\n"
+           "written exits with status 1.\n";
+}
+
+}  // namespace hxr4c

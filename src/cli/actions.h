@@ -1,0 +1,50 @@
+#pragma once
+// The batch tool's command line: actions on the form model, taken left to right.
+
+#include <ostream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "wing_model/controls.h"
+
+namespace hxr4c {
+
+struct ClickAction {
+    enum class Target { check, option, plot } target = Target::check;
+    CheckId check{CheckName::show_lines};
+    int option = 0;
+    std::string name;
+};
+struct SetAction {
+    FieldId field;
+    std::string text;
+    std::string name;
+};
+struct TypeAction {
+    FieldId field;
+    std::string keys;
+    std::string name;
+};
+struct BridlesAction {
+    std::string C_bridles;  // empty: keep the count the dialog opens with
+    std::string B_bridles;
+};
+struct StateAction {
+    std::string path;  // "-" for standard output
+};
+using Action = std::variant<ClickAction, SetAction, TypeAction, BridlesAction, StateAction>;
+
+struct CommandLine {
+    std::vector<Action> actions;
+    char decimal_mark = 0;  // 0: the machine's
+    bool help = false;
+    bool version = false;
+};
+
+// Parses the arguments; a usage error is returned as its one-line message.
+std::variant<CommandLine, std::string> parse_command_line(const std::vector<std::string>& args);
+
+void print_usage(std::ostream& out);
+
+}  // namespace hxr4c

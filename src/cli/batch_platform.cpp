@@ -1,0 +1,35 @@
+#include "cli/batch_platform.h"
+
+#include <utility>
+
+#include "window/file_io.h"
+
+namespace hxr4c {
+
+std::optional<ChosenFile> BatchPlatform::choose_file(const FileDialogRequest&) {
+    if (next_file_.empty()) {
+        return std::nullopt;
+    }
+    std::string path = std::exchange(next_file_, {});
+    const size_t slash = path.find_last_of('/');
+    std::string title = slash == std::string::npos ? path : path.substr(slash + 1);
+    return ChosenFile{std::move(path), std::move(title)};
+}
+
+FileError BatchPlatform::save_file(const std::string& path, const std::string& bytes) {
+    return save_file_atomically(path, bytes);
+}
+
+FileError BatchPlatform::read_file(const std::string& path, std::string& bytes) {
+    return read_whole_file(path, bytes);
+}
+
+void BatchPlatform::message(const std::string& text) { err_ << "message: " << text << '\n'; }
+
+void BatchPlatform::beep() { err_ << "beep\n"; }
+
+bool BatchPlatform::open_document(const std::string&) { return false; }
+
+bool BatchPlatform::copy_window_picture() { return false; }
+
+}  // namespace hxr4c

@@ -1,0 +1,31 @@
+#pragma once
+// The batch tool's platform: files come from its arguments, messages and beeps go to stderr, and
+// files are saved by writing a temporary file beside the target and renaming it over it.
+
+#include <ostream>
+
+#include "window/platform.h"
+
+namespace hxr4c {
+
+class BatchPlatform final : public Platform {
+public:
+    explicit BatchPlatform(std::ostream& err) : err_(err) {}
+
+    // The path the next file dialog answers with; empty answers as a cancel.
+    void set_next_file(std::string path) { next_file_ = std::move(path); }
+
+    std::optional<ChosenFile> choose_file(const FileDialogRequest& request) override;
+    FileError save_file(const std::string& path, const std::string& bytes) override;
+    FileError read_file(const std::string& path, std::string& bytes) override;
+    void message(const std::string& text) override;
+    void beep() override;
+    bool open_document(const std::string& path_or_address) override;
+    bool copy_window_picture() override;
+
+private:
+    std::ostream& err_;
+    std::string next_file_;
+};
+
+}  // namespace hxr4c

@@ -1,0 +1,133 @@
+// hxr4c: the calculator without its window, driven by actions on the command line.
+
+#include <clocale>
+#include <fstream>
+#include <iostream>
+
+#include "cli/actions.h"
+#include "cli/batch_platform.h"
+#include "cli/state_json.h"
+#include "version.h"
+#include "window/bridle_counts.h"
+#include "window/calculator.h"
+#include "window/typing.h"
+
+namespace {
+
+using namespace hxr4c;
+
+// The decimal mark of the user's locale, as the window would find it.
+char locale_decimal_mark() {
+    std::setlocale(LC_NUMERIC, "");
+    const std::lconv* conv = std::localeconv();
+    const char mark = conv != nullptr && conv->decimal_point != nullptr &&
+                              conv->decimal_point[0] == ','
+                          ? ','
+                          : '.';
+    std::setlocale(LC_NUMERIC, "C");
+    return mark;
+}
+
+std::string program_folder(const char* argv0) {
+    const std::string path = argv0 != nullptr ? argv0 : "";
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+class Runner {
+public:
+    Runner(Calculator& calculator, std::ostream& err) : calc_(calculator), err_(err) {}
+
+    // Returns the exit status when an action must end the tool, else -1.
+    int run(const Action& action) { return std::visit(*this, action); }
+
+    int operator()(const ClickAction& click) {
+        bool done = true;
+        switch (click.target) {
+            case ClickAction::Target::plot: calc_.click_plot(); break;
+            case ClickAction::Target::option: done = calc_.click_option(click.option); break;
+            case ClickAction::Target::check: done = calc_.click(click.check); break;
+        }
+        if (!done) {
+            unreachable("--click", click.name);
+        }
+        return -1;
+    }
+
+    int operator()(const SetAction& set) {
+        if (!calc_.edit(set.field, set.text)) {
+            unreachable("--set", set.name);
+            return -1;
+        }
+        calc_.leave(set.field);
+        return -1;
+    }
+
+    int operator()(const TypeAction& type) {
+        if (!type_keys(calc_, type.field, type.keys)) {
+            unreachable("--type", type.name);
+        }
+        return -1;
+    }
+
+    int operator()(const BridlesAction& bridles) {
+        const BridleCountTexts open = bridle_counts_on_open(calc_.kite().model);
+        calc_.bridle_counts_ok(bridles.C_bridles.empty() ? open.C_bridles : bridles.C_bridles,
+                               bridles.B_bridles.empty() ? open.B_bridles : bridles.B_bridles);
+        return -1;
+    }
+
+    int operator()(const StateAction& state) {
+        const std::string json = form_state_json(calc_.kite().form).dump(1, ' ', false) + "\n";
+        if (state.path == "-") {
+            std::cout << json << std::flush;
+            return -1;
+        }
+        if (const FileError error = calc_.platform().save_file(state.path, json)) {
+            err_ << "hxr4c: cannot write the state: " << *error << '\n';
+            return 1;
+        }
+        return -1;
+    }
+
+private:
+    void unreachable(const char* action, const std::string& name) {
+        err_ << "hxr4c: " << action << ' ' << name
+             << ": the control is disabled or hidden; nothing changed\n";
+    }
+
+    Calculator& calc_;
+    std::ostream& err_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const auto parsed = parse_command_line(args);
+    if (const auto* error = std::get_if<std::string>(&parsed)) {
+        std::cerr << "hxr4c: " << *error << " (see hxr4c --help)\n";
+        return 2;
+    }
+    const CommandLine& line = std::get<CommandLine>(parsed);
+    if (line.help) {
+        print_usage(std::cout);
+        return 0;
+    }
+    if (line.version) {
+        std::cout << "hxr4c " << kVersionText << '\n';
+        return 0;
+    }
+
+    BatchPlatform platform(std::cerr);
+    const char mark = line.decimal_mark != 0 ? line.decimal_mark : locale_decimal_mark();
+    Calculator calculator(platform, mark, program_folder(argc > 0 ? argv[0] : nullptr));
+    calculator.start();
+    Runner runner(calculator, std::cerr);
+    for (const Action& action : line.actions) {
+        if (const int status = runner.run(action); status >= 0) {
+            return status;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,153 @@
+#include "profile/plot.h"
+
+#include "profile/checked_index.h"
+#include "profile/solver.h"
+#include "wing_model/run_failure.h"
+
+namespace hxr4c {
+
+namespace {
+
+struct RowStyle {
+    Rgb profile;
+    Rgb lines;
+    Rgb caption;
+};
+
+constexpr RowStyle kStyles[] = {
+    {{210, 210, 0}, {15, 135, 15}, {210, 210, 0}},
+    {{255, 6, 45}, {128, 6, 45}, {255, 6, 45}},
+    {{6, 6, 255}, {6, 6, 128}, {0, 0, 255}},
+};
+
+bool checked(const Form& form, CheckName name) { return form.check({name}).value == 1; }
+
+struct Point {
+    double x, y;
+};
+
+// The row's bridle lines: each from its anchor (the bridle point, or the brake anchor for a brake
+// line) to its canopy point; in cascade bridling a pair shares one primary up to its junction.
+void draw_bridle_lines(const Kite& kite, const ProfileResults& r, Row row, PlotSurface& surface) {
+    const ConstRowView v = r.row(row);
+    const Rgb color = kStyles[static_cast<int>(row)].lines;
+    const int first = first_bridle_point(row);
+    const int last = last_point(kite.model, row);
+    const auto anchor = [&](int p) -> Point {
+        const int flag = at(v.brake_flag, p);
+        return {flag * r.brake_anchor_x, flag * r.brake_anchor_y};
+    };
+    const auto canopy = [&](int p) -> Point { return {at(v.profile_x, p), at(v.profile_y, p)}; };
+    const auto draw = [&](Point from, Point to) { surface.line(from.x, from.y, to.x, to.y, color); };
+
+    if (kite.form.standard_bridling()) {
+        for (int p = first; p <= last; ++p) {
+            draw(anchor(p), canopy(p));
+        }
+        return;
+    }
+    int p = first;
+    for (int j = 0; j < v.junctions; ++j) {
+        if (at(v.junction_paired, j) == 1) {
+            const Point a = anchor(p);
+            const Point junction{a.x + at(v.junction_x, j), a.y + at(v.junction_y, j)};
+            draw(a, junction);
+            draw(junction, canopy(p));
+            ++p;
+            const Point a2 = anchor(p);
+            draw({a2.x + v.junction_x[static_cast<size_t>(j)], a2.y + v.junction_y[static_cast<size_t>(j)]},
+                 canopy(p));
+            ++p;
+        } else {
+            draw(anchor(p), canopy(p));
+            ++p;
+        }
+    }
+}
+
+void draw_rows(Kite& kite, const ProfileResults& r, const PlotBounds& bounds, PlotSurface& surface) {
+    const Form& form = kite.form;
+    const bool lines = checked(form, CheckName::show_lines);
+    surface.clear();
+    const double lo = bounds.minimum;
+    const double hi = bounds.maximum;
+    const double margin = (hi - lo) / 30;
+    // With the lines shown the horizontal range moves by the anchor's height.
+    const double shift = lines ? r.brake_anchor_y : 0;
+    surface.set_scale(lo - shift - margin, hi + margin, hi - shift - margin, lo - margin);
+
+    for (const Row row : kRows) {
+        Label& caption = kite.form.label({profile_label(row)});
+        if (!checked(form, show_check(row))) {
+            caption.visible = false;
+            continue;
+        }
+        const ConstRowView v = r.row(row);
+        const RowStyle& style = kStyles[static_cast<int>(row)];
+        surface.set_line_width(2);
+        for (int k = 1; k <= last_point(kite.model, row); ++k) {
+            surface.line(at(v.profile_x, k - 1), at(v.profile_y, k - 1), at(v.profile_x, k),
+                         at(v.profile_y, k), style.profile);
+        }
+        if (lines) {
+            surface.set_line_width(1);
+            draw_bridle_lines(kite, r, row, surface);
+        }
+        caption.visible = true;
+        caption.color = style.caption;
+    }
+}
+
+}  // namespace
+
+void PlotBounds::fold(float x, float y) {
+    if (!(x >= minimum)) {
+        minimum = x;
+    }
+    if (!(y >= minimum)) {
+        minimum = y;
+    }
+    if (x > maximum) {
+        maximum = x;
+    }
+    if (y > maximum) {
+        maximum = y;
+    }
+}
+
+PlotBounds drawing_bounds(const Form& form, const WingModel& model, const ProfileResults& r) {
+    PlotBounds bounds;
+    for (const Row row : kRows) {
+        if (!checked(form, show_check(row))) {
+            continue;
+        }
+        const ConstRowView v = r.row(row);
+        for (int k = 0; k <= last_point(model, row); ++k) {
+            bounds.fold(at(v.profile_x, k), at(v.profile_y, k));
+        }
+    }
+    if (checked(form, CheckName::show_lines)) {
+        bounds.fold(static_cast<float>(r.brake_anchor_x), static_cast<float>(r.brake_anchor_y));
+    }
+    return bounds;
+}
+
+void plot_Click(Kite& kite, ProfileResults& results, PlotSurface& surface) {
+    try {
+        SolveWork work;
+        solve_rows(kite, results, work);
+        const PlotBounds bounds = drawing_bounds(kite.form, kite.model, results);
+        line_pass(kite, results, work);
+        if (!kite.form.standard_bridling()) {
+            write_cascade_lengths(kite, results);
+        }
+        draw_rows(kite, results, bounds, surface);
+        const char mark = kite.machine_mark;
+        kite.write(FieldName::AoA, aoa_text(angle_of_attack(kite, results), mark));
+        kite.write(FieldName::Thickness, thickness_text(thickness_ratio(kite, results), mark));
+    } catch (const RunFailure&) {
+        // The run ends here; what it already did stays.
+    }
+}
+
+}  // namespace hxr4c

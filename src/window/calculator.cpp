@@ -1,0 +1,197 @@
+#include "window/calculator.h"
+
+#include "profile/plot.h"
+#include "window/bridle_counts.h"
+#include "wing_model/design_form.h"
+#include "wing_model/field_commits.h"
+#include "wing_model/key_filter.h"
+#include "wing_model/run_failure.h"
+#include "wing_model/scaling.h"
+#include "wing_model/spacing_modes.h"
+#include "wing_model/startup.h"
+
+namespace hxr4c {
+
+namespace {
+
+// Runs one event handler. A run-time failure ends that handler silently, keeping what it did;
+// the handler that wrote the field or box goes on.
+template <typename Handler>
+void run_handler(Handler&& handler) {
+    try {
+        handler();
+    } catch (const RunFailure&) {
+    }
+}
+
+std::optional<Row> bridle_row(FieldName name) {
+    switch (name) {
+        case FieldName::A_length: return Row::A;
+        case FieldName::B_length: return Row::B;
+        case FieldName::C_length: return Row::C;
+        default: return std::nullopt;
+    }
+}
+
+std::optional<Row> primary_row(FieldName name) {
+    switch (name) {
+        case FieldName::A_pri: return Row::A;
+        case FieldName::B_pri: return Row::B;
+        case FieldName::C_pri: return Row::C;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+Calculator::Calculator(Platform& platform, char machine_mark, std::string program_folder)
+    : platform_(platform), program_folder_(std::move(program_folder)) {
+    kite_.machine_mark = machine_mark;
+    kite_.form = design_form(machine_mark);
+    kite_.events = this;
+}
+
+void Calculator::start() {
+    run_handler([&] { Form_Load(kite_, program_folder_); });
+    plot_Click();
+}
+
+bool Calculator::is_editable(FieldId id) {
+    switch (id.name) {
+        case FieldName::A:
+        case FieldName::A_length:
+        case FieldName::B_length:
+        case FieldName::C_length:
+        case FieldName::A_pri:
+        case FieldName::B_pri:
+        case FieldName::C_pri:
+        case FieldName::handle:
+        case FieldName::B_B:
+        case FieldName::C_C: return true;
+        default: return false;
+    }
+}
+
+bool Calculator::edit(FieldId id, const std::string& text) {
+    const TextField& field = kite_.form.field(id);
+    if (!is_editable(id) || !field.enabled || !field.visible) {
+        return false;
+    }
+    kite_.write(id, text);
+    return true;
+}
+
+int Calculator::key_press(FieldId id, int key) {
+    if (!is_editable(id)) {
+        return 0;
+    }
+    const int accepted =
+        filter_key(kite_.form.field(id).text, key, kite_.model.decimal_separator);
+    if (accepted == 0) {
+        platform_.beep();
+    }
+    return accepted;
+}
+
+void Calculator::leave(FieldId id) {
+    validate(id);
+    lost_focus(id);
+}
+
+void Calculator::validate(FieldId id) {
+    run_handler([&] {
+        if (id.name == FieldName::A) {
+            rescale_from_A(kite_);
+        } else if (bridle_row(id.name)) {
+            kite_.plot();
+        } else if (id.name == FieldName::B_B) {
+            commit_spacing_B(kite_);
+        } else if (id.name == FieldName::C_C) {
+            commit_spacing_C(kite_);
+        }
+    });
+}
+
+void Calculator::lost_focus(FieldId id) {
+    run_handler([&] {
+        if (id.name == FieldName::A) {
+            rescale_from_A(kite_);
+        } else if (id.name == FieldName::B_B) {
+            commit_spacing_B(kite_);
+        } else if (id.name == FieldName::C_C) {
+            commit_spacing_C(kite_);
+        }
+    });
+}
+
+void Calculator::field_changed(FieldId id) {
+    run_handler([&] {
+        if (const auto row = bridle_row(id.name)) {
+            commit_bridle_length(kite_, *row, id.index);
+        } else if (const auto prow = primary_row(id.name)) {
+            commit_primary(kite_, *prow);
+        } else if (id.name == FieldName::handle) {
+            commit_handle(kite_, id.index);
+        }
+    });
+}
+
+bool Calculator::click(CheckId id) {
+    const CheckBox& box = kite_.form.check(id);
+    if (!box.enabled || !box.visible) {
+        return false;
+    }
+    kite_.set_check(id, box.value == 0 ? 1 : 0);
+    return true;
+}
+
+void Calculator::check_clicked(CheckId) {
+    // Every check box of the window, brake or show, redraws on its click.
+    run_handler([&] { kite_.plot(); });
+}
+
+bool Calculator::click_option(int entry) {
+    if (entry < 0 || entry > 1) {
+        return false;
+    }
+    kite_.form.bridling_Option = {entry == 0, entry == 1};
+    run_handler([&] { set_bridling_mode(kite_); });
+    return true;
+}
+
+void Calculator::click_plot() { plot_Click(); }
+
+bool Calculator::bridle_counts_ok(std::string_view c_bridles, std::string_view b_bridles) {
+    if (!is_c_bridles_item(c_bridles) || !is_b_bridles_item(b_bridles)) {
+        return false;
+    }
+    run_handler([&] { apply_bridle_counts(kite_, c_bridles, b_bridles); });
+    return true;
+}
+
+void Calculator::plot_Click() {
+    if (plotting_) {
+        return;
+    }
+    plotting_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{plotting_};
+    hxr4c::plot_Click(kite_, results_, picture_);
+}
+
+void Calculator::Copy_Click() {
+    if (!platform_.copy_window_picture()) {
+        platform_.message("The picture of the window could not be copied to the clipboard.");
+    }
+}
+
+void Calculator::menu_help() {
+    if (!platform_.open_document(kite_.model.help_file)) {
+        platform_.message("No viewer could be started for the help file " +
+                          kite_.model.help_file + ".");
+    }
+}
+
+}  // namespace hxr4c

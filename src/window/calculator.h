@@ -1,0 +1,88 @@
+#pragma once
+// The calculator behind the main window, without any toolkit: it owns the kite and the last
+// solver results, and maps each event of each control to the operation it runs. The Qt window and
+// the batch tool forward their events here and show the form state it leaves.
+
+#include <string>
+#include <string_view>
+
+#include "profile/plot_surface.h"
+#include "profile/profile_results.h"
+#include "wing_model/kite.h"
+#include "window/platform.h"
+
+namespace hxr4c {
+
+class Calculator final : private KiteEvents {
+public:
+    // `machine_mark` is the decimal mark of the machine's number formatting; `program_folder`
+    // holds the help page.
+    Calculator(Platform& platform, char machine_mark, std::string program_folder);
+    Calculator(const Calculator&) = delete;
+    Calculator& operator=(const Calculator&) = delete;
+
+    // Start-up, then the first redraw that the window's first paint runs.
+    void start();
+
+    const Kite& kite() const { return kite_; }
+    Kite& kite() { return kite_; }
+    const ProfileResults& results() const { return results_; }
+    // The picture as the last redraw left it.
+    const DisplayList& picture() const { return picture_; }
+    Platform& platform() { return platform_; }
+
+    // Control events as the toolkit delivers them ---------------------------------------------
+
+    // The user's edit of a field's text (a keystroke, a paste): the field's change handling runs
+    // when the text changed. A disabled or hidden field cannot be edited: returns false.
+    bool edit(FieldId id, const std::string& text);
+
+    // A key typed into a field, with the field's whole current text: the key to insert, or 0
+    // when the key filter refuses it (the platform has beeped once).
+    int key_press(FieldId id, int key);
+
+    // The focus leaves a field: its validate event, then its lost-focus event.
+    void leave(FieldId id);
+
+    // A click on a check box: toggles it and runs its click handling. A disabled or hidden box
+    // cannot be clicked: returns false.
+    bool click(CheckId id);
+
+    // A click on an entry of bridling_Option: selects it and runs the mode switch.
+    bool click_option(int entry);
+
+    // A click on the drawing surface.
+    void click_plot();
+
+    // OK of the bridle count dialog with the texts of its two lists; false when a text is not
+    // one of its list's items (nothing is applied then).
+    bool bridle_counts_ok(std::string_view c_bridles, std::string_view b_bridles);
+
+    // Menu commands that are the kite's own.
+    void Copy_Click();
+    void menu_help();
+
+    // The recompute and redraw. A call while a run is active is left out: the active run reads
+    // the same values later and its results stand.
+    void plot_Click();
+
+    // Whether a field takes the user's input and which fields filter their keys.
+    static bool is_editable(FieldId id);
+
+private:
+    void field_changed(FieldId id) override;
+    void check_clicked(CheckId id) override;
+    void plot() override { plot_Click(); }
+
+    void validate(FieldId id);
+    void lost_focus(FieldId id);
+
+    Platform& platform_;
+    Kite kite_;
+    ProfileResults results_;
+    DisplayList picture_;
+    std::string program_folder_;
+    bool plotting_ = false;
+};
+
+}  // namespace hxr4c

@@ -1,0 +1,52 @@
+#pragma once
+// What the calculator asks of the machine it runs on: choosing a file, reading and saving one,
+// a message box, a beep, the system's viewer, and a picture of the window for the clipboard. The
+// Qt window, the batch tool and the tests each give their own.
+
+#include <optional>
+#include <string>
+
+namespace hxr4c {
+
+struct FileDialogRequest {
+    bool save = true;            // save dialog (asks before overwriting) or open (must exist)
+    std::string title;           // the dialog's caption
+    std::string filter;          // "label|pattern|label|pattern"
+    int filter_index = 1;        // 1-based entry of the filter preselected
+    std::string proposed_name;   // full name proposed in the dialog, or empty
+};
+
+struct ChosenFile {
+    std::string path;   // the full path, used exactly as chosen
+    std::string title;  // the file's name without its folder
+};
+
+// The outcome of a file operation: empty when it worked, else the reason to show.
+using FileError = std::optional<std::string>;
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Shows a file dialog; nothing when the user cancels.
+    virtual std::optional<ChosenFile> choose_file(const FileDialogRequest& request) = 0;
+
+    // Replaces the file at `path` with `bytes` as a whole: a failed save leaves the old file.
+    virtual FileError save_file(const std::string& path, const std::string& bytes) = 0;
+
+    // The whole content of a file.
+    virtual FileError read_file(const std::string& path, std::string& bytes) = 0;
+
+    // A message box with one OK button; returns when it is closed.
+    virtual void message(const std::string& text) = 0;
+
+    virtual void beep() = 0;
+
+    // Opens a document or a web address with the system's viewer; false when none started.
+    virtual bool open_document(const std::string& path_or_address) = 0;
+
+    // Puts a picture of the whole main window on the clipboard; false when it could not.
+    virtual bool copy_window_picture() = 0;
+};
+
+}  // namespace hxr4c

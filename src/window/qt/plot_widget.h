@@ -1,0 +1,32 @@
+#pragma once
+// The drawing surface `plot`: replays the picture the last redraw left, scaled from its logical
+// rectangle to the widget. A click on it asks for a redraw.
+
+#include <QWidget>
+
+#include "profile/plot_surface.h"
+
+namespace hxr4c {
+
+class PlotWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit PlotWidget(QWidget* parent = nullptr);
+
+    // The picture to show; kept by reference, it must outlive the widget's use of it.
+    void set_picture(const DisplayList* picture);
+
+    QSize sizeHint() const override;
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    const DisplayList* picture_ = nullptr;
+};
+
+}  // namespace hxr4c

@@ -1,0 +1,116 @@
+#include "window/qt/qt_platform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QScreen>
+#include <QUrl>
+#include <QWindow>
+
+#include "window/file_io.h"
+
+namespace hxr4c {
+
+namespace {
+
+// "All Files (*.*)|*.*|HXR4C Text Files (*.HXR4C.txt)|*.HXR4C.txt" as Qt's ";;" filter list.
+QStringList qt_filters(const std::string& filter) {
+    const QStringList parts = QString::fromStdString(filter).split('|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString label = parts[i];
+        const QString patterns = QString(parts[i + 1]).replace(';', ' ');
+        // Qt reads the patterns from the parentheses of the label.
+        const qsizetype open = label.lastIndexOf('(');
+        if (open >= 0) {
+            label = label.left(open).trimmed();
+        }
+        filters << QStringLiteral("%1 (%2)").arg(label, patterns);
+    }
+    return filters;
+}
+
+}  // namespace
+
+std::optional<ChosenFile> QtPlatform::choose_file(const FileDialogRequest& request) {
+    QFileDialog dialog(window_, QString::fromStdString(request.title));
+    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    const QStringList filters = qt_filters(request.filter);
+    dialog.setNameFilters(filters);
+    if (request.filter_index >= 1 && request.filter_index <= filters.size()) {
+        dialog.selectNameFilter(filters[request.filter_index - 1]);
+    }
+    if (!request.proposed_name.empty()) {
+        dialog.selectFile(QString::fromStdString(request.proposed_name));
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    const QString path = dialog.selectedFiles().constFirst();
+    return ChosenFile{path.toStdString(), QFileInfo(path).fileName().toStdString()};
+}
+
+FileError QtPlatform::save_file(const std::string& path, const std::string& bytes) {
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly)) {
+        return path + ": " + file.errorString().toStdString();
+    }
+    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+        static_cast<qint64>(bytes.size())) {
+        const std::string reason = file.errorString().toStdString();
+        file.cancelWriting();
+        return path + ": " + reason;
+    }
+    if (!file.commit()) {
+        return path + ": " + file.errorString().toStdString();
+    }
+    return std::nullopt;
+}
+
+FileError QtPlatform::read_file(const std::string& path, std::string& bytes) {
+    return read_whole_file(path, bytes);
+}
+
+void QtPlatform::message(const std::string& text) {
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(),
+                    QString::fromStdString(text), QMessageBox::Ok, window_);
+    box.exec();
+}
+
+void QtPlatform::beep() { QApplication::beep(); }
+
+bool QtPlatform::open_document(const std::string& path_or_address) {
+    const QString target = QString::fromStdString(path_or_address);
+    const QUrl url = target.contains("://") ? QUrl(target) : QUrl::fromLocalFile(target);
+    return QDesktopServices::openUrl(url);
+}
+
+bool QtPlatform::copy_window_picture() {
+    if (window_ == nullptr) {
+        return false;
+    }
+    // The frame comes from the screen where the platform can give it; otherwise the window's
+    // own client area.
+    QPixmap picture;
+    QScreen* screen = window_->screen();
+    if (screen != nullptr && QGuiApplication::platformName() == "xcb") {
+        const QRect frame = window_->frameGeometry();
+        picture = screen->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+    }
+    if (picture.isNull()) {
+        picture = window_->grab();
+    }
+    if (picture.isNull()) {
+        return false;
+    }
+    QApplication::clipboard()->setPixmap(picture);
+    return true;
+}
+
+}  // namespace hxr4c

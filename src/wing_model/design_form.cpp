@@ -1,0 +1,88 @@
+#include "wing_model/design_form.h"
+
+#include "wing_model/number_text.h"
+
+namespace hxr4c {
+
+namespace {
+
+constexpr double kDesignA[] = {162.9, 168.9, 170.4, 170.4, 169.79, 168.89,
+                               167.79, 166.89, 166.39, 166.39, 158.4, 152.39};
+constexpr double kDesignB[] = {159.49, 155.47, 150.39, 144.85, 137.7, 129.6};
+constexpr double kDesignC[] = {165.69, 163.18, 161.16, 159.65, 150.19, 139.15, 152.71, 144.51};
+
+}  // namespace
+
+Form design_form(char mark) {
+    Form form;
+    form.caption = kWindowCaption;
+
+    for (const FieldName name : {FieldName::B, FieldName::C, FieldName::D, FieldName::E,
+                                 FieldName::F, FieldName::G, FieldName::H, FieldName::I,
+                                 FieldName::K, FieldName::L, FieldName::M, FieldName::N,
+                                 FieldName::T, FieldName::surface, FieldName::A_A,
+                                 FieldName::AoA, FieldName::Thickness}) {
+        TextField& f = form.field({name});
+        f.text = "Text1";
+        f.enabled = false;
+    }
+    form.field({FieldName::A}).text = format_length(150, mark);
+    form.field({FieldName::B_B}).text = "Text1";
+    form.field({FieldName::C_C}).text = "Text1";
+    for (const FieldName name : {FieldName::A_pri, FieldName::B_pri, FieldName::C_pri}) {
+        TextField& f = form.field({name});
+        f.text = format_length(97.83, mark);
+        f.visible = false;
+    }
+    form.field({FieldName::handle, 0}).text = format_length(25, mark);
+
+    const auto fill = [&](FieldName name, const auto& lengths) {
+        int i = 0;
+        for (const double length : lengths) {
+            form.field({name, i++}).text = format_length(length, mark);
+        }
+    };
+    fill(FieldName::A_length, kDesignA);
+    fill(FieldName::B_length, kDesignB);
+    fill(FieldName::C_length, kDesignC);
+    form.field({FieldName::C_length, 6}).visible = false;
+    form.field({FieldName::C_length, 7}).visible = false;
+
+    // Only the outer bridles can carry a brake line.
+    for (int i = 0; i < 6; ++i) {
+        form.check({CheckName::Check_brake_A, i}).enabled = false;
+    }
+    for (int i = 0; i < 4; ++i) {
+        form.check({CheckName::Check_brake_B, i}).enabled = false;
+        form.check({CheckName::Check_brake_C, i}).enabled = false;
+    }
+    form.check({CheckName::Check_brake_A, 10}).value = 1;
+    form.check({CheckName::Check_brake_A, 11}).value = 1;
+    for (int i = 4; i < 8; ++i) {
+        form.check({CheckName::Check_brake_C, i}).value = 1;
+    }
+    form.check({CheckName::Check_brake_C, 6}).visible = false;
+    form.check({CheckName::Check_brake_C, 7}).visible = false;
+    form.check({CheckName::Check_show_A}).value = 1;
+    form.check({CheckName::show_lines}).value = 1;
+
+    form.label({LabelName::A_profile}).caption = "A profile";
+    form.label({LabelName::B_profile}).caption = "B profile";
+    form.label({LabelName::C_profile}).caption = "C profile";
+    form.label({LabelName::handle_label}).caption = "Handle";
+    for (int i = 0; i < 3; ++i) {
+        form.label({LabelName::Label3, i}).caption = "bridle length";
+    }
+    const char* primaries[] = {"A primary", "B primary", "C primary"};
+    int n = 0;
+    for (const LabelName name :
+         {LabelName::A_pri_label, LabelName::B_pri_label, LabelName::C_pri_label}) {
+        Label& label = form.label({name});
+        label.caption = primaries[n++];
+        label.visible = false;
+    }
+    form.extra_dart.visible = false;
+    return form;
+}
+
+}  // namespace hxr4c

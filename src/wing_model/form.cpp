@@ -1,0 +1,61 @@
+#include "wing_model/form.h"
+
+#include <stdexcept>
+
+namespace hxr4c {
+
+namespace {
+
+template <typename Id, typename Name, int Count>
+std::vector<Id> enumerate_ids() {
+    std::vector<Id> ids;
+    for (int n = 0; n < Count; ++n) {
+        const auto name = static_cast<Name>(n);
+        for (int i = 0; i < entry_count(name); ++i) {
+            ids.push_back(Id{name, i});
+        }
+    }
+    return ids;
+}
+
+// Position of an entry in the flat store: all entries of the names before it, then the index.
+template <typename Name>
+size_t flat_index(Name name, int index) {
+    if (index < 0 || index >= entry_count(name)) {
+        throw std::out_of_range("control entry out of range: " + std::string(base_name(name)));
+    }
+    size_t offset = 0;
+    for (int n = 0; n < static_cast<int>(name); ++n) {
+        offset += static_cast<size_t>(entry_count(static_cast<Name>(n)));
+    }
+    return offset + static_cast<size_t>(index);
+}
+
+}  // namespace
+
+const std::vector<FieldId>& Form::all_fields() {
+    static const auto ids = enumerate_ids<FieldId, FieldName, kFieldNameCount>();
+    return ids;
+}
+
+const std::vector<CheckId>& Form::all_checks() {
+    static const auto ids = enumerate_ids<CheckId, CheckName, kCheckNameCount>();
+    return ids;
+}
+
+const std::vector<LabelId>& Form::all_labels() {
+    static const auto ids = enumerate_ids<LabelId, LabelName, kLabelNameCount>();
+    return ids;
+}
+
+Form::Form()
+    : fields_(all_fields().size()), checks_(all_checks().size()), labels_(all_labels().size()) {}
+
+TextField& Form::field(FieldId id) { return fields_[flat_index(id.name, id.index)]; }
+const TextField& Form::field(FieldId id) const { return fields_[flat_index(id.name, id.index)]; }
+CheckBox& Form::check(CheckId id) { return checks_[flat_index(id.name, id.index)]; }
+const CheckBox& Form::check(CheckId id) const { return checks_[flat_index(id.name, id.index)]; }
+Label& Form::label(LabelId id) { return labels_[flat_index(id.name, id.index)]; }
+const Label& Form::label(LabelId id) const { return labels_[flat_index(id.name, id.index)]; }
+
+}  // namespace hxr4c

@@ -1,0 +1,76 @@
+#pragma once
+// The main window's controls held without any toolkit: what each shows and whether it can be
+// reached. The kite's working values are the texts of the fields; the Qt window and the batch tool
+// are views of this state.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "wing_model/controls.h"
+
+namespace hxr4c {
+
+struct Rgb {
+    std::uint8_t r = 0, g = 0, b = 0;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+inline constexpr Rgb kBlack{0, 0, 0};
+inline constexpr Rgb kRed{255, 0, 0};
+
+struct TextField {
+    std::string text;
+    bool enabled = true;
+    bool visible = true;
+    std::optional<Rgb> color;  // unset: the toolkit's default text colour
+};
+
+struct CheckBox {
+    int value = 0;  // 0 cleared, 1 checked
+    bool enabled = true;
+    bool visible = true;
+};
+
+struct Label {
+    std::string caption;
+    bool visible = true;
+    std::optional<Rgb> color;
+};
+
+struct Picture {
+    bool visible = true;
+};
+
+class Form {
+public:
+    Form();
+
+    TextField& field(FieldId id);
+    const TextField& field(FieldId id) const;
+    CheckBox& check(CheckId id);
+    const CheckBox& check(CheckId id) const;
+    Label& label(LabelId id);
+    const Label& label(LabelId id) const;
+
+    // `bridling_Option`: entry 0 standard bridling, entry 1 cascade.
+    std::array<bool, 2> bridling_Option{true, false};
+    Picture extra_dart;
+    std::string caption;
+
+    bool standard_bridling() const { return bridling_Option[0]; }
+
+    // Every control in a fixed order, for views that copy the whole state.
+    static const std::vector<FieldId>& all_fields();
+    static const std::vector<CheckId>& all_checks();
+    static const std::vector<LabelId>& all_labels();
+
+private:
+    std::vector<TextField> fields_;
+    std::vector<CheckBox> checks_;
+    std::vector<Label> labels_;
+};
+
+}  // namespace hxr4c

@@ -1,0 +1,75 @@
+#include "wing_model/spacing_modes.h"
+
+#include "profile/geometry.h"
+
+namespace hxr4c {
+
+namespace {
+
+// The common steps of both spacing commits; the lower bound is tested first, the upper last, each
+// on the current text.
+template <typename Lower, typename Upper>
+void commit_spacing(Kite& kite, FieldName field, double& reference, Lower lower, Upper upper) {
+    if (!kite.try_number({field})) {
+        kite.write(field, kite.format(reference));
+    }
+    if (kite.number(field) < lower()) {
+        kite.write(field, kite.format(lower()));
+    }
+    if (kite.number(field) > upper()) {
+        kite.write(field, kite.format(upper()));
+    }
+    reference = kite.number(field);
+    kite.plot();
+}
+
+}  // namespace
+
+void commit_spacing_B(Kite& kite) {
+    const auto F = [&] { return kite.number(FieldName::F); };
+    commit_spacing(
+        kite, FieldName::B_B, kite.model.B_B_ref, [&] { return F() / 30; },
+        [&] { return checked_div(F(), kite.model.B_bridles); });
+}
+
+void commit_spacing_C(Kite& kite) {
+    const auto E = [&] { return kite.number(FieldName::E); };
+    commit_spacing(
+        kite, FieldName::C_C, kite.model.C_C_ref, [&] { return E() / 30; },
+        [&] { return checked_div(E() + kite.number(FieldName::H) / 3, kite.model.C_bridles); });
+}
+
+void set_bridling_mode(Kite& kite) {
+    const bool standard = kite.form.standard_bridling();
+    Form& form = kite.form;
+    for (int i = 0; i < 3; ++i) {
+        form.label({LabelName::Label3, i}).caption = standard ? "bridle length" : "sec. bridle";
+    }
+    // The brake boxes that can carry a brake line: the outer bridles of each row.
+    const int first_brake[] = {6, 4, 4};
+    for (const Row row : kRows) {
+        const WingModel& m = kite.model;
+        for (int i = 0; i < m.bridles(row); ++i) {
+            const FieldId id{length_field(row), i};
+            form.field(id).enabled = standard;
+            if (standard) {
+                kite.write(id, kite.format(m.length_std(row)[static_cast<size_t>(i)]));
+            }
+        }
+        const CheckName brake = brake_check(row);
+        for (int i = first_brake[static_cast<int>(row)]; i < entry_count(brake); ++i) {
+            form.check({brake, i}).enabled = standard;
+        }
+    }
+    form.field({FieldName::A}).enabled = standard;
+    form.field({FieldName::handle, 0}).enabled = standard;
+    for (const LabelName name :
+         {LabelName::A_pri_label, LabelName::B_pri_label, LabelName::C_pri_label}) {
+        form.label({name}).visible = !standard;
+    }
+    for (const FieldName name : {FieldName::A_pri, FieldName::B_pri, FieldName::C_pri}) {
+        form.field({name}).visible = !standard;
+    }
+}
+
+}  // namespace hxr4c

@@ -1,0 +1,13 @@
+# Runs the batch tool as a user would and checks its exit codes and output.
+execute_process(COMMAND ${HXR4C} --state - RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "hxr4c --state - exited ${rc}")
+endif()
+string(JSON aoa GET "${out}" fields AoA text)
+if(NOT aoa MATCHES "°$")
+  message(FATAL_ERROR "AoA text is '${aoa}'")
+endif()
+execute_process(COMMAND ${HXR4C} --click Nothing RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 2)
+  message(FATAL_ERROR "an unknown control gave exit ${rc}, not 2")
+endif()

@@ -1,0 +1,21 @@
+#include "support/fixtures.h"
+
+namespace hxr4c::test {
+
+Started::Started(char mark) : calc(platform, mark, "/opt/hxr4c") { calc.start(); }
+
+void Started::set(FieldId id, const std::string& text) {
+    calc.edit(id, text);
+    calc.leave(id);
+}
+
+std::string with_mark(std::string text, char mark) {
+    for (char& c : text) {
+        if (c == '.' || c == ',') {
+            c = mark;
+        }
+    }
+    return text;
+}
+
+}  // namespace hxr4c::test

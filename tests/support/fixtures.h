@@ -1,0 +1,29 @@
+#pragma once
+// A started calculator on a recording platform, and short ways to read and drive its form.
+
+#include <memory>
+#include <string>
+
+#include "support/recording_platform.h"
+#include "window/calculator.h"
+
+namespace hxr4c::test {
+
+struct Started {
+    explicit Started(char mark = '.');
+    RecordingPlatform platform;
+    Calculator calc;
+
+    Kite& kite() { return calc.kite(); }
+    const std::string& text(FieldId id) { return calc.kite().form.field(id).text; }
+    const std::string& text(FieldName name) { return text(FieldId{name}); }
+    TextField& field(FieldId id) { return calc.kite().form.field(id); }
+    CheckBox& check(CheckId id) { return calc.kite().form.check(id); }
+    // A paste of `text` into the field, then leaving it.
+    void set(FieldId id, const std::string& text);
+};
+
+// Texts with the decimal mark swapped to `mark` ("162.90" to "162,90").
+std::string with_mark(std::string text, char mark);
+
+}  // namespace hxr4c::test

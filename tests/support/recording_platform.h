@@ -1,0 +1,44 @@
+#pragma once
+// A platform for tests that records every call and answers file dialogs from a queue.
+
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "window/platform.h"
+
+namespace hxr4c::test {
+
+class RecordingPlatform final : public Platform {
+public:
+    std::optional<ChosenFile> choose_file(const FileDialogRequest& request) override;
+    FileError save_file(const std::string& path, const std::string& bytes) override;
+    FileError read_file(const std::string& path, std::string& bytes) override;
+    void message(const std::string& text) override { messages.push_back(text); }
+    void beep() override { ++beeps; }
+    bool open_document(const std::string& path) override {
+        opened.push_back(path);
+        return viewer_works;
+    }
+    bool copy_window_picture() override {
+        ++copies;
+        return clipboard_works;
+    }
+
+    // What the next file dialogs answer; an empty path answers as a cancel.
+    std::deque<std::string> next_files;
+    std::vector<FileDialogRequest> dialogs;
+    // Files live in memory; a path listed in `unwritable` fails to save.
+    std::map<std::string, std::string> files;
+    std::vector<std::string> unwritable;
+
+    std::vector<std::string> messages;
+    std::vector<std::string> opened;
+    int beeps = 0;
+    int copies = 0;
+    bool viewer_works = true;
+    bool clipboard_works = true;
+};
+
+}  // namespace hxr4c::test

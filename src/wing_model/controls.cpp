@@ -84,30 +84,6 @@ std::optional<Id> parse_id(std::string_view text, const std::array<std::string_v
 
 char row_letter(Row row) { return "ABC"[static_cast<int>(row)]; }
 
-int entry_count(FieldName name) {
-    switch (name) {
-        case FieldName::A_length: return 12;
-        case FieldName::B_length: return 6;
-        case FieldName::C_length: return 8;
-        default: return 1;
-    }
-}
-
-int entry_count(CheckName name) {
-    switch (name) {
-        case CheckName::Check_brake_A: return 12;
-        case CheckName::Check_brake_B: return 6;
-        case CheckName::Check_brake_C: return 8;
-        default: return 1;
-    }
-}
-
-int entry_count(LabelName name) { return name == LabelName::Label3 ? 3 : 1; }
-
-bool is_array(FieldName name) { return name >= FieldName::A_length; }
-bool is_array(CheckName name) { return name <= CheckName::Check_brake_C; }
-bool is_array(LabelName name) { return name == LabelName::Label3; }
-
 std::string_view base_name(FieldName name) { return kFieldNames[static_cast<size_t>(name)]; }
 std::string_view base_name(CheckName name) { return kCheckNames[static_cast<size_t>(name)]; }
 std::string_view base_name(LabelName name) { return kLabelNames[static_cast<size_t>(name)]; }

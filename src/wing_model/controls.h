@@ -54,12 +54,29 @@ char row_letter(Row row);
 
 // How many entries a control array has (1 for a plain control), and whether it is an array at
 // all: array entries are named with brackets, `A_length[3]`, `handle[0]`.
-int entry_count(FieldName name);
-int entry_count(CheckName name);
-int entry_count(LabelName name);
-bool is_array(FieldName name);
-bool is_array(CheckName name);
-bool is_array(LabelName name);
+constexpr int entry_count(FieldName name) {
+    switch (name) {
+        case FieldName::A_length: return 12;
+        case FieldName::B_length: return 6;
+        case FieldName::C_length: return 8;
+        default: return 1;
+    }
+}
+
+constexpr int entry_count(CheckName name) {
+    switch (name) {
+        case CheckName::Check_brake_A: return 12;
+        case CheckName::Check_brake_B: return 6;
+        case CheckName::Check_brake_C: return 8;
+        default: return 1;
+    }
+}
+
+constexpr int entry_count(LabelName name) { return name == LabelName::Label3 ? 3 : 1; }
+
+constexpr bool is_array(FieldName name) { return name >= FieldName::A_length; }
+constexpr bool is_array(CheckName name) { return name <= CheckName::Check_brake_C; }
+constexpr bool is_array(LabelName name) { return name == LabelName::Label3; }
 
 std::string_view base_name(FieldName name);
 std::string_view base_name(CheckName name);

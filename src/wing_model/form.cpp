@@ -18,17 +18,32 @@ std::vector<Id> enumerate_ids() {
     return ids;
 }
 
-// Position of an entry in the flat store: all entries of the names before it, then the index.
+// Where each name's entries start in the flat store: after all entries of the names before it.
+template <typename Name, int Count>
+constexpr std::array<size_t, Count> entry_offsets() {
+    std::array<size_t, Count> offsets{};
+    size_t offset = 0;
+    for (int n = 0; n < Count; ++n) {
+        offsets[static_cast<size_t>(n)] = offset;
+        offset += static_cast<size_t>(entry_count(static_cast<Name>(n)));
+    }
+    return offsets;
+}
+
+constexpr auto kFieldOffsets = entry_offsets<FieldName, kFieldNameCount>();
+constexpr auto kCheckOffsets = entry_offsets<CheckName, kCheckNameCount>();
+constexpr auto kLabelOffsets = entry_offsets<LabelName, kLabelNameCount>();
+
+constexpr size_t offset_of(FieldName name) { return kFieldOffsets[static_cast<size_t>(name)]; }
+constexpr size_t offset_of(CheckName name) { return kCheckOffsets[static_cast<size_t>(name)]; }
+constexpr size_t offset_of(LabelName name) { return kLabelOffsets[static_cast<size_t>(name)]; }
+
 template <typename Name>
 size_t flat_index(Name name, int index) {
     if (index < 0 || index >= entry_count(name)) {
         throw std::out_of_range("control entry out of range: " + std::string(base_name(name)));
     }
-    size_t offset = 0;
-    for (int n = 0; n < static_cast<int>(name); ++n) {
-        offset += static_cast<size_t>(entry_count(static_cast<Name>(n)));
-    }
-    return offset + static_cast<size_t>(index);
+    return offset_of(name) + static_cast<size_t>(index);
 }
 
 }  // namespace

@@ -96,23 +96,15 @@ std::string format_general(double x, char mark) {
 }
 
 std::optional<double> parse_number(std::string_view text, char mark) {
-    std::string plain;
-    plain.reserve(text.size());
-    size_t pos = 0;
-    if (pos < text.size() && text[pos] == '-') {
-        plain.push_back('-');
-        ++pos;
-    }
+    const size_t pos = text.starts_with('-') ? 1 : 0;
     bool digit_seen = false;
-    bool mark_seen = false;
-    for (; pos < text.size(); ++pos) {
-        const char c = text[pos];
+    size_t mark_at = std::string_view::npos;
+    for (size_t i = pos; i < text.size(); ++i) {
+        const char c = text[i];
         if (c >= '0' && c <= '9') {
             digit_seen = true;
-            plain.push_back(c);
-        } else if (c == mark && !mark_seen) {
-            mark_seen = true;
-            plain.push_back('.');
+        } else if (c == mark && mark_at == std::string_view::npos) {
+            mark_at = i;
         } else {
             return std::nullopt;
         }
@@ -120,9 +112,16 @@ std::optional<double> parse_number(std::string_view text, char mark) {
     if (!digit_seen) {
         return std::nullopt;
     }
+    // from_chars reads a "." only: a comma text is read from a copy with the mark swapped.
+    std::string swapped;
+    if (mark_at != std::string_view::npos && mark != '.') {
+        swapped.assign(text);
+        swapped[mark_at] = '.';
+        text = swapped;
+    }
     double value = 0;
-    const char* first = plain.data();
-    const char* last = first + plain.size();
+    const char* first = text.data();
+    const char* last = first + text.size();
     const auto [end, ec] = std::from_chars(first, last, value, std::chars_format::fixed);
     if (ec != std::errc{} || end != last || !std::isfinite(value)) {
         return std::nullopt;

@@ -1,8 +1,17 @@
 #include "wing_model/kite.h"
 
+#include <cmath>
+
 #include "wing_model/run_failure.h"
 
 namespace hxr4c {
+
+std::string Kite::format(double x) const {
+    if (!std::isfinite(x)) {
+        throw RunFailure("overflow");
+    }
+    return format_length(x, machine_mark);
+}
 
 void Kite::write(FieldId id, std::string text) {
     TextField& field = form.field(id);

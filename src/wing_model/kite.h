@@ -30,7 +30,9 @@ struct Kite {
     char machine_mark = '.';
     KiteEvents* events = nullptr;
 
-    std::string format(double x) const { return format_length(x, machine_mark); }
+    // format_length with the machine's mark. A number that is not finite never reaches a field:
+    // it is a RunFailure (an overflow) of the running command.
+    std::string format(double x) const;
 
     // Writes a field's text; when the text changes, its change handling runs before this returns,
     // exactly as for a keystroke.

@@ -1,13 +1,95 @@
-# Runs the batch tool as a user would and checks its exit codes and output.
-execute_process(COMMAND ${HXR4C} --state - RESULT_VARIABLE rc OUTPUT_VARIABLE out)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "hxr4c --state - exited ${rc}")
+# The batch tool as a user runs it: exit statuses, stderr lines and the state it writes.
+# Run with -DHXR4C=<path of hxr4c> -DWORK=<scratch folder>.
+
+function(run_hxr4c)
+  cmake_parse_arguments(RUN "" "EXPECT_RC" "ARGS" ${ARGN})
+  execute_process(COMMAND ${HXR4C} --decimal-mark . ${RUN_ARGS}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL RUN_EXPECT_RC)
+    message(FATAL_ERROR "hxr4c ${RUN_ARGS}: exit ${rc}, expected ${RUN_EXPECT_RC}\n${err}")
+  endif()
+  set(out "${out}" PARENT_SCOPE)
+  set(err "${err}" PARENT_SCOPE)
+endfunction()
+
+function(expect_field json name expected)
+  string(JSON text GET "${json}" fields "${name}" text)
+  if(NOT text STREQUAL expected)
+    message(FATAL_ERROR "${name} shows '${text}', expected '${expected}'")
+  endif()
+endfunction()
+
+# Start-up state and the first redraw.
+run_hxr4c(EXPECT_RC 0 ARGS --state -)
+expect_field("${out}" A "138.00")
+expect_field("${out}" "C_length[7]" "144.51")
+expect_field("${out}" AoA "6.5°")
+expect_field("${out}" Thickness "13.5%")
+string(JSON color GET "${out}" fields "A_length[0]" color)
+if(NOT color STREQUAL "#000000")
+  message(FATAL_ERROR "A_length[0] colour ${color}")
 endif()
-string(JSON aoa GET "${out}" fields AoA text)
-if(NOT aoa MATCHES "°$")
-  message(FATAL_ERROR "AoA text is '${aoa}'")
+string(JSON color TYPE "${out}" fields "A" color)
+if(NOT color STREQUAL "NULL")
+  message(FATAL_ERROR "A has a colour before anything set one")
 endif()
-execute_process(COMMAND ${HXR4C} --click Nothing RESULT_VARIABLE rc ERROR_VARIABLE err)
-if(NOT rc EQUAL 2)
-  message(FATAL_ERROR "an unknown control gave exit ${rc}, not 2")
+
+# Actions run left to right; a paste then leaving the field rescales.
+run_hxr4c(EXPECT_RC 0 ARGS --set A=276 --state - --set A=69)
+expect_field("${out}" B "184.00")
+run_hxr4c(EXPECT_RC 0 ARGS --set A=69 --state -)
+expect_field("${out}" "A_length[0]" "81.45")
+
+# Typing goes through the key filter: one refused key, one beep line.
+run_hxr4c(EXPECT_RC 0 ARGS --type "B_length[2]=12.5" --state -)
+expect_field("${out}" "B_length[2]" "125.00")
+if(NOT err STREQUAL "beep\n")
+  message(FATAL_ERROR "typing 12.5 into a bridle field printed '${err}'")
+endif()
+run_hxr4c(EXPECT_RC 0 ARGS --type A=12.5 --state -)
+expect_field("${out}" A "12.50")
+
+# Clicks: a toggle redraws; a disabled box cannot be reached and says so on stderr.
+run_hxr4c(EXPECT_RC 0 ARGS --click "Check_brake_A[10]" --click "Check_brake_A[11]" --state -)
+string(JSON visible GET "${out}" fields "handle[0]" visible)
+if(visible)
+  message(FATAL_ERROR "the handle stays visible without a brake line")
+endif()
+run_hxr4c(EXPECT_RC 0 ARGS --click "Check_brake_A[0]" --state -)
+string(JSON value GET "${out}" checks "Check_brake_A[0]" value)
+if(NOT value EQUAL 0 OR err STREQUAL "" OR err MATCHES "^message:")
+  message(FATAL_ERROR "a click on a disabled box: value ${value}, stderr '${err}'")
+endif()
+run_hxr4c(EXPECT_RC 0 ARGS --click "bridling_Option[1]" --set A=200 --state -)
+expect_field("${out}" A "138.00")
+string(JSON shown GET "${out}" fields A_pri visible)
+if(NOT shown)
+  message(FATAL_ERROR "cascade bridling hides the primaries")
+endif()
+
+# The bridle count dialog.
+run_hxr4c(EXPECT_RC 0 ARGS --bridles C=7,B=4 --state -)
+expect_field("${out}" B_B "34.50")
+expect_field("${out}" C_C "14.52")
+string(JSON visible GET "${out}" fields "B_length[4]" visible)
+if(visible)
+  message(FATAL_ERROR "B_length[4] still shown with four B bridles")
+endif()
+
+# Usage errors: exit 2 before any action runs.
+file(REMOVE "${WORK}/state.json")
+foreach(bad "--click;Nothing" "--bridles;C=9,B=6" "--bridles;B=3" "--set;Nope=1" "--set;A"
+            "--frobnicate;x" "--state")
+  run_hxr4c(EXPECT_RC 2 ARGS --state "${WORK}/state.json" ${bad})
+  if(EXISTS "${WORK}/state.json")
+    message(FATAL_ERROR "'${bad}' ran an action before the usage error")
+  endif()
+endforeach()
+
+# A state that cannot be written ends the tool with status 1.
+run_hxr4c(EXPECT_RC 1 ARGS --state "${WORK}/no/such/folder/state.json")
+run_hxr4c(EXPECT_RC 0 ARGS --help)
+run_hxr4c(EXPECT_RC 0 ARGS --version)
+if(NOT out MATCHES "2\\.1\\.3")
+  message(FATAL_ERROR "--version printed '${out}'")
 endif()

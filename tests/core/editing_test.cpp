@@ -331,3 +331,39 @@ TEST(KeyFilter, TheWholeTextCountsEvenWhenSelected) {
 
 }  // namespace
 }  // namespace hxr4c::test
+
+namespace hxr4c::test {
+namespace {
+
+// The main editing paths on a machine that writes a decimal comma.
+TEST(CommaMachine, TypingSpacingAndModesUseTheComma) {
+    Started s(',');
+    type_keys(s.calc, kA, "12,5");
+    EXPECT_EQ(s.text(kA), "12,50");
+    EXPECT_EQ(s.platform.beeps, 0);
+    EXPECT_EQ(s.text(FieldName::B), "8,33");
+
+    Started t(',');
+    type_keys(t.calc, kA, "1.5");
+    EXPECT_EQ(t.platform.beeps, 1);  // "." is the other mark here
+    EXPECT_EQ(t.text(kA), "15,00");
+
+    Started u(',');
+    type_keys(u.calc, {FieldName::B_length, 2}, "170");
+    EXPECT_EQ(u.text({FieldName::B_length, 2}), "170,00");
+    u.set({FieldName::C_C}, "30");
+    EXPECT_EQ(u.text(FieldName::C_C), "25,56");
+    u.set({FieldName::B_B}, "2,5");
+    EXPECT_EQ(u.text(FieldName::B_B), "4,60");
+    u.calc.click_option(1);
+    u.calc.click_plot();
+    EXPECT_EQ(u.text({FieldName::C_length, 0}).find('.'), std::string::npos);
+    u.calc.click_option(0);
+    EXPECT_EQ(u.text({FieldName::B_length, 2}), "170,00");
+    EXPECT_TRUE(u.calc.bridle_counts_ok("7", "5"));
+    EXPECT_EQ(u.text(FieldName::C_C), "14,52");
+    EXPECT_EQ(u.text(FieldName::B_B), "27,60");
+}
+
+}  // namespace
+}  // namespace hxr4c::test

@@ -99,20 +99,18 @@ void Calculator::leave(FieldId id) {
 }
 
 void Calculator::validate(FieldId id) {
-    run_handler([&] {
-        if (id.name == FieldName::A) {
-            rescale_from_A(kite_);
-        } else if (bridle_row(id.name)) {
-            kite_.plot();
-        } else if (id.name == FieldName::B_B) {
-            commit_spacing_B(kite_);
-        } else if (id.name == FieldName::C_C) {
-            commit_spacing_C(kite_);
-        }
-    });
+    if (bridle_row(id.name)) {
+        // A bridle's length reaches the profile when its field is left.
+        run_handler([&] { kite_.plot(); });
+    } else {
+        commit_on_leaving(id);
+    }
 }
 
-void Calculator::lost_focus(FieldId id) {
+// A and the spacings commit on both events of leaving, so leaving runs their commit twice.
+void Calculator::lost_focus(FieldId id) { commit_on_leaving(id); }
+
+void Calculator::commit_on_leaving(FieldId id) {
     run_handler([&] {
         if (id.name == FieldName::A) {
             rescale_from_A(kite_);

@@ -76,6 +76,7 @@ private:
 
     void validate(FieldId id);
     void lost_focus(FieldId id);
+    void commit_on_leaving(FieldId id);
 
     Platform& platform_;
     Kite kite_;

@@ -1,17 +1,9 @@
 #include "wing_model/design_form.h"
 
+#include "wing_model/built_in_kite.h"
 #include "wing_model/number_text.h"
 
 namespace hxr4c {
-
-namespace {
-
-constexpr double kDesignA[] = {162.9, 168.9, 170.4, 170.4, 169.79, 168.89,
-                               167.79, 166.89, 166.39, 166.39, 158.4, 152.39};
-constexpr double kDesignB[] = {159.49, 155.47, 150.39, 144.85, 137.7, 129.6};
-constexpr double kDesignC[] = {165.69, 163.18, 161.16, 159.65, 150.19, 139.15, 152.71, 144.51};
-
-}  // namespace
 
 Form design_form(char mark) {
     Form form;
@@ -42,9 +34,9 @@ Form design_form(char mark) {
             form.field({name, i++}).text = format_length(length, mark);
         }
     };
-    fill(FieldName::A_length, kDesignA);
-    fill(FieldName::B_length, kDesignB);
-    fill(FieldName::C_length, kDesignC);
+    fill(FieldName::A_length, kBuiltInA);
+    fill(FieldName::B_length, kBuiltInB);
+    fill(FieldName::C_length, kBuiltInC);
     form.field({FieldName::C_length, 6}).visible = false;
     form.field({FieldName::C_length, 7}).visible = false;
 

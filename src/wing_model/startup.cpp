@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
+#include "wing_model/built_in_kite.h"
+
 namespace hxr4c {
 
 namespace {
-
-constexpr double kStartA[] = {162.9, 168.9, 170.4, 170.4, 169.79, 168.89,
-                              167.79, 166.89, 166.39, 166.39, 158.4, 152.39};
-constexpr double kStartB[] = {159.49, 155.47, 150.39, 144.85, 137.7, 129.6};
-constexpr double kStartC[] = {165.69, 163.18, 161.16, 159.65, 150.19, 139.15, 152.71, 144.51};
 
 // Fills a row's reference slots, then writes each live field and keeps what it shows as the
 // row's standard length.
@@ -72,9 +69,9 @@ void Form_Load(Kite& kite, const std::string& program_folder) {
     kite.write(FieldName::M, kite.format(m.M_ref));
     kite.write(FieldName::N, kite.format(m.N_ref));
 
-    fill_row(kite, Row::A, kStartA);
-    fill_row(kite, Row::B, kStartB);
-    fill_row(kite, Row::C, kStartC);
+    fill_row(kite, Row::A, kBuiltInA);
+    fill_row(kite, Row::B, kBuiltInB);
+    fill_row(kite, Row::C, kBuiltInC);
 
     kite.write(FieldName::A_pri, kite.format(88.5));
     kite.write(FieldName::B_pri, kite.format(88.5));

@@ -8,11 +8,10 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSaveFile>
-#include <QScreen>
 #include <QUrl>
-#include <QWindow>
 
 #include "window/file_io.h"
+#include "window/qt/window_capture.h"
 
 namespace hxr4c {
 
@@ -95,21 +94,11 @@ bool QtPlatform::copy_window_picture() {
     if (window_ == nullptr) {
         return false;
     }
-    // The frame comes from the screen where the platform can give it; otherwise the window's
-    // own client area.
-    QPixmap picture;
-    QScreen* screen = window_->screen();
-    if (screen != nullptr && QGuiApplication::platformName() == "xcb") {
-        const QRect frame = window_->frameGeometry();
-        picture = screen->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
-    }
-    if (picture.isNull()) {
-        picture = window_->grab();
-    }
+    const QImage picture = window_picture(*window_);
     if (picture.isNull()) {
         return false;
     }
-    QApplication::clipboard()->setPixmap(picture);
+    QApplication::clipboard()->setImage(picture);
     return true;
 }
 

@@ -26,9 +26,13 @@ QString accessible_name(QWidget* widget) {
     return face != nullptr ? face->text(QAccessible::Name) : QString("(none)");
 }
 
-bool shown(QWidget* widget) { return widget->isVisibleTo(widget->window()); }
+bool shown(QWidget* widget) {
+    return widget->isVisibleTo(widget->window());
+}
 
-QColor base(QWidget* field) { return field->palette().color(QPalette::Base); }
+QColor base(QWidget* field) {
+    return field->palette().color(QPalette::Base);
+}
 
 }  // namespace
 
@@ -54,18 +58,34 @@ private slots:
 void WindowTest::start_up_shows_the_built_in_kite_in_standard_bridling() {
     Window w;
     QCOMPARE(w->objectName(), QString("Vaxo_HXR4C_calculator"));
-    QCOMPARE(w->windowTitle(),
-             QString("Kestrin Para Wing (model 4C) cascade bridling calculator"));
+    QCOMPARE(w->windowTitle(), QString("Kestrin Para Wing (model 4C) cascade bridling calculator"));
     const std::pair<const char*, const char*> texts[] = {
-        {"A", "138.00"},        {"B", "92.00"},         {"C", "57.16"},
-        {"D", "206.32"},        {"E", "149.37"},        {"F", "138.00"},
-        {"G", "57.16"},         {"H", "12.00"},         {"I", "93.02"},
-        {"K", "2.30"},          {"L", "15.33"},         {"M", "11.46"},
-        {"N", "4.97"},          {"T", "6.00"},          {"surface", "2.85"},
-        {"handle[0]", "25.00"}, {"A_A", "11.50"},       {"B_B", "23.00"},
-        {"C_C", "19.00"},       {"A_pri", "88.50"},     {"A_length[0]", "162.90"},
-        {"A_length[11]", "152.39"}, {"B_length[5]", "129.60"}, {"C_length[5]", "139.15"},
-        {"C_length[6]", "152.71"},  {"C_length[7]", "144.51"},
+        {"A", "138.00"},
+        {"B", "92.00"},
+        {"C", "57.16"},
+        {"D", "206.32"},
+        {"E", "149.37"},
+        {"F", "138.00"},
+        {"G", "57.16"},
+        {"H", "12.00"},
+        {"I", "93.02"},
+        {"K", "2.30"},
+        {"L", "15.33"},
+        {"M", "11.46"},
+        {"N", "4.97"},
+        {"T", "6.00"},
+        {"surface", "2.85"},
+        {"handle[0]", "25.00"},
+        {"A_A", "11.50"},
+        {"B_B", "23.00"},
+        {"C_C", "19.00"},
+        {"A_pri", "88.50"},
+        {"A_length[0]", "162.90"},
+        {"A_length[11]", "152.39"},
+        {"B_length[5]", "129.60"},
+        {"C_length[5]", "139.15"},
+        {"C_length[6]", "152.71"},
+        {"C_length[7]", "144.51"},
     };
     for (const auto& [name, text] : texts) {
         QCOMPARE(w.text(name), QString(text));
@@ -138,13 +158,24 @@ void WindowTest::colours_tell_editable_fields_from_outputs() {
 void WindowTest::every_field_is_named_by_its_caption_for_a_screen_reader() {
     Window w;
     const std::pair<const char*, const char*> names[] = {
-        {"A_length[3]", "A4"},     {"B_length[0]", "B1"},        {"C_length[7]", "C8"},
-        {"B", "B ="},              {"B_B", "B-B spacing"},       {"A_pri", "A primary"},
-        {"handle[0]", "Handle"},   {"AoA", "AoA ="},             {"Thickness", "Thickness ="},
-        {"surface", "surface ="},  {"I", "I"},                   {"A", "A"},
-        {"Check_brake_A[6]", "A7 brake"}, {"Check_brake_C[7]", "C8 brake"},
-        {"Check_show_A", "Show A profile"}, {"show_lines", "show lines"},
-        {"bridling_Option[0]", "standard"}, {"bridling_Option[1]", "cascade"},
+        {"A_length[3]", "A4"},
+        {"B_length[0]", "B1"},
+        {"C_length[7]", "C8"},
+        {"B", "B ="},
+        {"B_B", "B-B spacing"},
+        {"A_pri", "A primary"},
+        {"handle[0]", "Handle"},
+        {"AoA", "AoA ="},
+        {"Thickness", "Thickness ="},
+        {"surface", "surface ="},
+        {"I", "I"},
+        {"A", "A"},
+        {"Check_brake_A[6]", "A7 brake"},
+        {"Check_brake_C[7]", "C8 brake"},
+        {"Check_show_A", "Show A profile"},
+        {"show_lines", "show lines"},
+        {"bridling_Option[0]", "standard"},
+        {"bridling_Option[1]", "cascade"},
     };
     for (const auto& [object, name] : names) {
         QWidget* widget = w->findChild<QWidget*>(object);
@@ -356,8 +387,7 @@ void WindowTest::copy_puts_a_picture_of_the_window_on_the_clipboard() {
     QCOMPARE(picture.size(), w->size() * w->devicePixelRatio());
     QVERIFY(w.platform->messages.empty());
     // The picture is the window as it shows: its background grey is in the corner.
-    QCOMPARE(picture.pixelColor(picture.width() - 2, picture.height() - 2),
-             QColor(224, 224, 224));
+    QCOMPARE(picture.pixelColor(picture.width() - 2, picture.height() - 2), QColor(224, 224, 224));
 }
 
 void WindowTest::a_menu_command_commits_the_pending_edit_first() {
@@ -422,8 +452,7 @@ void WindowTest::fields_fit_their_places_on_the_pictures_at_a_large_font() {
                          qPrintable(boxes[i]->objectName()));
                 for (qsizetype j = i + 1; j < boxes.size(); ++j) {
                     QVERIFY2(!boxes[i]->geometry().intersects(boxes[j]->geometry()),
-                             qPrintable(boxes[i]->objectName() + " / " +
-                                        boxes[j]->objectName()));
+                             qPrintable(boxes[i]->objectName() + " / " + boxes[j]->objectName()));
                 }
             }
         }

@@ -61,8 +61,8 @@ AboutDialog::AboutDialog(std::function<void(const QString&)> open_address, QWidg
     grid->setHorizontalSpacing(16);
     grid->addWidget(icon, 0, 0, 2, 1, Qt::AlignTop);
     grid->addWidget(
-        make_text("lblTitle", "Kestrin Para Wing (model 4C) cascade bridling calculator", this),
-        0, 1);
+        make_text("lblTitle", "Kestrin Para Wing (model 4C) cascade bridling calculator", this), 0,
+        1);
     grid->addWidget(make_text("lblVersion",
                               QStringLiteral("Version %1.%2.%3")
                                   .arg(kVersionMajor)
@@ -72,8 +72,7 @@ AboutDialog::AboutDialog(std::function<void(const QString&)> open_address, QWidg
                     1, 1);
     grid->setRowMinimumHeight(2, 8);
     grid->addWidget(
-        make_text("lblDescription", "all details on HXR construction available  at :", this), 3,
-        1);
+        make_text("lblDescription", "all details on HXR construction available  at :", this), 3, 1);
     grid->addWidget(link, 4, 1, Qt::AlignLeft);
     grid->setRowMinimumHeight(5, 8);
     grid->addWidget(rule, 6, 0, 1, 2);

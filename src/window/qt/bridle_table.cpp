@@ -60,9 +60,8 @@ QWidget* make_bridle_table(RegionContext& context, QWidget* parent) {
         for (int i = 0; i < entries; ++i) {
             const QString name = QStringLiteral("%1%2").arg(letter).arg(i + 1);
             const bool can_brake = i >= look.first_brake_entry;
-            QCheckBox* brake =
-                make_check(context, CheckId{brake_check(look.row), i}, {}, table,
-                           can_brake ? look.brake_tooltip : QString());
+            QCheckBox* brake = make_check(context, CheckId{brake_check(look.row), i}, {}, table,
+                                          can_brake ? look.brake_tooltip : QString());
             brake->setAccessibleName(name + " brake");
             NumberField* length =
                 make_field(context, FieldId{length_field(look.row), i}, table, look.length_tooltip);
@@ -73,9 +72,8 @@ QWidget* make_bridle_table(RegionContext& context, QWidget* parent) {
             grid->addWidget(caption, i + 1, column + 1);
             grid->addWidget(length, i + 1, column + 2);
         }
-        QCheckBox* show =
-            make_check(context, CheckId{show_check(look.row)}, look.show_caption, table,
-                       look.show_tooltip);
+        QCheckBox* show = make_check(context, CheckId{show_check(look.row)}, look.show_caption,
+                                     table, look.show_tooltip);
         grid->addWidget(show, 13, column, 1, 3);
         ++group;
     }

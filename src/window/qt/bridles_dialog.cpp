@@ -23,8 +23,7 @@ QComboBox* make_list(const char* name, const std::array<std::string_view, N>& it
     return list;
 }
 
-QLabel* make_list_caption(const char* name, const QString& text, QComboBox* list,
-                          QWidget* parent) {
+QLabel* make_list_caption(const char* name, const QString& text, QComboBox* list, QWidget* parent) {
     auto* caption = new QLabel(text, parent);
     caption->setObjectName(name);
     caption->setBuddy(list);

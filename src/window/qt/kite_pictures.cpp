@@ -30,8 +30,10 @@ const QRectF kExtraDartSlot{334, 118, 47, 43};
 
 // Image2, 330 x 210: the half wing and a row of darts.
 const Placement kImage2[] = {
-    {FieldName::L, "L = ", {186, 62, 64, 16}}, {FieldName::K, "K = ", {258, 62, 64, 16}},
-    {FieldName::N, "N = ", {186, 182, 64, 16}}, {FieldName::M, "M = ", {258, 182, 64, 16}},
+    {FieldName::L, "L = ", {186, 62, 64, 16}},
+    {FieldName::K, "K = ", {258, 62, 64, 16}},
+    {FieldName::N, "N = ", {186, 182, 64, 16}},
+    {FieldName::M, "M = ", {258, 182, 64, 16}},
 };
 const QRectF kSurfaceSlot{4, 186, 150, 20};
 

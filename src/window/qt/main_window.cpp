@@ -134,7 +134,9 @@ void MainWindow::refresh() {
     plot_->update();
 }
 
-int MainWindow::key_typed(FieldId id, int key) { return calculator_->key_press(id, key); }
+int MainWindow::key_typed(FieldId id, int key) {
+    return calculator_->key_press(id, key);
+}
 
 void MainWindow::text_edited(NumberField& field, const QString& text) {
     // The field's change handling may rewrite the text (170 becomes 170.00): the caret keeps its
@@ -177,8 +179,8 @@ void MainWindow::open_about() {
     auto* dialog = new AboutDialog(
         [this](const QString& address) {
             if (!platform_->open_document(address.toStdString())) {
-                platform_->message("No web browser could be started for " +
-                                   address.toStdString() + ".");
+                platform_->message("No web browser could be started for " + address.toStdString() +
+                                   ".");
             }
         },
         this);

@@ -40,9 +40,8 @@ QWidget* make_mode_block(RegionContext& context, QWidget* parent) {
     // Mode and primaries, left to right: the mode on the left, the primaries beside it.
     grid->addWidget(make_heading("bridling", block), 0, 0);
     const char* option_captions[] = {"standard", "cascade"};
-    const char* option_tooltips[] = {
-        "check for standard bridling. Enables bridles modification",
-        "check for cascade bridling. Disables bridles modification"};
+    const char* option_tooltips[] = {"check for standard bridling. Enables bridles modification",
+                                     "check for cascade bridling. Disables bridles modification"};
     auto* options = new QButtonGroup(block);
     for (int entry = 0; entry < 2; ++entry) {
         auto* option = new QRadioButton(option_captions[entry], block);
@@ -83,13 +82,14 @@ QWidget* make_mode_block(RegionContext& context, QWidget* parent) {
     grid->addLayout(handle_row, 3, 0, 1, 2);
 
     grid->addWidget(make_heading("bridles spacing", block), 4, 0, 1, 2);
-    const std::pair<FieldName, const char*> spacings[] = {
-        {FieldName::A_A, "A-A spacing"}, {FieldName::B_B, "B-B spacing"},
-        {FieldName::C_C, "C-C spacing"}};
+    const std::pair<FieldName, const char*> spacings[] = {{FieldName::A_A, "A-A spacing"},
+                                                          {FieldName::B_B, "B-B spacing"},
+                                                          {FieldName::C_C, "C-C spacing"}};
     const char* spacing_tooltips[] = {"distance between two A bridle points",
                                       "distance between two B bridle points",
                                       "distance between two C bridle points"};
     auto* spacing_row = new QHBoxLayout;
+    spacing_row->setSpacing(4);
     int n = 0;
     for (const auto& [name, caption] : spacings) {
         // A_A follows the master size and is never typed in; it keeps the toolkit's colours.

@@ -22,12 +22,17 @@ bool is_edit_command(const QKeyEvent* event) {
 // none (the arrows, Home, End, Delete, function keys, a modifier alone).
 int character_code(const QKeyEvent* event) {
     switch (event->key()) {
-        case Qt::Key_Backspace: return kBackspace;
+        case Qt::Key_Backspace:
+            return kBackspace;
         case Qt::Key_Return:
-        case Qt::Key_Enter: return '\r';
-        case Qt::Key_Escape: return 27;
-        case Qt::Key_Delete: return -1;
-        default: break;
+        case Qt::Key_Enter:
+            return '\r';
+        case Qt::Key_Escape:
+            return 27;
+        case Qt::Key_Delete:
+            return -1;
+        default:
+            break;
     }
     const QString text = event->text();
     if (!text.isEmpty()) {
@@ -55,8 +60,8 @@ QSize NumberField::sizeHint() const {
     const QFontMetrics metrics = fontMetrics();
     const QMargins text = textMargins();
     // QLineEdit's own inner margin is 2 pixels on each side, as in QLineEdit::sizeHint().
-    const int width = metrics.horizontalAdvance(QStringLiteral("8888.88")) + 4 + text.left() +
-                      text.right() + 2;
+    const int width =
+        metrics.horizontalAdvance(QStringLiteral("8888.88")) + 4 + text.left() + text.right() + 2;
     const int height = std::max(metrics.height(), 14) + 2 + text.top() + text.bottom();
     QStyleOptionFrame option;
     initStyleOption(&option);
@@ -98,8 +103,10 @@ void NumberField::focusOutEvent(QFocusEvent* event) {
     switch (event->reason()) {
         case Qt::PopupFocusReason:
         case Qt::ActiveWindowFocusReason:
-        case Qt::MenuBarFocusReason: return;
-        default: events_.field_left(id_);
+        case Qt::MenuBarFocusReason:
+            return;
+        default:
+            events_.field_left(id_);
     }
 }
 

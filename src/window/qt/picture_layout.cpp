@@ -52,8 +52,8 @@ double PictureLayout::minimum_scale() const {
         }
         // Hidden widgets keep their room, so the picture does not jump when one is shown.
         const QSize hint = slot.item->widget()->sizeHint();
-        scale = std::max({scale, hint.width() / slot.slot.width(),
-                          hint.height() / slot.slot.height()});
+        scale =
+            std::max({scale, hint.width() / slot.slot.width(), hint.height() / slot.slot.height()});
     }
     return scale;
 }
@@ -64,17 +64,19 @@ QSize PictureLayout::minimumSize() const {
             static_cast<int>(std::ceil(picture_size_.height() * scale))};
 }
 
-QSize PictureLayout::sizeHint() const { return minimumSize(); }
+QSize PictureLayout::sizeHint() const {
+    return minimumSize();
+}
 
 void PictureLayout::setGeometry(const QRect& rect) {
     QLayout::setGeometry(rect);
-    const double scale = std::max(minimum_scale(),
-                                  std::min(rect.width() / picture_size_.width(),
-                                           rect.height() / picture_size_.height()));
+    const double scale = std::max(
+        minimum_scale(),
+        std::min(rect.width() / picture_size_.width(), rect.height() / picture_size_.height()));
     const QSizeF size = picture_size_ * scale;
-    picture_rect_ = QRectF(rect.x() + (rect.width() - size.width()) / 2,
-                           rect.y() + (rect.height() - size.height()) / 2, size.width(),
-                           size.height());
+    picture_rect_ =
+        QRectF(rect.x() + (rect.width() - size.width()) / 2,
+               rect.y() + (rect.height() - size.height()) / 2, size.width(), size.height());
     for (const Slot& slot : items_) {
         const QRectF area(picture_rect_.x() + slot.slot.x() * scale,
                           picture_rect_.y() + slot.slot.y() * scale, slot.slot.width() * scale,
@@ -84,8 +86,8 @@ void PictureLayout::setGeometry(const QRect& rect) {
             continue;
         }
         const QSize hint = slot.item->sizeHint().boundedTo(area.size().toSize());
-        const QRect placed = QStyle::alignedRect(Qt::LeftToRight, slot.alignment, hint,
-                                                 area.toAlignedRect());
+        const QRect placed =
+            QStyle::alignedRect(Qt::LeftToRight, slot.alignment, hint, area.toAlignedRect());
         slot.item->setGeometry(placed);
     }
 }

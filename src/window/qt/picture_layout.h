@@ -32,9 +32,7 @@ public:
     QSize sizeHint() const override;
     QSize minimumSize() const override;
     void setGeometry(const QRect& rect) override;
-    Qt::Orientations expandingDirections() const override {
-        return Qt::Horizontal | Qt::Vertical;
-    }
+    Qt::Orientations expandingDirections() const override { return Qt::Horizontal | Qt::Vertical; }
 
 private:
     struct Slot {

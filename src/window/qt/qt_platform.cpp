@@ -77,12 +77,17 @@ FileError QtPlatform::read_file(const std::string& path, std::string& bytes) {
 }
 
 void QtPlatform::message(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(),
-                    QString::fromStdString(text), QMessageBox::Ok, window_);
+    // The window's caption is the program's name; a display name would be added to the caption.
+    const QString title =
+        window_ != nullptr ? window_->windowTitle() : QApplication::applicationName();
+    QMessageBox box(QMessageBox::NoIcon, title, QString::fromStdString(text), QMessageBox::Ok,
+                    window_);
     box.exec();
 }
 
-void QtPlatform::beep() { QApplication::beep(); }
+void QtPlatform::beep() {
+    QApplication::beep();
+}
 
 bool QtPlatform::open_document(const std::string& path_or_address) {
     const QString target = QString::fromStdString(path_or_address);

@@ -10,7 +10,6 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("hxr4c-calculator");
-    QApplication::setApplicationDisplayName("Kestrin Para Wing (model 4C)");
     QApplication::setApplicationVersion(hxr4c::kVersionText);
     const QStringList args = QApplication::arguments();
     if (args.contains("--version")) {

@@ -1,7 +1,18 @@
 #include "window/qt/main_window.h"
 
+#include <QApplication>
+#include <QGridLayout>
 #include <QLocale>
+#include <QMenuBar>
 
+#include "window/bridle_counts.h"
+#include "window/qt/about_dialog.h"
+#include "window/qt/bridle_table.h"
+#include "window/qt/bridles_dialog.h"
+#include "window/qt/colours.h"
+#include "window/qt/kite_pictures.h"
+#include "window/qt/mode_block.h"
+#include "window/qt/plot_area.h"
 #include "window/qt/plot_widget.h"
 
 namespace hxr4c {
@@ -15,25 +26,173 @@ char machine_decimal_mark() {
 
 }  // namespace
 
-MainWindow::MainWindow(const std::string& program_folder, QWidget* parent)
-    : QMainWindow(parent), platform_(this) {
+MainWindow::MainWindow(const std::string& program_folder, std::unique_ptr<QtPlatform> platform,
+                       QWidget* parent)
+    : QMainWindow(parent),
+      platform_(platform ? std::move(platform) : std::make_unique<QtPlatform>()) {
     setObjectName("Vaxo_HXR4C_calculator");
-    calculator_ = std::make_unique<Calculator>(platform_, machine_decimal_mark(), program_folder);
-    plot_ = new PlotWidget(this);
-    setCentralWidget(plot_);
+    setWindowIcon(QIcon(":/hxr4c/icon.svg"));
+    platform_->set_window(this);
+    calculator_ = std::make_unique<Calculator>(*platform_, machine_decimal_mark(), program_folder);
+
+    set_background(this, kWindowGrey);
+    setCentralWidget(build_regions());
+    build_menus();
     plot_->set_picture(&calculator_->picture());
-    connect(plot_, &PlotWidget::clicked, this, [this] {
-        calculator_->click_plot();
-        refresh();
-    });
+
     // Start-up runs when the window is created, with the redraw its first paint would run.
     calculator_->start();
     refresh();
 }
 
+MainWindow::~MainWindow() {
+    // The widgets go first: a field losing the focus as it goes must not reach a calculator that
+    // is already gone.
+    std::unique_ptr<QWidget>(takeCentralWidget()).reset();
+}
+
+QWidget* MainWindow::build_regions() {
+    auto* central = new QWidget(this);
+    central->setObjectName("regions");
+    RegionContext context{widgets_, *this, [this](CheckId id) { check_clicked(id); },
+                          [this](int entry) { option_clicked(entry); }};
+    // Built in reading order, which is also the order Tab walks through the controls.
+    QWidget* table = make_bridle_table(context, central);
+    QWidget* modes = make_mode_block(context, central);
+    plot_ = make_plot_area(context, central);
+    QWidget* pictures = make_kite_pictures(context, central);
+
+    auto* grid = new QGridLayout(central);
+    grid->setContentsMargins(8, 8, 8, 8);
+    grid->setSpacing(8);
+    grid->addWidget(table, 0, 0);
+    grid->addWidget(modes, 1, 0);
+    grid->addWidget(plot_, 0, 1, 2, 1);
+    grid->addWidget(pictures, 2, 0, 1, 2);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(2, 1);
+    return central;
+}
+
+void MainWindow::build_menus() {
+    const auto add = [this](QMenu* menu, const char* name, const QString& caption,
+                            const QKeySequence& shortcut = {}) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(name);
+        action->setShortcut(shortcut);
+        return action;
+    };
+    QMenu* file = menuBar()->addMenu("&File");
+    file->setObjectName("File");
+    // Import and export are the dimension file's commands; they are wired with connect_command
+    // where the file commands are built.
+    add(file, "import", "&Import", QKeySequence(Qt::CTRL | Qt::Key_I));
+    add(file, "export", "E&xport", QKeySequence(Qt::CTRL | Qt::Key_E));
+    // The VRML world is not written by this release.
+    add(file, "VRML_export", "&Render (VRML export)", QKeySequence(Qt::CTRL | Qt::Key_R))
+        ->setEnabled(false);
+    connect_command(add(file, "quit", "&Quit", QKeySequence(Qt::CTRL | Qt::Key_Q)),
+                    [this] { quit(); });
+
+    QMenu* options = menuBar()->addMenu("&Options");
+    options->setObjectName("Options");
+    connect_command(add(options, "bridles_options", "&Bridles"),
+                    [this] { open_bridles_options(); });
+
+    QMenu* edit = menuBar()->addMenu("&Edit");
+    edit->setObjectName("Edit");
+    connect_command(add(edit, "Copy", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C)),
+                    [this] { calculator_->Copy_Click(); });
+
+    QMenu* help = menuBar()->addMenu("?");
+    help->setObjectName("help");
+    connect_command(add(help, "menu_help", "&Help", QKeySequence(Qt::CTRL | Qt::Key_H)),
+                    [this] { calculator_->menu_help(); });
+    connect_command(add(help, "about", "about"), [this] { open_about(); });
+}
+
+void MainWindow::connect_command(QAction* action, std::function<void()> command) {
+    connect(action, &QAction::triggered, this, [this, command = std::move(command)] {
+        leave_focused_field();
+        command();
+        refresh();
+    });
+}
+
+void MainWindow::leave_focused_field() {
+    // The window's focus widget is the control that holds the caret, even while a menu is open.
+    if (auto* field = qobject_cast<NumberField*>(focusWidget())) {
+        calculator_->leave(field->id());
+        refresh();
+    }
+}
+
 void MainWindow::refresh() {
-    setWindowTitle(QString::fromStdString(calculator_->kite().form.caption));
+    const Form& form = calculator_->kite().form;
+    show_form(form, widgets_);
+    setWindowTitle(QString::fromStdString(form.caption));
     plot_->update();
+}
+
+int MainWindow::key_typed(FieldId id, int key) {
+    return calculator_->key_press(id, key);
+}
+
+void MainWindow::text_edited(NumberField& field, const QString& text) {
+    // The field's change handling may rewrite the text (170 becomes 170.00): the caret keeps its
+    // place, just after the typed character.
+    const int caret = field.cursorPosition();
+    calculator_->edit(field.id(), text.toStdString());
+    refresh();
+    field.setCursorPosition(std::min(caret, static_cast<int>(field.text().size())));
+}
+
+void MainWindow::field_left(FieldId id) {
+    calculator_->leave(id);
+    refresh();
+}
+
+void MainWindow::check_clicked(CheckId id) {
+    calculator_->click(id);
+    refresh();
+}
+
+void MainWindow::option_clicked(int entry) {
+    calculator_->click_option(entry);
+    refresh();
+}
+
+void MainWindow::open_bridles_options() {
+    // Each opening starts from the current counts. The dialog is modal, so the main window takes
+    // no input until OK, Cancel or the frame closes it.
+    auto* dialog = new BridlesDialog(bridle_counts_on_open(calculator_->kite().model), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setModal(true);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        calculator_->bridle_counts_ok(dialog->C_bridles(), dialog->B_bridles());
+        refresh();
+    });
+    dialog->show();
+}
+
+void MainWindow::open_about() {
+    auto* dialog = new AboutDialog(
+        [this](const QString& address) {
+            if (!platform_->open_document(address.toStdString())) {
+                platform_->message("No web browser could be started for " + address.toStdString() +
+                                   ".");
+            }
+        },
+        this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setModal(true);
+    dialog->show();
+}
+
+void MainWindow::quit() {
+    // Nothing is asked and nothing is kept: the kite lives on only in an exported file.
+    QApplication::closeAllWindows();
+    QApplication::quit();
 }
 
 }  // namespace hxr4c

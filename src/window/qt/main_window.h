@@ -1,20 +1,27 @@
 #pragma once
-// The main window Vaxo_HXR4C_calculator: a view of the calculator's form state.
+// The main window Vaxo_HXR4C_calculator: a view of the calculator's form. Every widget event is
+// forwarded to the calculator's event map, and after each one the whole form is shown again.
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 
 #include "window/calculator.h"
+#include "window/qt/form_widgets.h"
 #include "window/qt/qt_platform.h"
 
 namespace hxr4c {
 
 class PlotWidget;
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, private FieldEvents {
     Q_OBJECT
 public:
-    explicit MainWindow(const std::string& program_folder, QWidget* parent = nullptr);
+    // `program_folder` holds the help page. Without a platform of its own the window makes a
+    // QtPlatform.
+    explicit MainWindow(const std::string& program_folder,
+                        std::unique_ptr<QtPlatform> platform = nullptr, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     Calculator& calculator() { return *calculator_; }
     PlotWidget* plot() const { return plot_; }
@@ -22,9 +29,27 @@ public:
     // Copies the form state to the widgets.
     void refresh();
 
+    // Makes `action` run `command` as every menu command runs: the field holding the caret is
+    // left first, as a Tab would leave it, then the command runs and the window shows its result.
+    void connect_command(QAction* action, std::function<void()> command);
+
 private:
-    QtPlatform platform_;
+    int key_typed(FieldId id, int key) override;
+    void text_edited(NumberField& field, const QString& text) override;
+    void field_left(FieldId id) override;
+    void check_clicked(CheckId id);
+    void option_clicked(int entry);
+
+    QWidget* build_regions();
+    void build_menus();
+    void leave_focused_field();
+    void open_bridles_options();
+    void open_about();
+    void quit();
+
+    std::unique_ptr<QtPlatform> platform_;
     std::unique_ptr<Calculator> calculator_;
+    FormWidgets widgets_;
     PlotWidget* plot_ = nullptr;
 };
 

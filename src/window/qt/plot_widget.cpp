@@ -1,5 +1,6 @@
 #include "window/qt/plot_widget.h"
 
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
@@ -12,7 +13,7 @@ namespace {
 // widget, upper-left corner to upper-left corner.
 class PainterSurface final : public PlotSurface {
 public:
-    PainterSurface(QPainter& painter, QSizeF size) : painter_(painter), size_(size) {}
+    PainterSurface(QPainter& painter, QRectF area) : painter_(painter), area_(area) {}
 
     void clear() override {}
 
@@ -39,11 +40,12 @@ public:
 
 private:
     QPointF map(double x, double y) const {
-        return {(x - left_) / width_ * size_.width(), (y - top_) / height_ * size_.height()};
+        return {area_.x() + (x - left_) / width_ * area_.width(),
+                area_.y() + (y - top_) / height_ * area_.height()};
     }
 
     QPainter& painter_;
-    QSizeF size_;
+    QRectF area_;
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     int width_px_ = 1;
 };
@@ -53,6 +55,9 @@ private:
 PlotWidget::PlotWidget(QWidget* parent) : QWidget(parent) {
     setObjectName("plot");
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAutoFillBackground(false);
+    // A click on the drawing takes the focus, so a field being typed in is left first.
+    setFocusPolicy(Qt::ClickFocus);
     setMinimumSize(240, 240);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setAccessibleName("profile plot");
@@ -63,14 +68,25 @@ void PlotWidget::set_picture(const DisplayList* picture) {
     update();
 }
 
-QSize PlotWidget::sizeHint() const { return {337, 334}; }
+void PlotWidget::set_drawing_area(QWidget* area) {
+    drawing_area_ = area;
+    update();
+}
+
+QSize PlotWidget::sizeHint() const {
+    // The drawing of the calculator's first toolkit was 337 x 334 pixels; captions add to it.
+    const QSize drawing{337, 334};
+    return layout() != nullptr ? drawing.expandedTo(layout()->sizeHint()) : drawing;
+}
 
 void PlotWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     painter.setRenderHint(QPainter::Antialiasing);
     if (picture_ != nullptr) {
-        PainterSurface surface(painter, size());
+        const QRectF area = drawing_area_ ? QRectF(drawing_area_->geometry()) : QRectF(rect());
+        painter.setClipRect(area);
+        PainterSurface surface(painter, area);
         picture_->replay(surface);
     }
 }

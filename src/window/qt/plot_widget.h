@@ -1,7 +1,8 @@
 #pragma once
 // The drawing surface `plot`: replays the picture the last redraw left, scaled from its logical
-// rectangle to the widget. A click on it asks for a redraw.
+// rectangle to its drawing area. A click on it asks for a redraw.
 
+#include <QPointer>
 #include <QWidget>
 
 #include "profile/plot_surface.h"
@@ -16,6 +17,9 @@ public:
     // The picture to show; kept by reference, it must outlive the widget's use of it.
     void set_picture(const DisplayList* picture);
 
+    // The child whose room the picture fills; without one, the whole widget.
+    void set_drawing_area(QWidget* area);
+
     QSize sizeHint() const override;
 
 signals:
@@ -27,6 +31,7 @@ protected:
 
 private:
     const DisplayList* picture_ = nullptr;
+    QPointer<QWidget> drawing_area_;
 };
 
 }  // namespace hxr4c

@@ -8,11 +8,10 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSaveFile>
-#include <QScreen>
 #include <QUrl>
-#include <QWindow>
 
 #include "window/file_io.h"
+#include "window/qt/window_capture.h"
 
 namespace hxr4c {
 
@@ -78,12 +77,17 @@ FileError QtPlatform::read_file(const std::string& path, std::string& bytes) {
 }
 
 void QtPlatform::message(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(),
-                    QString::fromStdString(text), QMessageBox::Ok, window_);
+    // The window's caption is the program's name; a display name would be added to the caption.
+    const QString title =
+        window_ != nullptr ? window_->windowTitle() : QApplication::applicationName();
+    QMessageBox box(QMessageBox::NoIcon, title, QString::fromStdString(text), QMessageBox::Ok,
+                    window_);
     box.exec();
 }
 
-void QtPlatform::beep() { QApplication::beep(); }
+void QtPlatform::beep() {
+    QApplication::beep();
+}
 
 bool QtPlatform::open_document(const std::string& path_or_address) {
     const QString target = QString::fromStdString(path_or_address);
@@ -95,21 +99,11 @@ bool QtPlatform::copy_window_picture() {
     if (window_ == nullptr) {
         return false;
     }
-    // The frame comes from the screen where the platform can give it; otherwise the window's
-    // own client area.
-    QPixmap picture;
-    QScreen* screen = window_->screen();
-    if (screen != nullptr && QGuiApplication::platformName() == "xcb") {
-        const QRect frame = window_->frameGeometry();
-        picture = screen->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
-    }
-    if (picture.isNull()) {
-        picture = window_->grab();
-    }
+    const QImage picture = window_picture(*window_);
     if (picture.isNull()) {
         return false;
     }
-    QApplication::clipboard()->setPixmap(picture);
+    QApplication::clipboard()->setImage(picture);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The calculator's platform on Qt: file dialogs, QSaveFile, message boxes, the beep, the system's
-// viewer through QDesktopServices and the clipboard.
+// viewer through QDesktopServices and the clipboard. Tests derive from it to watch the beep and
+// the viewer.
 
 #include <QPointer>
 #include <QWidget>
@@ -9,7 +10,7 @@
 
 namespace hxr4c {
 
-class QtPlatform final : public Platform {
+class QtPlatform : public Platform {
 public:
     explicit QtPlatform(QWidget* window = nullptr) : window_(window) {}
     void set_window(QWidget* window) { window_ = window; }

@@ -1,0 +1,19 @@
+#pragma once
+// `frmAbout`: the calculator's name, its version, and the author's web address as a link.
+
+#include <QDialog>
+#include <functional>
+
+namespace hxr4c {
+
+// The author's web address, shown and opened by the About box.
+inline constexpr const char* kAuthorAddress = "https://www.example.org/hxr4c";
+
+class AboutDialog : public QDialog {
+    Q_OBJECT
+public:
+    // `open_address` opens the author's web address; the box stays open meanwhile.
+    AboutDialog(std::function<void(const QString&)> open_address, QWidget* parent = nullptr);
+};
+
+}  // namespace hxr4c

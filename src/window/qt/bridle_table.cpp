@@ -1,0 +1,87 @@
+#include "window/qt/bridle_table.h"
+
+#include <QFrame>
+#include <QGridLayout>
+
+#include "window/qt/colours.h"
+
+namespace hxr4c {
+
+namespace {
+
+struct RowLook {
+    Row row;
+    // Where the captions of the row's bridles are: `Label1` holds A1..A12 then C1..C8.
+    const char* caption_array;
+    int first_caption;
+    QString length_tooltip;
+    int first_brake_entry;  // the first entry that can carry a brake line
+    QString brake_tooltip;
+    QString show_caption;
+    QString show_tooltip;
+};
+
+const QString kBrakeTooltip = QStringLiteral("check for a brake line");
+
+std::array<RowLook, 3> row_looks() {
+    return {{
+        {Row::A, "Label1", 0,
+         "enter A bridle length in cm. Becomes red if incorrect length value for this profile", 6,
+         kBrakeTooltip, "Show A profile", "check to display A profile"},
+        {Row::B, "B_txt", 0,
+         "enter B bridle length in cm. Becomes red if incorrect length value for this profile", 4,
+         kBrakeTooltip, "Show B profile", "check to display B profile"},
+        {Row::C, "Label1", 12, {}, 4, {}, "Show C profile", {}},
+    }};
+}
+
+}  // namespace
+
+QWidget* make_bridle_table(RegionContext& context, QWidget* parent) {
+    auto* table = new QFrame(parent);
+    table->setObjectName("bridle_table");
+    table->setFrameStyle(QFrame::Box | QFrame::Plain);
+    set_background(table, kCaptionYellow);
+    auto* grid = new QGridLayout(table);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(2);
+
+    int group = 0;
+    for (const RowLook& look : row_looks()) {
+        const int column = group * 4;  // brake, caption, length, then a gap
+        const char letter = row_letter(look.row);
+        grid->addWidget(make_caption("brake", table, QStringLiteral("Label2[%1]").arg(group)), 0,
+                        column);
+        auto* heading = make_caption({}, table, QStringLiteral("Label3[%1]").arg(group));
+        context.widgets.labels[LabelId{LabelName::Label3, group}] = heading;
+        grid->addWidget(heading, 0, column + 1, 1, 2);
+
+        const int entries = entry_count(length_field(look.row));
+        for (int i = 0; i < entries; ++i) {
+            const QString name = QStringLiteral("%1%2").arg(letter).arg(i + 1);
+            const bool can_brake = i >= look.first_brake_entry;
+            QCheckBox* brake = make_check(context, CheckId{brake_check(look.row), i}, {}, table,
+                                          can_brake ? look.brake_tooltip : QString());
+            brake->setAccessibleName(name + " brake");
+            NumberField* length =
+                make_field(context, FieldId{length_field(look.row), i}, table, look.length_tooltip);
+            QLabel* caption = make_field_caption(context, name, length, table);
+            caption->setObjectName(
+                QStringLiteral("%1[%2]").arg(look.caption_array).arg(look.first_caption + i));
+            grid->addWidget(brake, i + 1, column, Qt::AlignCenter);
+            grid->addWidget(caption, i + 1, column + 1);
+            grid->addWidget(length, i + 1, column + 2);
+        }
+        QCheckBox* show = make_check(context, CheckId{show_check(look.row)}, look.show_caption,
+                                     table, look.show_tooltip);
+        grid->addWidget(show, 13, column, 1, 3);
+        ++group;
+    }
+    grid->setColumnMinimumWidth(3, 8);
+    grid->setColumnMinimumWidth(7, 8);
+    grid->setRowStretch(12, 0);
+    grid->setRowMinimumHeight(13, 0);
+    return table;
+}
+
+}  // namespace hxr4c

@@ -1,0 +1,38 @@
+#include "window/qt/link_label.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "window/qt/colours.h"
+
+namespace hxr4c {
+
+LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    QFont font = this->font();
+    font.setUnderline(true);
+    setFont(font);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, kLinkBlue);
+    setPalette(palette);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        emit activated();
+    }
+    QLabel::mouseReleaseEvent(event);
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+        event->key() == Qt::Key_Space) {
+        emit activated();
+        event->accept();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+}  // namespace hxr4c

@@ -1,0 +1,114 @@
+#include "window/qt/mode_block.h"
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QGridLayout>
+#include <QRadioButton>
+
+#include "window/qt/colours.h"
+
+namespace hxr4c {
+
+namespace {
+
+QLabel* make_heading(const QString& text, QWidget* parent) {
+    QLabel* heading = make_caption(text, parent);
+    QFont font = heading->font();
+    font.setBold(true);
+    heading->setFont(font);
+    return heading;
+}
+
+// An editable entry of this block: cyan, as every editable field but the bridle lengths.
+NumberField* make_entry(RegionContext& context, FieldId id, QWidget* parent,
+                        const QString& tooltip = {}) {
+    NumberField* field = make_field(context, id, parent, tooltip);
+    set_entry_background(field, kEntryCyan);
+    return field;
+}
+
+}  // namespace
+
+QWidget* make_mode_block(RegionContext& context, QWidget* parent) {
+    auto* block = new QFrame(parent);
+    block->setObjectName("mode_block");
+    block->setFrameStyle(QFrame::Box | QFrame::Plain);
+    set_background(block, kCaptionYellow);
+    auto* grid = new QGridLayout(block);
+    grid->setVerticalSpacing(3);
+
+    // Mode and primaries, left to right: the mode on the left, the primaries beside it.
+    grid->addWidget(make_heading("bridling", block), 0, 0);
+    const char* option_captions[] = {"standard", "cascade"};
+    const char* option_tooltips[] = {"check for standard bridling. Enables bridles modification",
+                                     "check for cascade bridling. Disables bridles modification"};
+    auto* options = new QButtonGroup(block);
+    for (int entry = 0; entry < 2; ++entry) {
+        auto* option = new QRadioButton(option_captions[entry], block);
+        option->setObjectName(QStringLiteral("bridling_Option[%1]").arg(entry));
+        option->setToolTip(option_tooltips[entry]);
+        options->addButton(option, entry);
+        QObject::connect(option, &QRadioButton::clicked, option,
+                         [callback = context.option_clicked, entry] { callback(entry); });
+        context.widgets.bridling_Option[static_cast<size_t>(entry)] = option;
+        grid->addWidget(option, entry + 1, 0);
+    }
+
+    const std::pair<Row, LabelName> primaries[] = {{Row::A, LabelName::A_pri_label},
+                                                   {Row::B, LabelName::B_pri_label},
+                                                   {Row::C, LabelName::C_pri_label}};
+    int line = 0;
+    for (const auto& [row, label_name] : primaries) {
+        NumberField* field = make_entry(context, FieldId{primary_field(row)}, block,
+                                        row == Row::A ? "length for all A primary bridles" : "");
+        const QString caption = QStringLiteral("%1 primary").arg(row_letter(row));
+        QLabel* label = make_field_caption(context, caption, field, block, false);
+        label->setObjectName(QString::fromStdString(control_name(LabelId{label_name})));
+        context.widgets.labels[LabelId{label_name}] = label;
+        grid->addWidget(label, line, 2);
+        grid->addWidget(field, line, 3);
+        ++line;
+    }
+
+    NumberField* handle = make_entry(context, FieldId{FieldName::handle, 0}, block,
+                                     "handle length (small effect on profile)");
+    QLabel* handle_label = make_field_caption(context, "Handle", handle, block, false);
+    handle_label->setObjectName("handle_label");
+    context.widgets.labels[LabelId{LabelName::handle_label}] = handle_label;
+    auto* handle_row = new QHBoxLayout;
+    handle_row->addWidget(handle_label);
+    handle_row->addWidget(handle);
+    handle_row->addStretch(1);
+    grid->addLayout(handle_row, 3, 0, 1, 2);
+
+    grid->addWidget(make_heading("bridles spacing", block), 4, 0, 1, 2);
+    const std::pair<FieldName, const char*> spacings[] = {{FieldName::A_A, "A-A spacing"},
+                                                          {FieldName::B_B, "B-B spacing"},
+                                                          {FieldName::C_C, "C-C spacing"}};
+    const char* spacing_tooltips[] = {"distance between two A bridle points",
+                                      "distance between two B bridle points",
+                                      "distance between two C bridle points"};
+    auto* spacing_row = new QHBoxLayout;
+    spacing_row->setSpacing(4);
+    int n = 0;
+    for (const auto& [name, caption] : spacings) {
+        // A_A follows the master size and is never typed in; it keeps the toolkit's colours.
+        NumberField* field = name == FieldName::A_A
+                                 ? make_field(context, FieldId{name}, block, spacing_tooltips[n])
+                                 : make_entry(context, FieldId{name}, block, spacing_tooltips[n]);
+        if (name == FieldName::A_A) {
+            set_readable_when_disabled(field);
+        }
+        spacing_row->addWidget(make_field_caption(context, caption, field, block));
+        spacing_row->addWidget(field);
+        spacing_row->addSpacing(8);
+        ++n;
+    }
+    spacing_row->addStretch(1);
+    grid->addLayout(spacing_row, 5, 0, 1, 4);
+    grid->setColumnMinimumWidth(1, 0);
+    grid->setColumnStretch(4, 1);
+    return block;
+}
+
+}  // namespace hxr4c

@@ -1,0 +1,49 @@
+#pragma once
+// An entry field of the main window, one of the form's text fields. Each typed character goes
+// through the calculator's key filter before the field takes it; each edit of the text (typing,
+// paste, cut, backspace, delete) is one edit handed on; leaving the field is handed on too.
+
+#include <QLineEdit>
+
+#include "wing_model/controls.h"
+
+namespace hxr4c {
+
+class NumberField;
+
+// Where a field's events go: the main window, which forwards them to the calculator.
+class FieldEvents {
+public:
+    // The key filter: the key to apply, or 0 when it is refused (the refusal has beeped).
+    virtual int key_typed(FieldId id, int key) = 0;
+    // The user changed the text; the field's caret stands where the edit left it.
+    virtual void text_edited(NumberField& field, const QString& text) = 0;
+    // The user moved the focus elsewhere in the window.
+    virtual void field_left(FieldId id) = 0;
+
+protected:
+    ~FieldEvents() = default;
+};
+
+class NumberField : public QLineEdit {
+    Q_OBJECT
+public:
+    NumberField(FieldId id, FieldEvents& events, QWidget* parent = nullptr);
+
+    FieldId id() const { return id_; }
+
+    // Wide enough for any length the kite has, "8888.88", and no wider.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    FieldId id_;
+    FieldEvents& events_;
+};
+
+}  // namespace hxr4c

@@ -1,0 +1,43 @@
+#include "window/qt/region_parts.h"
+
+namespace hxr4c {
+
+NumberField* make_field(RegionContext& context, FieldId id, QWidget* parent,
+                        const QString& tooltip) {
+    auto* field = new NumberField(id, context.field_events, parent);
+    field->setToolTip(tooltip);
+    context.widgets.fields[id] = field;
+    return field;
+}
+
+QCheckBox* make_check(RegionContext& context, CheckId id, const QString& text, QWidget* parent,
+                      const QString& tooltip) {
+    auto* box = new QCheckBox(text, parent);
+    box->setObjectName(QString::fromStdString(control_name(id)));
+    box->setToolTip(tooltip);
+    QObject::connect(box, &QCheckBox::clicked, box,
+                     [callback = context.check_clicked, id] { callback(id); });
+    context.widgets.checks[id] = box;
+    return box;
+}
+
+QLabel* make_field_caption(RegionContext& context, const QString& text, NumberField* field,
+                           QWidget* parent, bool follows_field) {
+    auto* caption = new QLabel(text, parent);
+    caption->setBuddy(field);
+    field->setAccessibleName(text.trimmed());
+    if (follows_field) {
+        context.widgets.field_captions[field->id()] = caption;
+    }
+    return caption;
+}
+
+QLabel* make_caption(const QString& text, QWidget* parent, const QString& object_name) {
+    auto* caption = new QLabel(text, parent);
+    if (!object_name.isEmpty()) {
+        caption->setObjectName(object_name);
+    }
+    return caption;
+}
+
+}  // namespace hxr4c

@@ -1,0 +1,18 @@
+#include "window/qt/svg_picture.h"
+
+#include <QPainter>
+
+namespace hxr4c {
+
+SvgPicture::SvgPicture(const QString& resource, QSizeF size, QWidget* parent)
+    : QWidget(parent), renderer_(resource), layout_(new PictureLayout(size, this)) {
+    renderer_.setAspectRatioMode(Qt::KeepAspectRatio);
+}
+
+void SvgPicture::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer_.render(&painter, layout_->picture_rect());
+}
+
+}  // namespace hxr4c

@@ -7,17 +7,17 @@
 namespace hxr4c {
 
 class LineSink {
-  public:
+public:
     // Writes `text` and its line end; false when the line could not be written.
     virtual bool write_line(std::string_view text) = 0;
 
-  protected:
+protected:
     ~LineSink() = default;
 };
 
 // Collects the lines in memory, so that a file is saved whole or not at all.
 class StringLineSink final : public LineSink {
-  public:
+public:
     bool write_line(std::string_view text) override {
         bytes_.append(text);
         bytes_.append("\r\n");
@@ -25,7 +25,7 @@ class StringLineSink final : public LineSink {
     }
     const std::string& bytes() const { return bytes_; }
 
-  private:
+private:
     std::string bytes_;
 };
 

@@ -7,11 +7,11 @@
 namespace hxr4c {
 
 class LineSource {
-  public:
+public:
     // The next line without its line end; nothing past the last line.
     virtual std::optional<std::string_view> read_line() = 0;
 
-  protected:
+protected:
     ~LineSource() = default;
 };
 
@@ -21,11 +21,11 @@ class LineSource {
 // refuses with its message. The last line needs no line end; nothing follows a final line end.
 // The returned views point into `bytes`, which must outlive the source.
 class TextLineSource final : public LineSource {
-  public:
+public:
     explicit TextLineSource(std::string_view bytes) : rest_(bytes) {}
     std::optional<std::string_view> read_line() override;
 
-  private:
+private:
     std::string_view rest_;
 };
 

@@ -42,7 +42,7 @@ double whole_quotient(double a, double b) {
 }
 
 class ImportRun {
-  public:
+public:
     ImportRun(LineSource& source, Kite& kite, const MessageBox& message)
         : source_(source),
           kite_(kite),
@@ -92,7 +92,7 @@ class ImportRun {
         return ReadOutcome::complete;
     }
 
-  private:
+private:
     // The next line; the end of the file ends the import silently.
     std::string_view next_line() {
         const auto line = source_.read_line();

@@ -14,7 +14,7 @@ constexpr std::string_view kBrakeText = "\t brake line = \t";
 
 // Feeds the sink until the first line that fails; after that nothing more is written.
 class Lines {
-  public:
+public:
     Lines(LineSink& sink, char mark) : sink_(sink), mark_(mark) {}
 
     bool ok() const { return ok_; }
@@ -54,7 +54,7 @@ class Lines {
 
     char mark() const { return mark_; }
 
-  private:
+private:
     LineSink& sink_;
     char mark_;
     bool ok_ = true;

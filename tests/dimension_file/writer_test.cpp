@@ -67,12 +67,12 @@ std::string secondary(Started& s, char row, size_t i, double length, int flag) {
 
 // Fails on its `fail_at`-th line (1-based) and counts what was asked of it.
 class FailingSink final : public LineSink {
-  public:
+public:
     explicit FailingSink(int fail_at) : fail_at_(fail_at) {}
     bool write_line(std::string_view) override { return ++calls != fail_at_; }
     int calls = 0;
 
-  private:
+private:
     int fail_at_;
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "dimension_file/layout.h"
 #include "window/calculator.h"
 
 namespace {
@@ -54,9 +55,9 @@ void import_and_export(std::string_view bytes, char mark) {
     calc.export_Click();
     // Whatever the import left, an export that saved wrote a whole file.
     const std::string& saved = platform.saved;
-    const bool whole = saved.starts_with("Kestrin DoduRide calculator -Calverin 2002-\r\n") &&
-                       (saved.ends_with(" brake line = \t0\r\n") ||
-                        saved.ends_with(" brake line = \t1\r\n"));
+    const bool whole =
+        saved.starts_with(std::string(kDimensionSignature) + "\r\n") &&
+        (saved.ends_with(" brake line = \t0\r\n") || saved.ends_with(" brake line = \t1\r\n"));
     if (!saved.empty() && !whole) {
         std::abort();
     }

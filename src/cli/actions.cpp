@@ -110,6 +110,15 @@ Parsed parse_command_line(const std::vector<std::string>& args) {
             line.actions.emplace_back(std::get<BridlesAction>(bridles));
         } else if (arg == "--state") {
             line.actions.emplace_back(StateAction{value});
+        } else if (arg == "--export" || arg == "--import") {
+            if (value.empty()) {
+                return arg + ": expected a file path";
+            }
+            if (arg == "--export") {
+                line.actions.emplace_back(ExportAction{value});
+            } else {
+                line.actions.emplace_back(ImportAction{value});
+            }
         } else if (arg == "--decimal-mark") {
             if (value != "." && value != ",") {
                 return "--decimal-mark: expected . or ,";
@@ -134,13 +143,16 @@ void print_usage(std::ostream& out) {
            "  --type NAME=KEYS     enter a field (its text selected), type KEYS through the key\n"
            "                       filter, then leave it\n"
            "  --bridles C=N,B=M    choose the bridle counts in the Bridles dialog and press OK\n"
-           "  --state PATH         write the whole control state as JSON (- for stdout)\n\n"
+           "  --state PATH         write the whole control state as JSON (- for stdout)\n"
+           "  --export PATH        File > Export: write the dimension file to PATH\n"
+           "  --import PATH        File > Import: read the dimension file PATH\n\n"
            "Options:\n"
            "  --decimal-mark M     use M as the machine's decimal mark (default: the locale's)\n"
            "  --help               show this text\n"
            "  --version            show the program's version\n\n"
-           "A usage error exits with status 2 before any action runs; a path that cannot be\n"
-           "written exits with status 1.\n";
+           "Each text the window would show in a message box goes to stderr as one line\n"
+           "\"message: TEXT\". A usage error exits with status 2 before any action runs; a path\n"
+           "that cannot be read or written exits with status 1 after its message.\n";
 }
 
 }  // namespace hxr4c

@@ -33,7 +33,15 @@ struct BridlesAction {
 struct StateAction {
     std::string path;  // "-" for standard output
 };
-using Action = std::variant<ClickAction, SetAction, TypeAction, BridlesAction, StateAction>;
+// File > Export and File > Import of the dimension file, with `path` chosen in the dialog.
+struct ExportAction {
+    std::string path;
+};
+struct ImportAction {
+    std::string path;
+};
+using Action = std::variant<ClickAction, SetAction, TypeAction, BridlesAction, StateAction,
+                            ExportAction, ImportAction>;
 
 struct CommandLine {
     std::vector<Action> actions;

@@ -17,11 +17,15 @@ std::optional<ChosenFile> BatchPlatform::choose_file(const FileDialogRequest&) {
 }
 
 FileError BatchPlatform::save_file(const std::string& path, const std::string& bytes) {
-    return save_file_atomically(path, bytes);
+    FileError error = save_file_atomically(path, bytes);
+    file_failed_ = file_failed_ || error.has_value();
+    return error;
 }
 
 FileError BatchPlatform::read_file(const std::string& path, std::string& bytes) {
-    return read_whole_file(path, bytes);
+    FileError error = read_whole_file(path, bytes);
+    file_failed_ = file_failed_ || error.has_value();
+    return error;
 }
 
 void BatchPlatform::message(const std::string& text) { err_ << "message: " << text << '\n'; }

@@ -3,6 +3,7 @@
 // files are saved by writing a temporary file beside the target and renaming it over it.
 
 #include <ostream>
+#include <utility>
 
 #include "window/platform.h"
 
@@ -15,6 +16,9 @@ public:
     // The path the next file dialog answers with; empty answers as a cancel.
     void set_next_file(std::string path) { next_file_ = std::move(path); }
 
+    // Whether a file could not be saved or read since the last call.
+    bool take_file_failure() { return std::exchange(file_failed_, false); }
+
     std::optional<ChosenFile> choose_file(const FileDialogRequest& request) override;
     FileError save_file(const std::string& path, const std::string& bytes) override;
     FileError read_file(const std::string& path, std::string& bytes) override;
@@ -26,6 +30,7 @@ public:
 private:
     std::ostream& err_;
     std::string next_file_;
+    bool file_failed_ = false;
 };
 
 }  // namespace hxr4c

@@ -36,7 +36,8 @@ std::string program_folder(const char* argv0) {
 
 class Runner {
 public:
-    Runner(Calculator& calculator, std::ostream& err) : calc_(calculator), err_(err) {}
+    Runner(Calculator& calculator, BatchPlatform& platform, std::ostream& err)
+        : calc_(calculator), platform_(platform), err_(err) {}
 
     // Returns the exit status when an action must end the tool, else -1.
     int run(const Action& action) { return std::visit(*this, action); }
@@ -90,6 +91,20 @@ public:
         return -1;
     }
 
+    // Each runs as if its path had been chosen in the file dialog; a file that cannot be written
+    // or read ends the tool after the command's message.
+    int operator()(const ExportAction& action) {
+        platform_.set_next_file(action.path);
+        calc_.export_Click();
+        return platform_.take_file_failure() ? 1 : -1;
+    }
+
+    int operator()(const ImportAction& action) {
+        platform_.set_next_file(action.path);
+        calc_.import_Click();
+        return platform_.take_file_failure() ? 1 : -1;
+    }
+
 private:
     void unreachable(const char* action, const std::string& name) {
         err_ << "hxr4c: " << action << ' ' << name
@@ -97,6 +112,7 @@ private:
     }
 
     Calculator& calc_;
+    BatchPlatform& platform_;
     std::ostream& err_;
 };
 
@@ -123,7 +139,7 @@ int main(int argc, char** argv) {
     const char mark = line.decimal_mark != 0 ? line.decimal_mark : locale_decimal_mark();
     Calculator calculator(platform, mark, program_folder(argc > 0 ? argv[0] : nullptr));
     calculator.start();
-    Runner runner(calculator, std::cerr);
+    Runner runner(calculator, platform, std::cerr);
     for (const Action& action : line.actions) {
         if (const int status = runner.run(action); status >= 0) {
             return status;

@@ -62,6 +62,11 @@ public:
     void Copy_Click();
     void menu_help();
 
+    // File menu `export` and `import` of the dimension file. A cancelled dialog changes nothing
+    // and says nothing; a file that cannot be written or read is named in a message.
+    void export_Click();
+    void import_Click();
+
     // The recompute and redraw. A call while a run is active is left out: the active run reads
     // the same values later and its results stand.
     void plot_Click();

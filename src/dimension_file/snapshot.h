@@ -1,0 +1,42 @@
+#pragma once
+// What the dimension file records of a kite, taken at the moment of the export: field texts as
+// the window shows them, the bridle counts, the standard and upper lengths and the brake boxes.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "profile/profile_results.h"
+#include "wing_model/kite.h"
+
+namespace hxr4c {
+
+// The planform fields in the order the file lists them (I is never written).
+inline constexpr std::array<FieldName, 13> kPlanformFields = {
+    FieldName::A, FieldName::B, FieldName::C, FieldName::D, FieldName::E,
+    FieldName::F, FieldName::G, FieldName::H, FieldName::K, FieldName::L,
+    FieldName::M, FieldName::N, FieldName::T,
+};
+
+// One bridle row; each vector has one entry per bridle in use.
+struct RowSnapshot {
+    std::vector<double> length_std;
+    std::vector<double> upper_length;
+    std::vector<int> brake;  // 0 clear, 1 ticked
+    std::string primary;     // text of A_pri, B_pri or C_pri
+};
+
+struct DimensionSnapshot {
+    char mark = '.';                       // the machine's decimal mark
+    std::array<std::string, 13> planform;  // texts of kPlanformFields
+    std::string surface;
+    std::string A_A;
+    std::string B_B;
+    std::string C_C;
+    std::array<RowSnapshot, 3> rows;  // A, B, C
+};
+
+// The kite as the export writes it. A count beyond what the row's arrays hold is a RunFailure.
+DimensionSnapshot take_snapshot(const Kite& kite, const ProfileResults& results);
+
+}  // namespace hxr4c

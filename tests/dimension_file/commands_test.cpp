@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "dimension_file/file_text.h"
+#include "wing_model/design_form.h"
+
+namespace hxr4c::test {
+
+namespace {
+
+const char* const kFilter = "All Files (*.*)|*.*|HXR4C Text Files (*.HXR4C.txt)|*.HXR4C.txt";
+
+std::vector<std::string> all_texts(Started& s) {
+    std::vector<std::string> texts;
+    for (const FieldId id : Form::all_fields()) {
+        texts.push_back(s.text(id));
+    }
+    return texts;
+}
+
+}  // namespace
+
+TEST(DimensionCommands, AskTheDialogForTheirOwnFileType) {
+    Started s;
+    s.calc.export_Click();
+    s.calc.import_Click();
+    ASSERT_EQ(s.platform.dialogs.size(), 2u);
+    const FileDialogRequest& save = s.platform.dialogs[0];
+    EXPECT_TRUE(save.save);
+    EXPECT_EQ(save.title, "Export Kestrin DoduRide dimensions to file");
+    EXPECT_EQ(save.filter, kFilter);
+    EXPECT_EQ(save.filter_index, 2);
+    EXPECT_EQ(save.proposed_name, "");
+    const FileDialogRequest& open = s.platform.dialogs[1];
+    EXPECT_FALSE(open.save);
+    EXPECT_EQ(open.title, "Import Kestrin DoduRide dimensions from file");
+    EXPECT_EQ(open.filter, kFilter);
+    EXPECT_EQ(open.filter_index, 2);
+}
+
+TEST(DimensionCommands, CancelChangesNothingAndSaysNothing) {
+    Started s;
+    s.platform.files["/home/k/kite.HXR4C.txt"] = "old";
+    const std::vector<std::string> before = all_texts(s);
+    s.platform.next_files = {"", ""};
+    s.calc.export_Click();
+    s.calc.import_Click();
+    EXPECT_EQ(s.platform.dialogs.size(), 2u);
+    EXPECT_EQ(s.platform.files.size(), 1u);
+    EXPECT_EQ(s.platform.files["/home/k/kite.HXR4C.txt"], "old");
+    EXPECT_TRUE(s.platform.messages.empty());
+    EXPECT_EQ(s.kite().form.caption, kWindowCaption);
+    EXPECT_EQ(all_texts(s), before);
+}
+
+TEST(DimensionCommands, ExportSavesTheWholeFileAndNamesItInTheCaption) {
+    Started s;
+    s.platform.next_files = {"/home/k/kite"};  // typed without an extension: used as typed
+    s.calc.export_Click();
+    ASSERT_EQ(s.platform.files.count("/home/k/kite"), 1u);
+    EXPECT_EQ(s.platform.files["/home/k/kite"], exported(s.calc));
+    EXPECT_TRUE(s.platform.messages.empty());
+    EXPECT_EQ(s.kite().form.caption, "Kestrin Para Wing (model 4C) - kite");
+}
+
+TEST(DimensionCommands, AFailedSaveKeepsTheOldFileAndSaysWhy) {
+    Started s;
+    s.platform.files["/home/k/kite.HXR4C.txt"] = "old";
+    s.platform.unwritable = {"/home/k/kite.HXR4C.txt"};
+    s.platform.next_files = {"/home/k/kite.HXR4C.txt"};
+    s.calc.export_Click();
+    EXPECT_EQ(s.platform.files["/home/k/kite.HXR4C.txt"], "old");
+    EXPECT_EQ(s.platform.messages,
+              std::vector<std::string>{"The dimension file could not be written: "
+                                       "/home/k/kite.HXR4C.txt: Permission denied"});
+    EXPECT_EQ(s.kite().form.caption, kWindowCaption);
+}
+
+TEST(DimensionCommands, AnExportThatCannotBeProducedSavesNothing) {
+    Started s;
+    s.field({FieldName::T}).text = "";
+    s.platform.next_files = {"/home/k/kite.HXR4C.txt"};
+    s.calc.export_Click();
+    EXPECT_TRUE(s.platform.files.empty());
+    EXPECT_TRUE(s.platform.messages.empty());
+    EXPECT_EQ(s.kite().form.caption, kWindowCaption);
+}
+
+TEST(DimensionCommands, ImportShowsItsMessagesOneByOneAndNamesTheFile) {
+    Started writer;
+    std::vector<std::string> lines = crlf_lines(exported(writer.calc));
+    lines[8] = "B =\t0";
+    lines[43] = "A11 =\t158.40\t brake line = \t7";
+    Started s;
+    s.platform.files["/home/k/wing.HXR4C.txt"] = join_crlf(lines);
+    s.platform.next_files = {"/home/k/wing.HXR4C.txt"};
+    s.calc.import_Click();
+    EXPECT_EQ(s.platform.messages,
+              (std::vector<std::string>{"error line 9 : expected positive value",
+                                        "error line 44 : expected  0 or 1 for brake value"}));
+    EXPECT_EQ(s.kite().form.caption, "Kestrin Para Wing (model 4C) - wing.HXR4C.txt");
+}
+
+TEST(DimensionCommands, AFileThatCannotBeReadIsNamed) {
+    Started s;
+    const std::vector<std::string> before = all_texts(s);
+    s.platform.next_files = {"/home/k/gone.HXR4C.txt"};
+    s.calc.import_Click();
+    EXPECT_EQ(s.platform.messages,
+              std::vector<std::string>{"The dimension file could not be read: "
+                                       "/home/k/gone.HXR4C.txt: No such file or directory"});
+    EXPECT_EQ(all_texts(s), before);
+}
+
+TEST(DimensionCommands, ExportThenImportOnAnotherCalculatorKeepsTheKite) {
+    Started first;
+    first.set({FieldName::B_length, 2}, "140.25");
+    first.calc.click({CheckName::Check_brake_B, 5});
+    first.platform.next_files = {"/home/k/kite.HXR4C.txt"};
+    first.calc.export_Click();
+
+    Started second;
+    second.platform.files = first.platform.files;
+    second.platform.next_files = {"/home/k/kite.HXR4C.txt"};
+    second.calc.import_Click();
+    EXPECT_TRUE(second.platform.messages.empty());
+    EXPECT_EQ(second.text({FieldName::B_length, 2}), "140.25");
+    EXPECT_EQ(second.check({CheckName::Check_brake_B, 5}).value, 1);
+    EXPECT_EQ(all_texts(second), all_texts(first));
+}
+
+}  // namespace hxr4c::test

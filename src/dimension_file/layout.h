@@ -9,9 +9,6 @@ namespace hxr4c {
 inline constexpr std::string_view kDimensionSignature =
     "Kestrin DoduRide calculator -Calverin 2002-";
 
-// Where line 3 sends a reader of the file; the reader never reads it back.
-inline constexpr std::string_view kAuthorAddress = "https://www.calverin.example/kestrin/";
-
 // The main window's caption after a dimension file was written or read: this, then the file's
 // name without its folder.
 inline constexpr std::string_view kFileCaptionPrefix = "Kestrin Para Wing (model 4C) - ";

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "dimension_file/layout.h"
+#include "wing_model/author_address.h"
 #include "wing_model/number_text.h"
 
 namespace hxr4c {

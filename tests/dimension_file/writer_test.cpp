@@ -87,7 +87,7 @@ TEST_P(StartUpFile, HoldsEveryLineInPlaceWithTheMachineMark) {
     const std::vector<std::string> lines = crlf_lines(bytes);
     ASSERT_EQ(lines.size(), 93u);
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
-    EXPECT_EQ(lines[2], "for detailed information refer to https://www.calverin.example/kestrin/");
+    EXPECT_EQ(lines[2], "for detailed information refer to https://www.example.org/hxr4c");
     for (const KeyLine& key : kStartUpLines) {
         EXPECT_EQ(lines[static_cast<size_t>(key.number - 1)], with_mark(key.text, mark))
             << "line " << key.number;

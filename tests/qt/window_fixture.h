@@ -23,6 +23,13 @@ public:
         return viewer_works;
     }
     void message(const std::string& text) override { messages.push_back(text); }
+    // Answers file dialogs without showing one, when set: for paths the dialog would refuse.
+    std::optional<ChosenFile> choose_file(const FileDialogRequest& request) override {
+        if (answer_file_dialogs_with.empty()) {
+            return QtPlatform::choose_file(request);
+        }
+        return ChosenFile{answer_file_dialogs_with, "kite.HXR4C.txt"};
+    }
     bool copy_window_picture() override {
         if (on_copy) {
             on_copy();
@@ -35,6 +42,7 @@ public:
     std::vector<std::string> opened;
     std::vector<std::string> messages;
     std::function<void()> on_copy;
+    std::string answer_file_dialogs_with;
 };
 
 // A shown and active main window.

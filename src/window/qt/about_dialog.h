@@ -6,9 +6,6 @@
 
 namespace hxr4c {
 
-// The author's web address, shown and opened by the About box.
-inline constexpr const char* kAuthorAddress = "https://www.example.org/hxr4c";
-
 class AboutDialog : public QDialog {
     Q_OBJECT
 public:

@@ -84,10 +84,10 @@ void MainWindow::build_menus() {
     };
     QMenu* file = menuBar()->addMenu("&File");
     file->setObjectName("File");
-    // Import and export are the dimension file's commands; they are wired with connect_command
-    // where the file commands are built.
-    add(file, "import", "&Import", QKeySequence(Qt::CTRL | Qt::Key_I));
-    add(file, "export", "E&xport", QKeySequence(Qt::CTRL | Qt::Key_E));
+    connect_command(add(file, "import", "&Import", QKeySequence(Qt::CTRL | Qt::Key_I)),
+                    [this] { calculator_->import_Click(); });
+    connect_command(add(file, "export", "E&xport", QKeySequence(Qt::CTRL | Qt::Key_E)),
+                    [this] { calculator_->export_Click(); });
     // The VRML world is not written by this release.
     add(file, "VRML_export", "&Render (VRML export)", QKeySequence(Qt::CTRL | Qt::Key_R))
         ->setEnabled(false);

@@ -1,0 +1,166 @@
+// Export and import through the File menu with the real file dialog: its settings, the overwrite
+// question, cancel, the caption, and a file that cannot be written.
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "window_fixture.h"
+
+using hxr4c::test::Window;
+
+namespace {
+
+// Waits for the modal widget of type T that a menu command opens, then hands it to `act`.
+template <typename T>
+void when_shown(std::function<void(T*)> act) {
+    QTimer::singleShot(0, [act = std::move(act)] {
+        T* widget = nullptr;
+        QTRY_VERIFY((widget = qobject_cast<T*>(QApplication::activeModalWidget())) != nullptr);
+        act(widget);
+    });
+}
+
+// Answers the file dialog with `path`, after checking the settings both commands share.
+void choose(const QString& path, const QString& title, QFileDialog::AcceptMode mode) {
+    when_shown<QFileDialog>([=](QFileDialog* dialog) {
+        QCOMPARE(dialog->windowTitle(), title);
+        QCOMPARE(dialog->acceptMode(), mode);
+        QCOMPARE(dialog->nameFilters(),
+                 QStringList({"All Files (*.*)", "HXR4C Text Files (*.HXR4C.txt)"}));
+        QCOMPARE(dialog->selectedNameFilter(), QString("HXR4C Text Files (*.HXR4C.txt)"));
+        QVERIFY(dialog->defaultSuffix().isEmpty());
+        QVERIFY(!dialog->testOption(QFileDialog::DontConfirmOverwrite));
+        if (mode == QFileDialog::AcceptOpen) {
+            QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
+        }
+        if (path.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept();  // as the dialog's own Save or Open button
+    });
+}
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class FileCommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void export_writes_the_file_and_names_it_in_the_caption();
+    void export_over_an_existing_file_asks_first();
+    void cancel_leaves_everything_as_it_was();
+    void import_reads_the_kite_back();
+    void a_file_that_cannot_be_written_is_reported();
+};
+
+void FileCommandsTest::export_writes_the_file_and_names_it_in_the_caption() {
+    QTemporaryDir dir;
+    Window w;
+    // A name typed without an extension is used as typed.
+    const QString path = dir.filePath("my kite");
+    choose(path, "Export Kestrin DoduRide dimensions to file", QFileDialog::AcceptSave);
+    w.action("export")->trigger();
+    const QByteArray bytes = contents(path);
+    QVERIFY(bytes.startsWith("Kestrin DoduRide calculator -Calverin 2002-\r\n"));
+    QCOMPARE(bytes.count("\r\n"), 93);
+    QVERIFY(bytes.contains("A =\t138.00\r\n"));
+    QCOMPARE(w->windowTitle(), QString("Kestrin Para Wing (model 4C) - my kite"));
+}
+
+void FileCommandsTest::export_over_an_existing_file_asks_first() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("kite.HXR4C.txt");
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("an older kite\n");
+    }
+    Window w;
+    choose(path, "Export Kestrin DoduRide dimensions to file", QFileDialog::AcceptSave);
+    // The dialog's own question; No keeps the old file and the dialog stays open.
+    QTimer::singleShot(0, [] {
+        QTimer::singleShot(0, [] {
+            QMessageBox* box = nullptr;
+            QTRY_VERIFY((box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) !=
+                        nullptr);
+            box->button(QMessageBox::No)->click();
+            QFileDialog* dialog = nullptr;
+            QTRY_VERIFY((dialog = qobject_cast<QFileDialog*>(
+                             QApplication::activeModalWidget())) != nullptr);
+            dialog->reject();
+        });
+    });
+    w.action("export")->trigger();
+    QCOMPARE(contents(path), QByteArray("an older kite\n"));
+
+    choose(path, "Export Kestrin DoduRide dimensions to file", QFileDialog::AcceptSave);
+    QTimer::singleShot(0, [] {
+        QTimer::singleShot(0, [] {
+            QMessageBox* box = nullptr;
+            QTRY_VERIFY((box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) !=
+                        nullptr);
+            box->button(QMessageBox::Yes)->click();
+        });
+    });
+    w.action("export")->trigger();
+    QVERIFY(contents(path).startsWith("Kestrin DoduRide calculator"));
+}
+
+void FileCommandsTest::cancel_leaves_everything_as_it_was() {
+    Window w;
+    const QString caption = w->windowTitle();
+    choose({}, "Export Kestrin DoduRide dimensions to file", QFileDialog::AcceptSave);
+    w.action("export")->trigger();
+    choose({}, "Import Kestrin DoduRide dimensions from file", QFileDialog::AcceptOpen);
+    w.action("import")->trigger();
+    QCOMPARE(w->windowTitle(), caption);
+    QVERIFY(w.platform->messages.empty());
+}
+
+void FileCommandsTest::import_reads_the_kite_back() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("big.HXR4C.txt");
+    {
+        Window w;
+        w.type("A", "200");
+        // The pending edit of A is committed before the export writes the file.
+        choose(path, "Export Kestrin DoduRide dimensions to file", QFileDialog::AcceptSave);
+        QTest::keyClick(w.window.get(), Qt::Key_E, Qt::ControlModifier);
+        QVERIFY(contents(path).contains("B =\t133.33\r\n"));
+    }
+    Window w;
+    choose(path, "Import Kestrin DoduRide dimensions from file", QFileDialog::AcceptOpen);
+    QTest::keyClick(w.window.get(), Qt::Key_I, Qt::ControlModifier);
+    QCOMPARE(w.text("A"), QString("200.00"));
+    QCOMPARE(w.text("B"), QString("133.33"));
+    QCOMPARE(w.text("A_length[0]"), QString("236.09"));
+    QCOMPARE(w->windowTitle(), QString("Kestrin Para Wing (model 4C) - big.HXR4C.txt"));
+    QVERIFY(w.platform->messages.empty());
+}
+
+void FileCommandsTest::a_file_that_cannot_be_written_is_reported() {
+    QTemporaryDir dir;
+    Window w;
+    const QString caption = w->windowTitle();
+    const QString path = dir.filePath("no such folder/kite.HXR4C.txt");
+    w.platform->answer_file_dialogs_with = path.toStdString();
+    w.action("export")->trigger();
+    QCOMPARE(w.platform->messages.size(), size_t{1});
+    QVERIFY(w.platform->messages[0].find(path.toStdString()) != std::string::npos);
+    QCOMPARE(w->windowTitle(), caption);
+}
+
+QTEST_MAIN(FileCommandsTest)
+#include "file_commands_test.moc"

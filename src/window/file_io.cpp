@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <vector>
 
 #include <fcntl.h>
@@ -74,26 +73,37 @@ FileError save_file_atomically(const std::string& path, const std::string& bytes
 }
 
 FileError read_whole_file(const std::string& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return reason(path, errno != 0 ? errno : ENOENT);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return reason(path, errno);
     }
+    // Closes the file on every way out.
+    const struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
     struct stat info {};
-    if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
         return reason(path, EISDIR);
     }
     bytes.clear();
     char buffer[65536];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        bytes.append(buffer, static_cast<size_t>(in.gcount()));
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return reason(path, errno);
+        }
+        if (n == 0) {
+            return std::nullopt;
+        }
+        bytes.append(buffer, static_cast<size_t>(n));
         if (bytes.size() > kMaxReadBytes) {
             return path + ": the file is too large to be a dimension file";
         }
     }
-    if (in.bad()) {
-        return reason(path, EIO);
-    }
-    return std::nullopt;
 }
 
 }  // namespace hxr4c

@@ -77,8 +77,7 @@ Parsed parse_command_line(const std::vector<std::string>& args) {
             continue;
         }
         if (i + 1 >= args.size()) {
-            return arg.rfind("--", 0) == 0 ? arg + " needs a value"
-                                           : "unexpected argument " + arg;
+            return arg.rfind("--", 0) == 0 ? arg + " needs a value" : "unexpected argument " + arg;
         }
         const std::string& value = args[++i];
         if (arg == "--click") {

@@ -20,10 +20,9 @@ using namespace hxr4c;
 char locale_decimal_mark() {
     std::setlocale(LC_NUMERIC, "");
     const std::lconv* conv = std::localeconv();
-    const char mark = conv != nullptr && conv->decimal_point != nullptr &&
-                              conv->decimal_point[0] == ','
-                          ? ','
-                          : '.';
+    const char mark =
+        conv != nullptr && conv->decimal_point != nullptr && conv->decimal_point[0] == ',' ? ','
+                                                                                           : '.';
     std::setlocale(LC_NUMERIC, "C");
     return mark;
 }

@@ -26,9 +26,7 @@ std::string with_machine_mark(std::string_view text, const Separators& s) {
 }
 
 // What a row holds at most: the entries of its field array.
-int capacity(Row row) {
-    return entry_count(length_field(row));
-}
+int capacity(Row row) { return entry_count(length_field(row)); }
 
 // Rounds to whole numbers as the window's integer conversion does, and divides dropping the
 // remainder; a divisor that rounds to 0 is a RunFailure.

@@ -42,10 +42,10 @@ CircleCrossing circle_intersection(double x1, double y1, double r1, double x2, d
     const double dy = y1 - y2;
     const double k = finite_or_fail(r2 * r2 + p1 - p2 - r1 * r1);
     const double v = checked_div((x2 - x1) * (x2 - x1), (y2 - y1) * (y2 - y1)) + 1;
-    const double s = -(checked_div(k * (x1 - x2), 2 * dy * dy) + x2 +
-                       checked_div((x2 - x1) * y2, dy));
-    const double c = p2 + checked_div(k * (-2 * y2), 2 * dy) + checked_div(k * k, 4 * dy * dy) -
-                     r2 * r2;
+    const double s =
+        -(checked_div(k * (x1 - x2), 2 * dy * dy) + x2 + checked_div((x2 - x1) * y2, dy));
+    const double c =
+        p2 + checked_div(k * (-2 * y2), 2 * dy) + checked_div(k * k, 4 * dy * dy) - r2 * r2;
     const double disc = finite_or_fail(s * s - c * v);
     if (disc >= 0) {
         const double x = checked_div(checked_sqrt(disc) - s, v);

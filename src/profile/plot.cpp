@@ -38,7 +38,9 @@ void draw_bridle_lines(const Kite& kite, const ProfileResults& r, Row row, PlotS
         return {flag * r.brake_anchor_x, flag * r.brake_anchor_y};
     };
     const auto canopy = [&](int p) -> Point { return {at(v.profile_x, p), at(v.profile_y, p)}; };
-    const auto draw = [&](Point from, Point to) { surface.line(from.x, from.y, to.x, to.y, color); };
+    const auto draw = [&](Point from, Point to) {
+        surface.line(from.x, from.y, to.x, to.y, color);
+    };
 
     if (kite.form.standard_bridling()) {
         for (int p = first; p <= last; ++p) {
@@ -55,7 +57,8 @@ void draw_bridle_lines(const Kite& kite, const ProfileResults& r, Row row, PlotS
             draw(junction, canopy(p));
             ++p;
             const Point a2 = anchor(p);
-            draw({a2.x + v.junction_x[static_cast<size_t>(j)], a2.y + v.junction_y[static_cast<size_t>(j)]},
+            draw({a2.x + v.junction_x[static_cast<size_t>(j)],
+                  a2.y + v.junction_y[static_cast<size_t>(j)]},
                  canopy(p));
             ++p;
         } else {
@@ -65,7 +68,8 @@ void draw_bridle_lines(const Kite& kite, const ProfileResults& r, Row row, PlotS
     }
 }
 
-void draw_rows(Kite& kite, const ProfileResults& r, const PlotBounds& bounds, PlotSurface& surface) {
+void draw_rows(Kite& kite, const ProfileResults& r, const PlotBounds& bounds,
+               PlotSurface& surface) {
     const Form& form = kite.form;
     const bool lines = checked(form, CheckName::show_lines);
     surface.clear();

@@ -42,11 +42,11 @@ struct RowResults {
     std::array<double, Uppers> upper_length{};
 
     RowView view() {
-        return {profile_x, profile_y,       brake_flag, junction_x,
+        return {profile_x,  profile_y,       brake_flag, junction_x,
                 junction_y, junction_paired, junctions,  upper_length};
     }
     ConstRowView view() const {
-        return {profile_x, profile_y,       brake_flag, junction_x,
+        return {profile_x,  profile_y,       brake_flag, junction_x,
                 junction_y, junction_paired, junctions,  upper_length};
     }
 };

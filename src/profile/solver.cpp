@@ -12,9 +12,7 @@ namespace {
 // 75°, the direction from the bridle point to the first canopy point of every row.
 constexpr double kBaseAngle = 235.619445 / 180;
 
-PlanePoint point(RowView row, int k) {
-    return {at(row.profile_x, k), at(row.profile_y, k)};
-}
+PlanePoint point(RowView row, int k) { return {at(row.profile_x, k), at(row.profile_y, k)}; }
 
 void store_point(RowView row, int k, double x, double y) {
     at(row.profile_x, k) = to_single(x);
@@ -162,8 +160,7 @@ void solve_rows(Kite& kite, ProfileResults& r, SolveWork& w) {
     double handle_offset = 0;
     if (brake_sum != 0) {
         const double handle = kite.number({FieldName::handle, 0});
-        handle_offset =
-            0.9 * (handle + checked_div(2000 * (brake_chord - handle), R + 2000));
+        handle_offset = 0.9 * (handle + checked_div(2000 * (brake_chord - handle), R + 2000));
         kite.form.field({FieldName::handle, 0}).visible = true;
         kite.form.label({LabelName::handle_label}).visible = true;
     } else {
@@ -183,8 +180,8 @@ void solve_rows(Kite& kite, ProfileResults& r, SolveWork& w) {
     // 8. Row A: points 0 and 1 from the first bridle and T, then every bridle point.
     const auto& pl = w.A_point_length;
     place_first_point(a, pl[0]);
-    const double gamma = arc_cos(checked_div(pl[0] * pl[0] + pl[1] * pl[1] - w.A_step[1] * w.A_step[1],
-                                             2 * pl[0] * pl[1]));
+    const double gamma = arc_cos(
+        checked_div(pl[0] * pl[0] + pl[1] * pl[1] - w.A_step[1] * w.A_step[1], 2 * pl[0] * pl[1]));
     store_point(a, 1, std::cos(gamma + kBaseAngle) * pl[1], std::sin(gamma + kBaseAngle) * pl[1]);
     place_points(kite, r, Row::A, w.A_step, w.A_point_length);
 
@@ -224,14 +221,17 @@ void line_pass(const Kite& kite, ProfileResults& r, const SolveWork& w) {
             const int j = v.junctions;
             const std::int16_t flag = at(v.brake_flag, d);
             if (flag == at(v.brake_flag, d + 1)) {
-                const double mu = (at(std::span<double>(psi), d + 1) + psi[static_cast<size_t>(d)]) / 2;
+                const double mu =
+                    (at(std::span<double>(psi), d + 1) + psi[static_cast<size_t>(d)]) / 2;
                 at(v.junction_x, j) = to_single(P * std::cos(mu));
                 at(v.junction_y, j) = to_single(P * std::sin(mu));
                 at(v.junction_paired, j) = 1;
                 const PlanePoint anchor = anchor_of(r, flag);
                 for (const int p : {d, d + 1}) {
-                    const double dx = at(v.profile_x, p) - (anchor.x + v.junction_x[static_cast<size_t>(j)]);
-                    const double dy = at(v.profile_y, p) - (anchor.y + v.junction_y[static_cast<size_t>(j)]);
+                    const double dx =
+                        at(v.profile_x, p) - (anchor.x + v.junction_x[static_cast<size_t>(j)]);
+                    const double dy =
+                        at(v.profile_y, p) - (anchor.y + v.junction_y[static_cast<size_t>(j)]);
                     at(v.upper_length, p - f) = length({dx, dy});
                 }
                 d += 2;

@@ -38,8 +38,8 @@ bool apply_bridle_counts(Kite& kite, std::string_view c_text, std::string_view b
     // The items are whole numbers, so reading them needs no rounding.
     m.C_bridles = static_cast<std::int16_t>(c_text.front() - '0');
     show_live_entries(kite.form, Row::C, m.C_bridles);
-    kite.write(FieldName::C_C, kite.format(checked_div(kite.number(FieldName::E), m.A_bridles) *
-                                           7 / (m.C_bridles - 1)));
+    kite.write(FieldName::C_C, kite.format(checked_div(kite.number(FieldName::E), m.A_bridles) * 7 /
+                                           (m.C_bridles - 1)));
     m.B_bridles = static_cast<std::int16_t>(b_text.front() - '0');
     show_live_entries(kite.form, Row::B, m.B_bridles);
     kite.write(FieldName::B_B, kite.format(kite.number(FieldName::F) / m.B_bridles));

@@ -85,8 +85,7 @@ int Calculator::key_press(FieldId id, int key) {
     if (!is_editable(id)) {
         return 0;
     }
-    const int accepted =
-        filter_key(kite_.form.field(id).text, key, kite_.model.decimal_separator);
+    const int accepted = filter_key(kite_.form.field(id).text, key, kite_.model.decimal_separator);
     if (accepted == 0) {
         platform_.beep();
     }
@@ -187,8 +186,8 @@ void Calculator::Copy_Click() {
 
 void Calculator::menu_help() {
     if (!platform_.open_document(kite_.model.help_file)) {
-        platform_.message("No viewer could be started for the help file " +
-                          kite_.model.help_file + ".");
+        platform_.message("No viewer could be started for the help file " + kite_.model.help_file +
+                          ".");
     }
 }
 

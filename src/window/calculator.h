@@ -8,8 +8,8 @@
 
 #include "profile/plot_surface.h"
 #include "profile/profile_results.h"
-#include "wing_model/kite.h"
 #include "window/platform.h"
+#include "wing_model/kite.h"
 
 namespace hxr4c {
 

@@ -9,11 +9,11 @@
 namespace hxr4c {
 
 struct FileDialogRequest {
-    bool save = true;            // save dialog (asks before overwriting) or open (must exist)
-    std::string title;           // the dialog's caption
-    std::string filter;          // "label|pattern|label|pattern"
-    int filter_index = 1;        // 1-based entry of the filter preselected
-    std::string proposed_name;   // full name proposed in the dialog, or empty
+    bool save = true;           // save dialog (asks before overwriting) or open (must exist)
+    std::string title;          // the dialog's caption
+    std::string filter;         // "label|pattern|label|pattern"
+    int filter_index = 1;       // 1-based entry of the filter preselected
+    std::string proposed_name;  // full name proposed in the dialog, or empty
 };
 
 struct ChosenFile {

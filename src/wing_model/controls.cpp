@@ -8,19 +8,19 @@ namespace hxr4c {
 namespace {
 
 constexpr std::array<std::string_view, kFieldNameCount> kFieldNames = {
-    "A", "B", "C", "D", "E", "F", "G", "H", "I", "K", "L", "M", "N", "T",
-    "surface", "A_A", "B_B", "C_C", "A_pri", "B_pri", "C_pri", "AoA", "Thickness",
-    "A_length", "B_length", "C_length", "handle",
+    "A",     "B",     "C",     "D",   "E",         "F",        "G",        "H",        "I",
+    "K",     "L",     "M",     "N",   "T",         "surface",  "A_A",      "B_B",      "C_C",
+    "A_pri", "B_pri", "C_pri", "AoA", "Thickness", "A_length", "B_length", "C_length", "handle",
 };
 
 constexpr std::array<std::string_view, kCheckNameCount> kCheckNames = {
-    "Check_brake_A", "Check_brake_B", "Check_brake_C", "Check_show_A", "Check_show_B",
-    "Check_show_C", "show_lines",
+    "Check_brake_A", "Check_brake_B", "Check_brake_C", "Check_show_A",
+    "Check_show_B",  "Check_show_C",  "show_lines",
 };
 
 constexpr std::array<std::string_view, kLabelNameCount> kLabelNames = {
-    "A_profile", "B_profile", "C_profile", "handle_label", "Label3",
-    "A_pri_label", "B_pri_label", "C_pri_label",
+    "A_profile", "B_profile",   "C_profile",   "handle_label",
+    "Label3",    "A_pri_label", "B_pri_label", "C_pri_label",
 };
 
 template <typename Name>

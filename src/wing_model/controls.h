@@ -10,6 +10,7 @@
 
 namespace hxr4c {
 
+// clang-format off
 // Text fields. Scalars first, then the field arrays.
 enum class FieldName : std::uint8_t {
     A, B, C, D, E, F, G, H, I, K, L, M, N, T,
@@ -27,6 +28,7 @@ inline constexpr int kCheckNameCount = static_cast<int>(CheckName::show_lines) +
 enum class LabelName : std::uint8_t {
     A_profile, B_profile, C_profile, handle_label, Label3, A_pri_label, B_pri_label, C_pri_label,
 };
+// clang-format on
 inline constexpr int kLabelNameCount = static_cast<int>(LabelName::C_pri_label) + 1;
 
 struct FieldId {

@@ -9,11 +9,10 @@ Form design_form(char mark) {
     Form form;
     form.caption = kWindowCaption;
 
-    for (const FieldName name : {FieldName::B, FieldName::C, FieldName::D, FieldName::E,
-                                 FieldName::F, FieldName::G, FieldName::H, FieldName::I,
-                                 FieldName::K, FieldName::L, FieldName::M, FieldName::N,
-                                 FieldName::T, FieldName::surface, FieldName::A_A,
-                                 FieldName::AoA, FieldName::Thickness}) {
+    for (const FieldName name :
+         {FieldName::B, FieldName::C, FieldName::D, FieldName::E, FieldName::F, FieldName::G,
+          FieldName::H, FieldName::I, FieldName::K, FieldName::L, FieldName::M, FieldName::N,
+          FieldName::T, FieldName::surface, FieldName::A_A, FieldName::AoA, FieldName::Thickness}) {
         TextField& f = form.field({name});
         f.text = "Text1";
         f.enabled = false;

@@ -11,7 +11,9 @@ std::int16_t& WingModel::bridles(Row row) {
     return C_bridles;
 }
 
-std::int16_t WingModel::bridles(Row row) const { return const_cast<WingModel*>(this)->bridles(row); }
+std::int16_t WingModel::bridles(Row row) const {
+    return const_cast<WingModel*>(this)->bridles(row);
+}
 
 std::span<double> WingModel::length_ref(Row row) {
     switch (row) {

@@ -32,21 +32,30 @@ TEST_P(MasterSize, ScalesEveryDimensionFromItsReference) {
     Started s(mark);
     s.set(kA, with_mark("276", mark));
     expect_texts(s,
-                 {{kA, "276.00"}, {{FieldName::B}, "184.00"}, {{FieldName::D}, "412.64"},
-                  {{FieldName::L}, "30.67"}, {{FieldName::F}, "276.00"}, {{FieldName::H}, "24.00"},
-                  {{FieldName::I}, "186.04"}, {{FieldName::A_pri}, "177.00"},
+                 {{kA, "276.00"},
+                  {{FieldName::B}, "184.00"},
+                  {{FieldName::D}, "412.64"},
+                  {{FieldName::L}, "30.67"},
+                  {{FieldName::F}, "276.00"},
+                  {{FieldName::H}, "24.00"},
+                  {{FieldName::I}, "186.04"},
+                  {{FieldName::A_pri}, "177.00"},
                   {bridle(FieldName::A_length, 0), "325.80"},
                   {bridle(FieldName::C_length, 5), "278.30"},
                   {bridle(FieldName::C_length, 6), "152.71"},  // hidden: keeps its text
-                  {{FieldName::A_A}, "23.00"}, {{FieldName::B_B}, "46.00"},
-                  {{FieldName::C_C}, "38.00"}, {{FieldName::surface}, "11.39"},
+                  {{FieldName::A_A}, "23.00"},
+                  {{FieldName::B_B}, "46.00"},
+                  {{FieldName::C_C}, "38.00"},
+                  {{FieldName::surface}, "11.39"},
                   {{FieldName::handle, 0}, "25.00"}},
                  mark);
 
     s.set(kA, with_mark("69", mark));
     expect_texts(s,
-                 {{{FieldName::B}, "46.00"}, {{FieldName::H}, "6.00"},
-                  {bridle(FieldName::A_length, 0), "81.45"}, {{FieldName::L}, "7.67"}},
+                 {{{FieldName::B}, "46.00"},
+                  {{FieldName::H}, "6.00"},
+                  {bridle(FieldName::A_length, 0), "81.45"},
+                  {{FieldName::L}, "7.67"}},
                  mark);
 }
 
@@ -58,8 +67,10 @@ TEST_P(MasterSize, AnEmptyZeroOrUnreadableSizeFallsBackToTheReference) {
         s.set({FieldName::A_pri}, "50");
         s.set(kA, with_mark(text, mark));
         expect_texts(s,
-                     {{kA, "138.00"}, {{FieldName::B}, "92.00"},
-                      {bridle(FieldName::A_length, 0), "162.90"}, {{FieldName::A_pri}, "88.50"},
+                     {{kA, "138.00"},
+                      {{FieldName::B}, "92.00"},
+                      {bridle(FieldName::A_length, 0), "162.90"},
+                      {{FieldName::A_pri}, "88.50"},
                       {{FieldName::surface}, "2.85"}},
                      mark);
     }
@@ -169,10 +180,10 @@ TEST(Spacing, HeldWithinBoundsFromThePlanform) {
         const char* shown;
     };
     const Case cases[] = {
-        {FieldName::B_B, "2", "4.60"},  {FieldName::B_B, "30", "23.00"},
-        {FieldName::B_B, "20", "20"}, {FieldName::B_B, "", "23.00"},
-        {FieldName::B_B, "abc", "23.00"}, {FieldName::C_C, "1", "4.98"},
-        {FieldName::C_C, "30", "25.56"}, {FieldName::C_C, "", "19.00"},
+        {FieldName::B_B, "2", "4.60"},     {FieldName::B_B, "30", "23.00"},
+        {FieldName::B_B, "20", "20"},      {FieldName::B_B, "", "23.00"},
+        {FieldName::B_B, "abc", "23.00"},  {FieldName::C_C, "1", "4.98"},
+        {FieldName::C_C, "30", "25.56"},   {FieldName::C_C, "", "19.00"},
         {FieldName::C_C, "12,5", "19.00"},
     };
     for (const auto& c : cases) {
@@ -223,7 +234,7 @@ TEST(Modes, CascadeLocksTheBridlesAndShowsThePrimaries) {
 
 TEST(Modes, BackToStandardRestoresTheLengthsOfTheLastStandardRedraw) {
     Started s;
-    s.set(bridle(FieldName::B_length, 1), "150");  // left: redrawn, kept
+    s.set(bridle(FieldName::B_length, 1), "150");        // left: redrawn, kept
     s.calc.edit(bridle(FieldName::B_length, 2), "140");  // not left: lost
     s.calc.click_option(1);
     s.calc.click_plot();
@@ -282,8 +293,13 @@ TEST(BridleCounts, OkAppliesCountsVisibilityAndSpacings) {
 }
 
 TEST(BridleCounts, ValuesOutsideTheListsAreRefused) {
-    for (const auto& [c, b] : {std::pair{"9", "6"}, {"1", "6"}, {"6", "7"}, {"6", "0"},
-                               {"6.5", "6"}, {"", "6"}, {"6", "x"}}) {
+    for (const auto& [c, b] : {std::pair{"9", "6"},
+                               {"1", "6"},
+                               {"6", "7"},
+                               {"6", "0"},
+                               {"6.5", "6"},
+                               {"", "6"},
+                               {"6", "x"}}) {
         Started s;
         EXPECT_FALSE(s.calc.bridle_counts_ok(c, b));
         EXPECT_EQ(s.kite().model.C_bridles, 6);
@@ -308,11 +324,11 @@ TEST(KeyFilter, PassesDigitsBackspaceAndOneSeparator) {
         bool passes;
     };
     const Case cases[] = {
-        {"12", '5', '.', true},   {"12", '.', '.', true},   {"12.5", '.', '.', false},
-        {"12", ',', '.', false},  {"12", ',', ',', true},   {"12,5", ',', ',', false},
-        {"12", '.', ',', false},  {"12", 8, '.', true},     {"12", '-', '.', false},
-        {"12", 'a', '.', false},  {"12", 'Z', '.', false},  {"12", 13, '.', false},
-        {"12", 22, '.', false},   {"12", 24, '.', false},   {"", '0', ',', true},
+        {"12", '5', '.', true},     {"12", '.', '.', true},  {"12.5", '.', '.', false},
+        {"12", ',', '.', false},    {"12", ',', ',', true},  {"12,5", ',', ',', false},
+        {"12", '.', ',', false},    {"12", 8, '.', true},    {"12", '-', '.', false},
+        {"12", 'a', '.', false},    {"12", 'Z', '.', false}, {"12", 13, '.', false},
+        {"12", 22, '.', false},     {"12", 24, '.', false},  {"", '0', ',', true},
         {"12", 0x00e9, '.', false}, {"12", -3, '.', false},
     };
     for (const auto& c : cases) {

@@ -36,7 +36,7 @@ TEST(Geometry, ArcCos) {
 }
 
 TEST(Geometry, UndefinedCasesAreRunFailures) {
-    EXPECT_THROW(circle_intersection(0, 5, 3, 4, 5, 3), RunFailure);  // level centres
+    EXPECT_THROW(circle_intersection(0, 5, 3, 4, 5, 3), RunFailure);      // level centres
     EXPECT_THROW(line_intersection(1, 0, 1, 5, 0, 0, 3, 3), RunFailure);  // vertical line
     EXPECT_THROW(line_intersection(0, 0, 1, 1, 0, 1, 1, 2), RunFailure);  // parallel lines
     EXPECT_THROW(arc_cos(1.0000001), RunFailure);

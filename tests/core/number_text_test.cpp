@@ -50,14 +50,14 @@ TEST(NumberText, ParsesOnlyWhatAUserCanTypeOrTheProgramWrites) {
         std::optional<double> value;
     };
     const Case cases[] = {
-        {"12.50", '.', 12.5},   {"12.", '.', 12.0},     {".5", '.', 0.5},
-        {"007", '.', 7.0},      {"-3.25", '.', -3.25},  {"12,5", ',', 12.5},
-        {"", '.', std::nullopt},      {".", '.', std::nullopt},    {"-", '.', std::nullopt},
-        {"-.", '.', std::nullopt},    {"+5", '.', std::nullopt},   {"1e5", '.', std::nullopt},
-        {" 12", '.', std::nullopt},   {"12 ", '.', std::nullopt},  {"1,5", '.', std::nullopt},
-        {"1.5", ',', std::nullopt},   {"1.2.3", '.', std::nullopt}, {"abc", '.', std::nullopt},
-        {"--1", '.', std::nullopt},   {"1-", '.', std::nullopt},   {"0x10", '.', std::nullopt},
-        {"inf", '.', std::nullopt},   {"nan", '.', std::nullopt},
+        {"12.50", '.', 12.5},       {"12.", '.', 12.0},           {".5", '.', 0.5},
+        {"007", '.', 7.0},          {"-3.25", '.', -3.25},        {"12,5", ',', 12.5},
+        {"", '.', std::nullopt},    {".", '.', std::nullopt},     {"-", '.', std::nullopt},
+        {"-.", '.', std::nullopt},  {"+5", '.', std::nullopt},    {"1e5", '.', std::nullopt},
+        {" 12", '.', std::nullopt}, {"12 ", '.', std::nullopt},   {"1,5", '.', std::nullopt},
+        {"1.5", ',', std::nullopt}, {"1.2.3", '.', std::nullopt}, {"abc", '.', std::nullopt},
+        {"--1", '.', std::nullopt}, {"1-", '.', std::nullopt},    {"0x10", '.', std::nullopt},
+        {"inf", '.', std::nullopt}, {"nan", '.', std::nullopt},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(parse_number(c.text, c.mark), c.value) << '"' << c.text << '"';

@@ -67,7 +67,8 @@ TEST(Plot, StartUpDrawsRowAWithItsBridleLines) {
             hi = std::max(hi, v);
         }
     }
-    for (const float v : {static_cast<float>(r.brake_anchor_x), static_cast<float>(r.brake_anchor_y)}) {
+    for (const float v :
+         {static_cast<float>(r.brake_anchor_x), static_cast<float>(r.brake_anchor_y)}) {
         lo = std::min(lo, v);
         hi = std::max(hi, v);
     }
@@ -92,8 +93,9 @@ TEST(Plot, OnlyRowBShown) {
     EXPECT_EQ(lines_in(picture, kBProfile).size(), 6u);
     EXPECT_TRUE(lines_in(picture, kAProfile).empty());
     // Drawn lines are the ones of row B only, the scale from row B alone.
-    const size_t line_count = std::count_if(picture.ops().begin(), picture.ops().end(),
-                                            [](const DrawOp& op) { return std::holds_alternative<LineOp>(op); });
+    const size_t line_count =
+        std::count_if(picture.ops().begin(), picture.ops().end(),
+                      [](const DrawOp& op) { return std::holds_alternative<LineOp>(op); });
     EXPECT_EQ(line_count, 6u);
     float lo = 1e7f;
     float hi = -1e7f;

@@ -82,8 +82,9 @@ private:
                 }
                 break;
             case 1: text = std::string(1 + pick(400), '9'); break;
-            case 2: text = std::to_string(pick(400)) + s_.kite().model.decimal_separator +
-                           std::to_string(pick(100));
+            case 2:
+                text = std::to_string(pick(400)) + s_.kite().model.decimal_separator +
+                       std::to_string(pick(100));
                 break;
             default: text = std::to_string(static_cast<int>(pick(300)) - 20); break;
         }

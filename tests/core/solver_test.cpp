@@ -74,10 +74,8 @@ TEST(LinePass, PairsEqualNeighboursGreedily) {
         std::vector<int> paired;
     };
     const Case cases[] = {
-        {{0, 0, 0, 1, 1, 1}, {1, 0, 1, 0}},
-        {{0, 1, 0, 1, 0, 1}, {0, 0, 0, 0, 0, 0}},
-        {{0, 0, 0, 0, 0, 0}, {1, 1, 1}},
-        {{0, 0, 0, 0, 1, 1}, {1, 1, 1}},
+        {{0, 0, 0, 1, 1, 1}, {1, 0, 1, 0}}, {{0, 1, 0, 1, 0, 1}, {0, 0, 0, 0, 0, 0}},
+        {{0, 0, 0, 0, 0, 0}, {1, 1, 1}},    {{0, 0, 0, 0, 1, 1}, {1, 1, 1}},
         {{1, 0, 0, 0, 0, 1}, {0, 1, 1, 0}},
     };
     for (const auto& c : cases) {
@@ -118,11 +116,14 @@ TEST(Cascade, WritesTheUpperLengthsBackIntoTheBridleFields) {
     const Kite& kite = s.kite();
     EXPECT_EQ(s.text({FieldName::A_length, 0}), kite.format(r.A.upper_length[0] - 6.0));
     for (int i = 1; i < 12; ++i) {
-        EXPECT_EQ(s.text({FieldName::A_length, i}), kite.format(r.A.upper_length[static_cast<size_t>(i)]));
+        EXPECT_EQ(s.text({FieldName::A_length, i}),
+                  kite.format(r.A.upper_length[static_cast<size_t>(i)]));
     }
     for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(s.text({FieldName::B_length, i}), kite.format(r.B.upper_length[static_cast<size_t>(i)]));
-        EXPECT_EQ(s.text({FieldName::C_length, i}), kite.format(r.C.upper_length[static_cast<size_t>(i)]));
+        EXPECT_EQ(s.text({FieldName::B_length, i}),
+                  kite.format(r.B.upper_length[static_cast<size_t>(i)]));
+        EXPECT_EQ(s.text({FieldName::C_length, i}),
+                  kite.format(r.C.upper_length[static_cast<size_t>(i)]));
     }
     // The hidden C entries are not written.
     EXPECT_EQ(s.text({FieldName::C_length, 6}), "152.71");
@@ -130,8 +131,7 @@ TEST(Cascade, WritesTheUpperLengthsBackIntoTheBridleFields) {
     const auto& b = r.B;
     ASSERT_EQ(b.junction_paired[0], 1);
     EXPECT_NEAR(b.upper_length[0],
-                distance(b.profile_x[1] - b.junction_x[0], b.profile_y[1] - b.junction_y[0]),
-                1e-9);
+                distance(b.profile_x[1] - b.junction_x[0], b.profile_y[1] - b.junction_y[0]), 1e-9);
     // The profile is solved from the stored standard lengths, so it does not move.
     EXPECT_EQ(s.text(FieldName::AoA), "6.5°");
     EXPECT_EQ(s.text(FieldName::Thickness), "13.5%");

@@ -97,8 +97,8 @@ void FileCommandsTest::export_over_an_existing_file_asks_first() {
                         nullptr);
             box->button(QMessageBox::No)->click();
             QFileDialog* dialog = nullptr;
-            QTRY_VERIFY((dialog = qobject_cast<QFileDialog*>(
-                             QApplication::activeModalWidget())) != nullptr);
+            QTRY_VERIFY((dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) !=
+                        nullptr);
             dialog->reject();
         });
     });

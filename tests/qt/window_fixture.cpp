@@ -50,9 +50,7 @@ QAction* Window::action(const char* name) const {
     return found;
 }
 
-QString Window::text(const char* name) const {
-    return field(name)->text();
-}
+QString Window::text(const char* name) const { return field(name)->text(); }
 
 void Window::type(const char* name, const QString& keys) const {
     NumberField* target = field(name);
@@ -65,8 +63,6 @@ void Window::tab() const {
     QTest::keyClick(focus != nullptr ? focus : window.get(), Qt::Key_Tab);
 }
 
-std::string program_folder() {
-    return HXR4C_PROGRAM_DIR;
-}
+std::string program_folder() { return HXR4C_PROGRAM_DIR; }
 
 }  // namespace hxr4c::test

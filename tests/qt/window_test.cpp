@@ -26,13 +26,9 @@ QString accessible_name(QWidget* widget) {
     return face != nullptr ? face->text(QAccessible::Name) : QString("(none)");
 }
 
-bool shown(QWidget* widget) {
-    return widget->isVisibleTo(widget->window());
-}
+bool shown(QWidget* widget) { return widget->isVisibleTo(widget->window()); }
 
-QColor base(QWidget* field) {
-    return field->palette().color(QPalette::Base);
-}
+QColor base(QWidget* field) { return field->palette().color(QPalette::Base); }
 
 }  // namespace
 

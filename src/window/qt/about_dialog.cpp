@@ -37,13 +37,13 @@ AboutDialog::AboutDialog(std::function<void(const QString&)> open_address, QWidg
     icon->setObjectName("picIcon");
     icon->setFixedSize(32, 32);
 
-    auto* link = new LinkLabel(QString::fromUtf8(kAuthorAddress.data(), kAuthorAddress.size()), this);
+    auto* link =
+        new LinkLabel(QString::fromUtf8(kAuthorAddress.data(), kAuthorAddress.size()), this);
     link->setObjectName("URL_brisane");
     link->setToolTip("visit the author's site for all details on HXR construction");
-    connect(link, &LinkLabel::activated, this,
-            [open_address = std::move(open_address)] {
-                open_address(QString::fromUtf8(kAuthorAddress.data(), kAuthorAddress.size()));
-            });
+    connect(link, &LinkLabel::activated, this, [open_address = std::move(open_address)] {
+        open_address(QString::fromUtf8(kAuthorAddress.data(), kAuthorAddress.size()));
+    });
 
     // The etched rule: a grey line with a white one under it.
     auto* rule = new QFrame(this);

@@ -6,9 +6,7 @@ namespace hxr4c {
 
 namespace {
 
-QColor to_qcolor(Rgb rgb) {
-    return {rgb.r, rgb.g, rgb.b};
-}
+QColor to_qcolor(Rgb rgb) { return {rgb.r, rgb.g, rgb.b}; }
 
 // Sets the text colour of every state of a widget: a red length stays red when the field is
 // disabled in cascade bridling.

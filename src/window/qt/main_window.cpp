@@ -134,9 +134,7 @@ void MainWindow::refresh() {
     plot_->update();
 }
 
-int MainWindow::key_typed(FieldId id, int key) {
-    return calculator_->key_press(id, key);
-}
+int MainWindow::key_typed(FieldId id, int key) { return calculator_->key_press(id, key); }
 
 void MainWindow::text_edited(NumberField& field, const QString& text) {
     // The field's change handling may rewrite the text (170 becomes 170.00): the caret keeps its

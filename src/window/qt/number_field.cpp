@@ -22,17 +22,12 @@ bool is_edit_command(const QKeyEvent* event) {
 // none (the arrows, Home, End, Delete, function keys, a modifier alone).
 int character_code(const QKeyEvent* event) {
     switch (event->key()) {
-        case Qt::Key_Backspace:
-            return kBackspace;
+        case Qt::Key_Backspace: return kBackspace;
         case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return '\r';
-        case Qt::Key_Escape:
-            return 27;
-        case Qt::Key_Delete:
-            return -1;
-        default:
-            break;
+        case Qt::Key_Enter: return '\r';
+        case Qt::Key_Escape: return 27;
+        case Qt::Key_Delete: return -1;
+        default: break;
     }
     const QString text = event->text();
     if (!text.isEmpty()) {
@@ -103,10 +98,8 @@ void NumberField::focusOutEvent(QFocusEvent* event) {
     switch (event->reason()) {
         case Qt::PopupFocusReason:
         case Qt::ActiveWindowFocusReason:
-        case Qt::MenuBarFocusReason:
-            return;
-        default:
-            events_.field_left(id_);
+        case Qt::MenuBarFocusReason: return;
+        default: events_.field_left(id_);
     }
 }
 

@@ -64,9 +64,7 @@ QSize PictureLayout::minimumSize() const {
             static_cast<int>(std::ceil(picture_size_.height() * scale))};
 }
 
-QSize PictureLayout::sizeHint() const {
-    return minimumSize();
-}
+QSize PictureLayout::sizeHint() const { return minimumSize(); }
 
 void PictureLayout::setGeometry(const QRect& rect) {
     QLayout::setGeometry(rect);

@@ -85,9 +85,7 @@ void QtPlatform::message(const std::string& text) {
     box.exec();
 }
 
-void QtPlatform::beep() {
-    QApplication::beep();
-}
+void QtPlatform::beep() { QApplication::beep(); }
 
 bool QtPlatform::open_document(const std::string& path_or_address) {
     const QString target = QString::fromStdString(path_or_address);

@@ -55,9 +55,9 @@ QWidget* make_dimension(RegionContext& context, const Placement& placement, QWid
     if (placement.name == FieldName::A) {
         field->setToolTip("enter this dimension to change HXR size");
         set_entry_background(field, kEntryCyan);
-    } else {
-        set_readable_when_disabled(field);
     }
+    // A locked in cascade bridling, like the outputs, must stay legible.
+    set_readable_when_disabled(field);
     const QString caption = placement.caption;
     if (caption.isEmpty()) {
         field->setAccessibleName(QString::fromStdString(control_name(id)));

@@ -24,6 +24,7 @@ NumberField* make_entry(RegionContext& context, FieldId id, QWidget* parent,
                         const QString& tooltip = {}) {
     NumberField* field = make_field(context, id, parent, tooltip);
     set_entry_background(field, kEntryCyan);
+    set_readable_when_disabled(field);  // the handle is locked in cascade bridling
     return field;
 }
 

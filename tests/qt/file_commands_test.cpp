@@ -48,6 +48,25 @@ void choose(const QString& path, const QString& title, QFileDialog::AcceptMode m
     });
 }
 
+// Answers the overwrite question the save dialog asks once an existing file is chosen. After No
+// the dialog stays open for another choice; it is then cancelled.
+void answer_overwrite_question(QMessageBox::StandardButton answer) {
+    QTimer::singleShot(0, [answer] {
+        QTimer::singleShot(0, [answer] {
+            QMessageBox* box = nullptr;
+            QTRY_VERIFY((box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) !=
+                        nullptr);
+            box->button(answer)->click();
+            if (answer == QMessageBox::No) {
+                QFileDialog* dialog = nullptr;
+                QTRY_VERIFY((dialog = qobject_cast<QFileDialog*>(
+                                 QApplication::activeModalWidget())) != nullptr);
+                dialog->reject();
+            }
+        });
+    });
+}
+
 QByteArray contents(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -89,31 +108,13 @@ void FileCommandsTest::export_over_an_existing_file_asks_first() {
     }
     Window w;
     choose(path, "Export Kestrin DoduRide dimensions to file", QFileDialog::AcceptSave);
-    // The dialog's own question; No keeps the old file and the dialog stays open.
-    QTimer::singleShot(0, [] {
-        QTimer::singleShot(0, [] {
-            QMessageBox* box = nullptr;
-            QTRY_VERIFY((box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) !=
-                        nullptr);
-            box->button(QMessageBox::No)->click();
-            QFileDialog* dialog = nullptr;
-            QTRY_VERIFY((dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) !=
-                        nullptr);
-            dialog->reject();
-        });
-    });
+    // The dialog's own question; No keeps the old file.
+    answer_overwrite_question(QMessageBox::No);
     w.action("export")->trigger();
     QCOMPARE(contents(path), QByteArray("an older kite\n"));
 
     choose(path, "Export Kestrin DoduRide dimensions to file", QFileDialog::AcceptSave);
-    QTimer::singleShot(0, [] {
-        QTimer::singleShot(0, [] {
-            QMessageBox* box = nullptr;
-            QTRY_VERIFY((box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) !=
-                        nullptr);
-            box->button(QMessageBox::Yes)->click();
-        });
-    });
+    answer_overwrite_question(QMessageBox::Yes);
     w.action("export")->trigger();
     QVERIFY(contents(path).startsWith("Kestrin DoduRide calculator"));
 }

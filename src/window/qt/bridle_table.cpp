@@ -38,10 +38,7 @@ std::array<RowLook, 3> row_looks() {
 }  // namespace
 
 QWidget* make_bridle_table(RegionContext& context, QWidget* parent) {
-    auto* table = new QFrame(parent);
-    table->setObjectName("bridle_table");
-    table->setFrameStyle(QFrame::Box | QFrame::Plain);
-    set_background(table, kCaptionYellow);
+    QFrame* table = make_panel("bridle_table", parent);
     auto* grid = new QGridLayout(table);
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(2);

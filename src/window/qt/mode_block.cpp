@@ -31,10 +31,7 @@ NumberField* make_entry(RegionContext& context, FieldId id, QWidget* parent,
 }  // namespace
 
 QWidget* make_mode_block(RegionContext& context, QWidget* parent) {
-    auto* block = new QFrame(parent);
-    block->setObjectName("mode_block");
-    block->setFrameStyle(QFrame::Box | QFrame::Plain);
-    set_background(block, kCaptionYellow);
+    QFrame* block = make_panel("mode_block", parent);
     auto* grid = new QGridLayout(block);
     grid->setVerticalSpacing(3);
 

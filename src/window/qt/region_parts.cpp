@@ -1,5 +1,7 @@
 #include "window/qt/region_parts.h"
 
+#include "window/qt/colours.h"
+
 namespace hxr4c {
 
 NumberField* make_field(RegionContext& context, FieldId id, QWidget* parent,
@@ -30,6 +32,14 @@ QLabel* make_field_caption(RegionContext& context, const QString& text, NumberFi
         context.widgets.field_captions[field->id()] = caption;
     }
     return caption;
+}
+
+QFrame* make_panel(const char* object_name, QWidget* parent) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(object_name);
+    panel->setFrameStyle(QFrame::Box | QFrame::Plain);
+    set_background(panel, kCaptionYellow);
+    return panel;
 }
 
 QLabel* make_caption(const QString& text, QWidget* parent, const QString& object_name) {

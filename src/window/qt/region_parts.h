@@ -3,6 +3,7 @@
 // their events go, and the small makers of a field, a check box and a caption.
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QLabel>
 #include <functional>
 
@@ -30,6 +31,9 @@ QCheckBox* make_check(RegionContext& context, CheckId id, const QString& text, Q
 // with its field.
 QLabel* make_field_caption(RegionContext& context, const QString& text, NumberField* field,
                            QWidget* parent, bool follows_field = true);
+
+// A framed light-yellow panel of the window, such as the bridle table or the mode block.
+QFrame* make_panel(const char* object_name, QWidget* parent);
 
 // A plain caption.
 QLabel* make_caption(const QString& text, QWidget* parent, const QString& object_name = {});

@@ -18,36 +18,32 @@ Window::Window() {
 
 Window::~Window() = default;
 
-NumberField* Window::field(const char* name) const {
-    auto* found = window->findChild<NumberField*>(name);
+namespace {
+
+// The window's child of type T named `name`; a missing one ends the test run at once.
+template <typename T>
+T* find_named(const QObject& window, const char* kind, const char* name) {
+    auto* found = window.findChild<T*>(name);
     if (found == nullptr) {
-        qFatal("no field %s", name);
+        qFatal("no %s %s", kind, name);
     }
     return found;
+}
+
+}  // namespace
+
+NumberField* Window::field(const char* name) const {
+    return find_named<NumberField>(*window, "field", name);
 }
 
 QCheckBox* Window::check(const char* name) const {
-    auto* found = window->findChild<QCheckBox*>(name);
-    if (found == nullptr) {
-        qFatal("no check box %s", name);
-    }
-    return found;
+    return find_named<QCheckBox>(*window, "check box", name);
 }
 
-QLabel* Window::label(const char* name) const {
-    auto* found = window->findChild<QLabel*>(name);
-    if (found == nullptr) {
-        qFatal("no label %s", name);
-    }
-    return found;
-}
+QLabel* Window::label(const char* name) const { return find_named<QLabel>(*window, "label", name); }
 
 QAction* Window::action(const char* name) const {
-    auto* found = window->findChild<QAction*>(name);
-    if (found == nullptr) {
-        qFatal("no action %s", name);
-    }
-    return found;
+    return find_named<QAction>(*window, "action", name);
 }
 
 QString Window::text(const char* name) const { return field(name)->text(); }

@@ -31,6 +31,7 @@ public:
     void beep() override {}
     bool open_document(const std::string&) override { return false; }
     bool copy_window_picture() override { return false; }
+    std::string documents_folder() override { return "/bench"; }
 
     std::string file;
     int messages = 0;

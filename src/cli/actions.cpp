@@ -109,14 +109,16 @@ Parsed parse_command_line(const std::vector<std::string>& args) {
             line.actions.emplace_back(std::get<BridlesAction>(bridles));
         } else if (arg == "--state") {
             line.actions.emplace_back(StateAction{value});
-        } else if (arg == "--export" || arg == "--import") {
+        } else if (arg == "--export" || arg == "--import" || arg == "--vrml") {
             if (value.empty()) {
                 return arg + ": expected a file path";
             }
             if (arg == "--export") {
                 line.actions.emplace_back(ExportAction{value});
-            } else {
+            } else if (arg == "--import") {
                 line.actions.emplace_back(ImportAction{value});
+            } else {
+                line.actions.emplace_back(VrmlAction{value});
             }
         } else if (arg == "--decimal-mark") {
             if (value != "." && value != ",") {
@@ -144,7 +146,9 @@ void print_usage(std::ostream& out) {
            "  --bridles C=N,B=M    choose the bridle counts in the Bridles dialog and press OK\n"
            "  --state PATH         write the whole control state as JSON (- for stdout)\n"
            "  --export PATH        File > Export: write the dimension file to PATH\n"
-           "  --import PATH        File > Import: read the dimension file PATH\n\n"
+           "  --import PATH        File > Import: read the dimension file PATH\n"
+           "  --vrml PATH          File > Render: write the kite's 3D model as a VRML world\n"
+           "                       to PATH (no viewer is opened)\n\n"
            "Options:\n"
            "  --decimal-mark M     use M as the machine's decimal mark (default: the locale's)\n"
            "  --help               show this text\n"

@@ -40,8 +40,12 @@ struct ExportAction {
 struct ImportAction {
     std::string path;
 };
+// File > Render (VRML export) with `path` chosen in the dialog; no viewer is opened.
+struct VrmlAction {
+    std::string path;
+};
 using Action = std::variant<ClickAction, SetAction, TypeAction, BridlesAction, StateAction,
-                            ExportAction, ImportAction>;
+                            ExportAction, ImportAction, VrmlAction>;
 
 struct CommandLine {
     std::vector<Action> actions;

@@ -1,5 +1,6 @@
 #include "cli/batch_platform.h"
 
+#include <cstdlib>
 #include <utility>
 
 #include "window/file_io.h"
@@ -35,5 +36,10 @@ void BatchPlatform::beep() { err_ << "beep\n"; }
 bool BatchPlatform::open_document(const std::string&) { return false; }
 
 bool BatchPlatform::copy_window_picture() { return false; }
+
+std::string BatchPlatform::documents_folder() {
+    const char* home = std::getenv("HOME");
+    return home != nullptr && *home != '\0' ? std::string(home) + "/Documents" : ".";
+}
 
 }  // namespace hxr4c

@@ -104,6 +104,12 @@ public:
         return platform_.take_file_failure() ? 1 : -1;
     }
 
+    // A kite without a 3D model gets its message and the tool goes on, as after any message.
+    int operator()(const VrmlAction& action) {
+        calc_.save_vrml_world(action.path);
+        return platform_.take_file_failure() ? 1 : -1;
+    }
+
 private:
     void unreachable(const char* action, const std::string& name) {
         err_ << "hxr4c: " << action << ' ' << name

@@ -67,6 +67,14 @@ public:
     void export_Click();
     void import_Click();
 
+    // File menu `VRML_export`: the 3D model of the kite as the last redraw left it, written to the
+    // chosen file and opened in the desktop's viewer for VRML worlds.
+    void VRML_export_Click();
+
+    // Writes the world to `path` without a dialog or a viewer. A kite without a 3D model or a file
+    // that cannot be written gets a message, and nothing is written: returns false.
+    bool save_vrml_world(const std::string& path);
+
     // The recompute and redraw. A call while a run is active is left out: the active run reads
     // the same values later and its results stand.
     void plot_Click();

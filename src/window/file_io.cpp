@@ -72,6 +72,10 @@ FileError save_file_atomically(const std::string& path, const std::string& bytes
     return std::nullopt;
 }
 
+bool folder_is_writable(const std::string& folder) {
+    return !folder.empty() && ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
 FileError read_whole_file(const std::string& path, std::string& bytes) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {

@@ -15,6 +15,9 @@ inline constexpr std::size_t kMaxReadBytes = 16 * 1024 * 1024;
 // failed save never leaves a half-written file in place of a good one.
 FileError save_file_atomically(const std::string& path, const std::string& bytes);
 
+// Whether the current user may create files in `folder`.
+bool folder_is_writable(const std::string& folder);
+
 // Reads a whole file; a file larger than kMaxReadBytes is refused.
 FileError read_whole_file(const std::string& path, std::string& bytes);
 

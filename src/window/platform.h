@@ -1,6 +1,7 @@
 #pragma once
 // What the calculator asks of the machine it runs on: choosing a file, reading and saving one,
-// a message box, a beep, the system's viewer, and a picture of the window for the clipboard. The
+// a message box, a beep, the system's viewer, a picture of the window for the clipboard and the
+// user's documents folder. The
 // Qt window, the batch tool and the tests each give their own.
 
 #include <optional>
@@ -47,6 +48,10 @@ public:
 
     // Puts a picture of the whole main window on the clipboard; false when it could not.
     virtual bool copy_window_picture() = 0;
+
+    // The user's documents folder, where files are proposed when the program's own folder cannot
+    // be written (an installed program's folder never can).
+    virtual std::string documents_folder() = 0;
 };
 
 }  // namespace hxr4c

@@ -25,6 +25,7 @@ public:
         ++copies;
         return clipboard_works;
     }
+    std::string documents_folder() override { return documents; }
 
     // What the next file dialogs answer; an empty path answers as a cancel.
     std::deque<std::string> next_files;
@@ -39,6 +40,7 @@ public:
     int copies = 0;
     bool viewer_works = true;
     bool clipboard_works = true;
+    std::string documents = "/home/builder/Documents";
 };
 
 }  // namespace hxr4c::test

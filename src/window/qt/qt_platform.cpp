@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include "window/file_io.h"
@@ -103,6 +104,10 @@ bool QtPlatform::copy_window_picture() {
     }
     QApplication::clipboard()->setImage(picture);
     return true;
+}
+
+std::string QtPlatform::documents_folder() {
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
 }
 
 }  // namespace hxr4c

@@ -22,6 +22,7 @@ public:
     void beep() override;
     bool open_document(const std::string& path_or_address) override;
     bool copy_window_picture() override;
+    std::string documents_folder() override;
 
 private:
     QPointer<QWidget> window_;

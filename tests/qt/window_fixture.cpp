@@ -1,14 +1,19 @@
 #include "window_fixture.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QPushButton>
 #include <QTest>
 
 namespace hxr4c::test {
 
-Window::Window() {
+Window::Window() : Window(program_folder()) {}
+
+Window::Window(const std::string& program_folder) {
     auto watched = std::make_unique<WatchedPlatform>();
     platform = watched.get();
-    window = std::make_unique<MainWindow>(program_folder(), std::move(watched));
+    window = std::make_unique<MainWindow>(program_folder, std::move(watched));
     window->show();
     QApplication::setActiveWindow(window.get());
     if (!QTest::qWaitForWindowActive(window.get())) {
@@ -60,5 +65,28 @@ void Window::tab() const {
 }
 
 std::string program_folder() { return HXR4C_PROGRAM_DIR; }
+
+void answer_overwrite_question(QMessageBox::StandardButton answer) {
+    // The question opens from inside the file dialog's own event loop: one more turn of the loop.
+    QTimer::singleShot(0, [answer] {
+        QTimer::singleShot(0, [answer] {
+            QMessageBox* box = nullptr;
+            QTRY_VERIFY((box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) !=
+                        nullptr);
+            box->button(answer)->click();
+            if (answer == QMessageBox::No) {
+                QFileDialog* dialog = nullptr;
+                QTRY_VERIFY((dialog = qobject_cast<QFileDialog*>(
+                                 QApplication::activeModalWidget())) != nullptr);
+                dialog->reject();
+            }
+        });
+    });
+}
+
+QByteArray file_contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 }  // namespace hxr4c::test

@@ -3,8 +3,13 @@
 // (a viewer started, a message shown), with short ways to find and drive its controls.
 
 #include <QAction>
+#include <QApplication>
+#include <QByteArray>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,6 +41,10 @@ public:
         }
         return QtPlatform::copy_window_picture();
     }
+    // The user's documents folder, when set: the real one is the test runner's own.
+    std::string documents_folder() override {
+        return documents.empty() ? QtPlatform::documents_folder() : documents;
+    }
 
     int beeps = 0;
     bool viewer_works = true;
@@ -43,11 +52,14 @@ public:
     std::vector<std::string> messages;
     std::function<void()> on_copy;
     std::string answer_file_dialogs_with;
+    std::string documents;
 };
 
 // A shown and active main window.
 struct Window {
     Window();
+    // A window whose calculator lives in `program_folder` instead of the build folder.
+    explicit Window(const std::string& program_folder);
     ~Window();
     WatchedPlatform* platform = nullptr;  // owned by the window
     std::unique_ptr<MainWindow> window;
@@ -69,5 +81,23 @@ struct Window {
 
 // The program folder of the calculator built beside the tests: its help page lies there.
 std::string program_folder();
+
+// Waits for the modal widget of type T that a menu command opens, then hands it to `act`. Call it
+// before the command: the command's dialog runs its own event loop, where `act` runs.
+template <typename T>
+void when_shown(std::function<void(T*)> act) {
+    QTimer::singleShot(0, [act = std::move(act)] {
+        T* widget = nullptr;
+        QTRY_VERIFY((widget = qobject_cast<T*>(QApplication::activeModalWidget())) != nullptr);
+        act(widget);
+    });
+}
+
+// Answers the overwrite question a save dialog asks once an existing file is chosen. After No the
+// dialog stays open for another choice; it is then cancelled.
+void answer_overwrite_question(QMessageBox::StandardButton answer);
+
+// The whole content of a file, or nothing when it cannot be read.
+QByteArray file_contents(const QString& path);
 
 }  // namespace hxr4c::test

@@ -209,7 +209,7 @@ void WindowTest::menus_carry_their_captions_and_shortcuts() {
         QCOMPARE(w.action(name)->text(), QString(caption));
         QCOMPARE(w.action(name)->shortcut(), shortcut);
     }
-    QVERIFY(!w.action("VRML_export")->isEnabled());
+    QVERIFY(w.action("VRML_export")->isEnabled());
 }
 
 void WindowTest::mode_switch_shows_and_hides_the_right_controls() {

@@ -88,9 +88,9 @@ void MainWindow::build_menus() {
                     [this] { calculator_->import_Click(); });
     connect_command(add(file, "export", "E&xport", QKeySequence(Qt::CTRL | Qt::Key_E)),
                     [this] { calculator_->export_Click(); });
-    // The VRML world is not written by this release.
-    add(file, "VRML_export", "&Render (VRML export)", QKeySequence(Qt::CTRL | Qt::Key_R))
-        ->setEnabled(false);
+    connect_command(
+        add(file, "VRML_export", "&Render (VRML export)", QKeySequence(Qt::CTRL | Qt::Key_R)),
+        [this] { calculator_->VRML_export_Click(); });
     connect_command(add(file, "quit", "&Quit", QKeySequence(Qt::CTRL | Qt::Key_Q)),
                     [this] { quit(); });
 

@@ -21,10 +21,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// What an arithmetic failure of the geometry means for the part being built, in a builder's
+// words.
+std::string in_builder_words(const RunFailure& failure);
+
 // Runs one part of building the model. An arithmetic failure inside it (a RunFailure of the
 // geometry helpers: an arc cosine out of range, a division by zero) becomes a ModelFailure that
-// names the part; the technical reason follows in brackets for whoever looks further. A
-// PartProblem is named after the part.
+// names the part and says what went wrong, with the technical reason in brackets for whoever
+// looks further. A PartProblem is named after the part.
 template <typename Build>
 auto building(const std::string& part, Build&& build) -> decltype(build()) {
     try {
@@ -32,8 +36,8 @@ auto building(const std::string& part, Build&& build) -> decltype(build()) {
     } catch (const PartProblem& problem) {
         throw ModelFailure(part + " " + problem.what());
     } catch (const RunFailure& failure) {
-        throw ModelFailure(part + " cannot be shaped from the profiles of the last redraw (" +
-                           failure.what() + ")");
+        throw ModelFailure(part + " cannot be shaped from the profiles of the last redraw: " +
+                           in_builder_words(failure) + " (" + failure.what() + ")");
     }
 }
 

@@ -1,5 +1,6 @@
 // Long random sequences of what a user can do to the window (typing, pasting any bytes, leaving
-// fields, clicks, mode switches, count changes), checking after each step what must always hold.
+// fields, clicks, mode switches, count changes), checking after each step what must always hold,
+// and now and then that the 3D model is written whole or not at all.
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,24 @@ void check_invariants(Started& s, const std::string& after) {
     ASSERT_EQ(kite.form.bridling_Option[0], !kite.form.bridling_Option[1]);
 }
 
+// The 3D model of whatever kite the user reached: the whole world, or one message and no file.
+void check_vrml_export(Started& s, const std::string& after) {
+    const std::string path = "/home/builder/kite.wrl";
+    s.platform.files.erase(path);
+    s.platform.messages.clear();
+    if (s.calc.save_vrml_world(path)) {
+        const std::string& world = s.platform.files[path];
+        ASSERT_TRUE(s.platform.messages.empty()) << after;
+        ASSERT_EQ(world.rfind("#VRML V2.0 utf8", 0), 0u) << after;
+        ASSERT_TRUE(world.ends_with("] #end world children\r\n} #end world Transform\r\n"))
+            << after;
+    } else {
+        ASSERT_EQ(s.platform.files.count(path), 0u) << after;
+        ASSERT_EQ(s.platform.messages.size(), 1u) << after;
+    }
+    s.platform.messages.clear();
+}
+
 class RandomActions : public ::testing::TestWithParam<std::tuple<char, unsigned>> {};
 
 TEST_P(RandomActions, KeepTheModelSound) {
@@ -141,6 +160,9 @@ TEST_P(RandomActions, KeepTheModelSound) {
     for (int i = 0; i < 400; ++i) {
         const std::string what = user.step();
         check_invariants(s, "step " + std::to_string(i) + ": " + what);
+        if (i % 10 == 9) {
+            check_vrml_export(s, "step " + std::to_string(i) + ": " + what);
+        }
         if (HasFatalFailure()) {
             return;
         }

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "vrml_export/kite_world.h"
+#include "vrml_export/model_failure.h"
 #include "vrml_export/world_kites.h"
 
 namespace hxr4c::test {
@@ -83,6 +85,22 @@ INSTANTIATE_TEST_SUITE_P(
                     KiteCase{"B6_C3", [](Started& s) { import_with_counts(s, 6, 3); },
                              "the wing tip lies ahead of the first C bridle"}),
     name_of);
+
+// An arithmetic failure inside a part is told in a builder's words, naming the part.
+TEST(ModelFailure, NamesThePartAndWhatWentWrong) {
+    Started s;
+    ModelInputs in = read_model_inputs(s.kite(), s.calc.results());
+    in.A_length_std0 = 1;  // far shorter than its canopy point lies ahead of the bridle point
+    try {
+        build_kite_world(in);
+        ADD_FAILURE() << "a nose was built on a bridle that cannot reach its point";
+    } catch (const ModelFailure& failure) {
+        EXPECT_STREQ(failure.what(),
+                     "the nose cannot be shaped from the profiles of the last redraw: a line is "
+                     "too short or too long to reach the point the profile gives it (arc cosine "
+                     "outside -1..1)");
+    }
+}
 
 }  // namespace
 }  // namespace hxr4c::test

@@ -208,6 +208,42 @@ TEST_P(WorldFile, BuildsTheNoseFromTwentyOneEntriesPerList) {
     EXPECT_NEAR(x, std::stod(world.blocks[2].translation), 1e-12);
 }
 
+// The start-up kite: 12 A, 6 B and 6 C bridles, three B sections on the panel's edge.
+TEST(WorldFile, SizesEachBlockForTheStartUpKite) {
+    Started s;
+    const ParsedWorld world = parse_world(world_of(s));
+    ASSERT_EQ(world.blocks.size(), 20u);
+    const struct {
+        size_t points;
+        size_t indices;  // quadrilaterals or lines
+    } sizes[] = {
+        {12 * 21, 11 * 20},  // main body
+        {0, 0},              // nose
+        {24, 12},
+        {24, 12},
+        {12, 6},
+        {12, 6},
+        {12, 6},
+        {12, 6},  // A, C and B lines
+        {6 * 21, 5 * 20},
+        {6 * 21, 5 * 20},  // C wing
+        {3 * 41, 2 * 40},
+        {3 * 41, 2 * 40},  // B wing on the panel's edge
+        {13 * 21, 12 * 20},
+        {13 * 21, 12 * 20},  // B wing on the C line, with the ten tip rows
+        {22 * 41, 21 * 40},
+        {22 * 41, 21 * 40},  // top wing
+        {2 * 41, 40},
+        {2 * 41, 40},  // first patch
+        {2 * 21, 20},
+        {2 * 21, 20},  // second patch
+    };
+    for (size_t b = 0; b < 20; ++b) {
+        EXPECT_EQ(world.blocks[b].points.size(), sizes[b].points) << "block " << b + 1;
+        EXPECT_EQ(world.blocks[b].indices.size(), sizes[b].indices) << "block " << b + 1;
+    }
+}
+
 TEST(WorldFile, IsTheSameOnADecimalCommaMachine) {
     for (const Bridling mode : {Bridling::standard, Bridling::cascade}) {
         Started point('.');

@@ -217,26 +217,30 @@ TEST(WorldFile, SizesEachBlockForTheStartUpKite) {
         size_t points;
         size_t indices;  // quadrilaterals or lines
     } sizes[] = {
-        {12 * 21, 11 * 20},  // main body
-        {0, 0},              // nose
+        // main body, nose
+        {12 * 21, 11 * 20},
+        {0, 0},
+        // A, C and B lines, each side
         {24, 12},
         {24, 12},
         {12, 6},
         {12, 6},
         {12, 6},
-        {12, 6},  // A, C and B lines
+        {12, 6},
+        // C wing, B wing on the panel's edge, B wing on the C line with the ten tip rows
         {6 * 21, 5 * 20},
-        {6 * 21, 5 * 20},  // C wing
+        {6 * 21, 5 * 20},
         {3 * 41, 2 * 40},
-        {3 * 41, 2 * 40},  // B wing on the panel's edge
+        {3 * 41, 2 * 40},
         {13 * 21, 12 * 20},
-        {13 * 21, 12 * 20},  // B wing on the C line, with the ten tip rows
+        {13 * 21, 12 * 20},
+        // top wing, first and second patch
         {22 * 41, 21 * 40},
-        {22 * 41, 21 * 40},  // top wing
+        {22 * 41, 21 * 40},
         {2 * 41, 40},
-        {2 * 41, 40},  // first patch
+        {2 * 41, 40},
         {2 * 21, 20},
-        {2 * 21, 20},  // second patch
+        {2 * 21, 20},
     };
     for (size_t b = 0; b < 20; ++b) {
         EXPECT_EQ(world.blocks[b].points.size(), sizes[b].points) << "block " << b + 1;

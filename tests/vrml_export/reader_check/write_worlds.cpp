@@ -1,0 +1,349 @@
+// Writes the 3D world of many kites into one folder, for an outside VRML reader to read: the
+// start-up kite, every pair of counts the Bridles dialog offers and every count an import can
+// reach, each in both bridling modes, and a few kites edited at random. A kite without a model
+// gets its message in the manifest instead of a world.
+//
+// Usage: vrml_reader_worlds FOLDER
+// Writes FOLDER/NAME.wrl for every kite with a model and FOLDER/manifest.txt with one line per
+// kite, "NAME world" or "NAME none: MESSAGE". Ends with status 1 when a kite that always has a
+// model has none or when a kite could not be set up as intended.
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "dimension_file/file_text.h"
+#include "support/fixtures.h"
+#include "window/bridle_counts.h"
+
+namespace {
+
+using namespace hxr4c;
+using hxr4c::test::Started;
+
+// A kite that could not be brought to the state its name promises: the check itself is wrong.
+class SetupFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+void require(bool condition, const std::string& what) {
+    if (!condition) {
+        throw SetupFailure(what);
+    }
+}
+
+enum class Mode { standard, cascade };
+
+const char* mode_name(Mode mode) { return mode == Mode::standard ? "standard" : "cascade"; }
+
+// The mode switch does not redraw; the user's next click on the plot does.
+void enter_mode(Started& s, Mode mode) {
+    if (mode == Mode::cascade) {
+        require(s.calc.click_option(1), "the cascade option cannot be clicked");
+        s.calc.click_plot();
+    }
+    require(s.kite().form.standard_bridling() == (mode == Mode::standard),
+            std::string("the kite is not in ") + mode_name(mode) + " bridling");
+}
+
+struct KiteCase {
+    std::string name;
+    // The start-up kite and every pair of the dialog's counts in standard bridling always have a
+    // model; a check where they had none would prove nothing.
+    bool must_have_model = false;
+    std::function<void(Started&)> steps;
+};
+
+// --- Counts by the Bridles dialog ----------------------------------------------------------------
+
+void dialog_counts(Started& s, Mode mode, std::string_view c, std::string_view b) {
+    enter_mode(s, mode);
+    require(s.calc.bridle_counts_ok(c, b), "the dialog refuses its own items");
+    // OK does not redraw: the window's repaint after the dialog closes does.
+    s.calc.click_plot();
+    require(std::to_string(s.kite().model.C_bridles) == c &&
+                std::to_string(s.kite().model.B_bridles) == b,
+            "the dialog's OK did not set the counts");
+}
+
+// --- Counts by an imported dimension file -----------------------------------------------------
+
+// The fields of a bridle line, split at its TABs: "B6 =", "129.60", " brake line = ", "0".
+std::vector<std::string> tab_fields(const std::string& line) {
+    std::vector<std::string> fields;
+    std::istringstream in(line);
+    for (std::string field; std::getline(in, field, '\t');) {
+        fields.push_back(field);
+    }
+    return fields;
+}
+
+// What a line says before its first TAB: "B6 =".
+std::string label_of(const std::string& line) { return line.substr(0, line.find('\t')); }
+
+std::string fixed2(double x) {
+    std::ostringstream out;
+    out.setf(std::ios::fixed);
+    out.precision(2);
+    out << x;
+    return out.str();
+}
+
+// Cuts or extends the block of numbered lines "<prefix>1 =" ... to `count` lines. A new line
+// copies the last one with a length that keeps the last step between lengths, so the added
+// bridles stay plausible.
+void resize_block(std::vector<std::string>& lines, const std::string& prefix, int count) {
+    const auto label = [&](int k) { return prefix + std::to_string(k) + " ="; };
+    size_t first = 0;
+    while (first < lines.size() && label_of(lines[first]) != label(1)) {
+        ++first;
+    }
+    require(first < lines.size(), "no line " + label(1) + " in the exported file");
+    int present = 0;
+    while (first + present < lines.size() &&
+           label_of(lines[first + present]) == label(present + 1)) {
+        ++present;
+    }
+    require(present >= 2, "fewer than two lines " + prefix + "k in the exported file");
+    if (count < present) {
+        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(first + count),
+                    lines.begin() + static_cast<std::ptrdiff_t>(first + present));
+        return;
+    }
+    for (int k = present + 1; k <= count; ++k) {
+        std::vector<std::string> last = tab_fields(lines[first + k - 2]);
+        const std::vector<std::string> before = tab_fields(lines[first + k - 3]);
+        require(last.size() == 4 && before.size() == 4, "unexpected bridle line " + label(k - 1));
+        const double step = std::stod(before[1]) - std::stod(last[1]);
+        last[0] = label(k);
+        last[1] = fixed2(std::stod(last[1]) - step);
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(first + k - 1),
+                     last[0] + "\t" + last[1] + "\t" + last[2] + "\t" + last[3]);
+    }
+}
+
+// The dimension file of the calculator's kite with row `row` set to `count` bridles: the count
+// line, the standard lengths and the cascade secondaries.
+std::string file_with_count(Started& s, Row row, int count) {
+    const std::string bytes = test::exported(s.calc);
+    require(!bytes.empty(), "the export wrote nothing");
+    std::vector<std::string> lines = test::crlf_lines(bytes);
+    require(test::join_crlf(lines) == bytes, "the exported file has a line end other than CR LF");
+    const std::string letter(1, row_letter(row));
+    const std::string count_label =
+        row == Row::B ? "B (wing edge) bridles number =" : "C (wing mid) bridles number =";
+    bool counted = false;
+    for (std::string& line : lines) {
+        if (label_of(line) == count_label) {
+            line = count_label + "\t" + std::to_string(count);
+            counted = true;
+        }
+    }
+    require(counted, "no line " + count_label + " in the exported file");
+    resize_block(lines, letter, count);
+    resize_block(lines, letter + " secondary", count);
+    return test::join_crlf(lines);
+}
+
+void imported_count(Started& s, Mode mode, Row row, int count) {
+    enter_mode(s, mode);
+    const std::string path = "/home/builder/Documents/kite.HXR4C.txt";
+    s.platform.files[path] = file_with_count(s, row, count);
+    s.platform.next_files.push_back(path);
+    const size_t messages_before = s.platform.messages.size();
+    s.calc.import_Click();
+    if (s.platform.messages.size() != messages_before) {
+        throw SetupFailure("the import said: " + s.platform.messages.back());
+    }
+    require(s.kite().model.bridles(row) == count, "the import did not set the count");
+}
+
+// --- Kites edited at random -----------------------------------------------------------------
+
+// A fixed sequence from a fixed seed. The numbers are drawn from the engine's raw output, which
+// is the same with every standard library.
+class Dice {
+public:
+    explicit Dice(std::uint32_t seed) : engine_(seed) {}
+    int below(int n) { return static_cast<int>(engine_() % static_cast<std::uint32_t>(n)); }
+    // A factor in [1 - spread, 1 + spread].
+    double factor(double spread) {
+        return 1 - spread + 2 * spread * static_cast<double>(engine_()) / engine_.max();
+    }
+
+private:
+    std::mt19937 engine_;
+};
+
+// One edit a builder might make, followed by a redraw: resizing the kite (A), a spacing, a bridle
+// length, a brake box or the mode. Returns what it did, or nothing when the control it picked
+// cannot be reached in the kite's current state.
+std::optional<std::string> random_edit(Started& s, Dice& dice) {
+    const auto scaled = [&](FieldId id, double spread) -> std::optional<std::string> {
+        const auto now = s.kite().try_number(id);
+        if (!now) {
+            return std::nullopt;
+        }
+        const std::string text = fixed2(*now * dice.factor(spread));
+        if (!s.calc.edit(id, text)) {
+            return std::nullopt;
+        }
+        s.calc.leave(id);
+        return control_name(id) + "=" + text;
+    };
+    std::optional<std::string> done;
+    const Row row = kRows[dice.below(3)];
+    const int bridle = dice.below(s.kite().model.bridles(row));
+    switch (dice.below(6)) {
+        case 0: done = scaled({FieldName::A}, 0.15); break;
+        case 1: done = scaled({FieldName::B_B}, 0.2); break;
+        case 2: done = scaled({FieldName::C_C}, 0.2); break;
+        case 3: done = scaled({length_field(row), bridle}, 0.03); break;
+        case 4: {
+            const CheckId box{brake_check(row), bridle};
+            if (s.calc.click(box)) {
+                done = "click " + control_name(box);
+            }
+            break;
+        }
+        default: {
+            const bool to_cascade = s.kite().form.standard_bridling();
+            s.calc.click_option(to_cascade ? 1 : 0);
+            done = to_cascade ? "cascade" : "standard";
+        }
+    }
+    if (done) {
+        s.calc.click_plot();
+    }
+    return done;
+}
+
+void random_kite(Started& s, std::uint32_t seed) {
+    Dice dice(seed);
+    const int edits = 4 + dice.below(5);
+    std::string log;
+    for (int made = 0, tries = 0; made < edits && tries < 100; ++tries) {
+        if (const auto edit = random_edit(s, dice)) {
+            log += (made++ == 0 ? "" : ", ") + *edit;
+        }
+    }
+    std::cout << "  seed " << seed << ": " << log << "\n";
+}
+
+// --- The kites ------------------------------------------------------------------------------
+
+std::vector<KiteCase> all_kites() {
+    std::vector<KiteCase> kites;
+    for (const Mode mode : {Mode::standard, Mode::cascade}) {
+        const std::string m = mode_name(mode);
+        kites.push_back({"startup-" + m, true, [=](Started& s) { enter_mode(s, mode); }});
+        for (const std::string_view c : kCBridlesItems) {
+            for (const std::string_view b : kBBridlesItems) {
+                kites.push_back({"dialog-" + m + "-C" + std::string(c) + "-B" + std::string(b),
+                                 mode == Mode::standard,
+                                 [=](Started& s) { dialog_counts(s, mode, c, b); }});
+            }
+        }
+        for (const Row row : {Row::B, Row::C}) {
+            const int capacity = row == Row::B ? 6 : 8;
+            for (int count = 1; count <= capacity; ++count) {
+                kites.push_back({"import-" + m + "-" + row_letter(row) + std::to_string(count),
+                                 false, [=](Started& s) { imported_count(s, mode, row, count); }});
+            }
+        }
+    }
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+        kites.push_back({"random-" + std::to_string(seed), false,
+                         [=](Started& s) { random_kite(s, 20261212 + seed); }});
+    }
+    return kites;
+}
+
+void write_file(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    require(out.good(), "cannot write " + path.string());
+}
+
+std::string one_line(std::string text) {
+    for (char& c : text) {
+        if (c == '\r' || c == '\n') {
+            c = ' ';
+        }
+    }
+    return text;
+}
+
+int run(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    std::ostringstream manifest;
+    int worlds = 0;
+    int without = 0;
+    int wrong = 0;
+    for (const KiteCase& kite : all_kites()) {
+        std::cout << kite.name << "\n";
+        Started s;
+        try {
+            kite.steps(s);
+        } catch (const SetupFailure& failure) {
+            std::cerr << kite.name << ": could not be set up: " << failure.what() << "\n";
+            ++wrong;
+            continue;
+        }
+        // The File menu's command, on a platform that keeps the file in memory.
+        const std::string path = "/home/builder/Documents/" + kite.name + ".wrl";
+        const size_t messages_before = s.platform.messages.size();
+        if (s.calc.save_vrml_world(path)) {
+            const std::string& bytes = s.platform.files.at(path);
+            if (!bytes.starts_with("#VRML V2.0 utf8")) {
+                std::cerr << kite.name << ": the world does not start with a VRML 2.0 header\n";
+                ++wrong;
+            }
+            write_file(folder / (kite.name + ".wrl"), bytes);
+            manifest << kite.name << " world\n";
+            ++worlds;
+            continue;
+        }
+        const bool one_message = s.platform.messages.size() == messages_before + 1;
+        const std::string message =
+            one_message ? one_line(s.platform.messages.back()) : "(no message)";
+        manifest << kite.name << " none: " << message << "\n";
+        ++without;
+        if (!one_message) {
+            std::cerr << kite.name << ": no world and no single message saying why\n";
+            ++wrong;
+        }
+        if (kite.must_have_model) {
+            std::cerr << kite.name << ": this kite always has a model, but: " << message << "\n";
+            ++wrong;
+        }
+    }
+    write_file(folder / "manifest.txt", manifest.str());
+    std::cout << worlds << " worlds written, " << without << " kites without a model\n";
+    return wrong == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: vrml_reader_worlds FOLDER\n";
+        return 2;
+    }
+    try {
+        return run(argv[1]);
+    } catch (const std::exception& e) {
+        std::cerr << "vrml_reader_worlds: " << e.what() << "\n";
+        return 1;
+    }
+}

@@ -17,6 +17,12 @@ std::string exported(Calculator& calc);
 std::vector<std::string> crlf_lines(const std::string& bytes);
 std::string join_crlf(const std::vector<std::string>& lines);
 
+// The dimension file `bytes` with row `row` set to `count` bridles, as a builder's edited file
+// would give it: the count line, the standard lengths and the cascade secondaries. Bridles beyond
+// the count are dropped; new ones copy the last bridle's line with a length that keeps the last
+// step between lengths. A file without those lines is a std::invalid_argument.
+std::string with_bridle_count(const std::string& bytes, Row row, int count);
+
 // Reads `bytes` into the calculator's kite as the import would, collecting the messages.
 struct ReadResult {
     ReadOutcome outcome;

@@ -21,12 +21,6 @@ struct KiteCase {
     const char* reason;  // empty: the kite has a model
 };
 
-void dialog_counts(Started& s, Bridling mode, const char* c, const char* b) {
-    s.calc.click_option(mode == Bridling::standard ? 0 : 1);
-    ASSERT_TRUE(s.calc.bridle_counts_ok(c, b));
-    s.calc.click_plot();  // the window's repaint after the dialog closes
-}
-
 class ModelOrMessage : public testing::TestWithParam<KiteCase> {};
 
 TEST_P(ModelOrMessage, WritesTheWholeWorldOrNothing) {
@@ -56,12 +50,12 @@ std::vector<KiteCase> dialog_kites() {
         for (const char* b : {"4", "5", "6"}) {
             const std::string counts = std::string("_C") + c + "_B" + b;
             kites.push_back({"standard" + counts,
-                             [=](Started& s) { dialog_counts(s, Bridling::standard, c, b); }, ""});
+                             [=](Started& s) { choose_counts(s, Bridling::standard, c, b); }, ""});
             // In cascade bridling the stored length of a new C bridle is none: the redraw stops
             // before it pairs the lines again, and the pairs it left belong to six C bridles.
             const bool new_c_bridle = c[0] > '6';
             kites.push_back(
-                {"cascade" + counts, [=](Started& s) { dialog_counts(s, Bridling::cascade, c, b); },
+                {"cascade" + counts, [=](Started& s) { choose_counts(s, Bridling::cascade, c, b); },
                  new_c_bridle ? "the cascade lines of row C that the last redraw left" : ""});
         }
     }

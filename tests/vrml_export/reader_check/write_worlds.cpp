@@ -77,19 +77,7 @@ void dialog_counts(Started& s, Mode mode, std::string_view c, std::string_view b
 
 // --- Counts by an imported dimension file -----------------------------------------------------
 
-// The fields of a bridle line, split at its TABs: "B6 =", "129.60", " brake line = ", "0".
-std::vector<std::string> tab_fields(const std::string& line) {
-    std::vector<std::string> fields;
-    std::istringstream in(line);
-    for (std::string field; std::getline(in, field, '\t');) {
-        fields.push_back(field);
-    }
-    return fields;
-}
-
-// What a line says before its first TAB: "B6 =".
-std::string label_of(const std::string& line) { return line.substr(0, line.find('\t')); }
-
+// A length as the window writes it, with two decimals.
 std::string fixed2(double x) {
     std::ostringstream out;
     out.setf(std::ios::fixed);
@@ -98,66 +86,10 @@ std::string fixed2(double x) {
     return out.str();
 }
 
-// Cuts or extends the block of numbered lines "<prefix>1 =" ... to `count` lines. A new line
-// copies the last one with a length that keeps the last step between lengths, so the added
-// bridles stay plausible.
-void resize_block(std::vector<std::string>& lines, const std::string& prefix, int count) {
-    const auto label = [&](int k) { return prefix + std::to_string(k) + " ="; };
-    size_t first = 0;
-    while (first < lines.size() && label_of(lines[first]) != label(1)) {
-        ++first;
-    }
-    require(first < lines.size(), "no line " + label(1) + " in the exported file");
-    int present = 0;
-    while (first + present < lines.size() &&
-           label_of(lines[first + present]) == label(present + 1)) {
-        ++present;
-    }
-    require(present >= 2, "fewer than two lines " + prefix + "k in the exported file");
-    if (count < present) {
-        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(first + count),
-                    lines.begin() + static_cast<std::ptrdiff_t>(first + present));
-        return;
-    }
-    for (int k = present + 1; k <= count; ++k) {
-        std::vector<std::string> last = tab_fields(lines[first + k - 2]);
-        const std::vector<std::string> before = tab_fields(lines[first + k - 3]);
-        require(last.size() == 4 && before.size() == 4, "unexpected bridle line " + label(k - 1));
-        const double step = std::stod(before[1]) - std::stod(last[1]);
-        last[0] = label(k);
-        last[1] = fixed2(std::stod(last[1]) - step);
-        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(first + k - 1),
-                     last[0] + "\t" + last[1] + "\t" + last[2] + "\t" + last[3]);
-    }
-}
-
-// The dimension file of the calculator's kite with row `row` set to `count` bridles: the count
-// line, the standard lengths and the cascade secondaries.
-std::string file_with_count(Started& s, Row row, int count) {
-    const std::string bytes = test::exported(s.calc);
-    require(!bytes.empty(), "the export wrote nothing");
-    std::vector<std::string> lines = test::crlf_lines(bytes);
-    require(test::join_crlf(lines) == bytes, "the exported file has a line end other than CR LF");
-    const std::string letter(1, row_letter(row));
-    const std::string count_label =
-        row == Row::B ? "B (wing edge) bridles number =" : "C (wing mid) bridles number =";
-    bool counted = false;
-    for (std::string& line : lines) {
-        if (label_of(line) == count_label) {
-            line = count_label + "\t" + std::to_string(count);
-            counted = true;
-        }
-    }
-    require(counted, "no line " + count_label + " in the exported file");
-    resize_block(lines, letter, count);
-    resize_block(lines, letter + " secondary", count);
-    return test::join_crlf(lines);
-}
-
 void imported_count(Started& s, Mode mode, Row row, int count) {
     enter_mode(s, mode);
     const std::string path = "/home/builder/Documents/kite.HXR4C.txt";
-    s.platform.files[path] = file_with_count(s, row, count);
+    s.platform.files[path] = test::with_bridle_count(test::exported(s.calc), row, count);
     s.platform.next_files.push_back(path);
     const size_t messages_before = s.platform.messages.size();
     s.calc.import_Click();
@@ -295,7 +227,7 @@ int run(const std::filesystem::path& folder) {
         Started s;
         try {
             kite.steps(s);
-        } catch (const SetupFailure& failure) {
+        } catch (const std::exception& failure) {
             std::cerr << kite.name << ": could not be set up: " << failure.what() << "\n";
             ++wrong;
             continue;

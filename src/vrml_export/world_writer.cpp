@@ -254,7 +254,7 @@ private:
 };
 
 // Line and face sets grow with the bridle counts; this covers the largest kite with room.
-constexpr size_t kTypicalWorldBytes = 320 * 1024;
+constexpr size_t kTypicalWorldBytes = 512 * 1024;
 
 }  // namespace
 

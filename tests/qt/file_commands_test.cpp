@@ -12,19 +12,12 @@
 
 #include "window_fixture.h"
 
+using hxr4c::test::answer_overwrite_question;
+using hxr4c::test::file_contents;
+using hxr4c::test::when_shown;
 using hxr4c::test::Window;
 
 namespace {
-
-// Waits for the modal widget of type T that a menu command opens, then hands it to `act`.
-template <typename T>
-void when_shown(std::function<void(T*)> act) {
-    QTimer::singleShot(0, [act = std::move(act)] {
-        T* widget = nullptr;
-        QTRY_VERIFY((widget = qobject_cast<T*>(QApplication::activeModalWidget())) != nullptr);
-        act(widget);
-    });
-}
 
 // Answers the file dialog with `path`, after checking the settings both commands share.
 void choose(const QString& path, const QString& title, QFileDialog::AcceptMode mode) {
@@ -48,30 +41,6 @@ void choose(const QString& path, const QString& title, QFileDialog::AcceptMode m
     });
 }
 
-// Answers the overwrite question the save dialog asks once an existing file is chosen. After No
-// the dialog stays open for another choice; it is then cancelled.
-void answer_overwrite_question(QMessageBox::StandardButton answer) {
-    QTimer::singleShot(0, [answer] {
-        QTimer::singleShot(0, [answer] {
-            QMessageBox* box = nullptr;
-            QTRY_VERIFY((box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) !=
-                        nullptr);
-            box->button(answer)->click();
-            if (answer == QMessageBox::No) {
-                QFileDialog* dialog = nullptr;
-                QTRY_VERIFY((dialog = qobject_cast<QFileDialog*>(
-                                 QApplication::activeModalWidget())) != nullptr);
-                dialog->reject();
-            }
-        });
-    });
-}
-
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 }  // namespace
 
 class FileCommandsTest : public QObject {
@@ -91,7 +60,7 @@ void FileCommandsTest::export_writes_the_file_and_names_it_in_the_caption() {
     const QString path = dir.filePath("my kite");
     choose(path, "Export Kestrin DoduRide dimensions to file", QFileDialog::AcceptSave);
     w.action("export")->trigger();
-    const QByteArray bytes = contents(path);
+    const QByteArray bytes = file_contents(path);
     QVERIFY(bytes.startsWith("Kestrin DoduRide calculator -Calverin 2002-\r\n"));
     QCOMPARE(bytes.count("\r\n"), 93);
     QVERIFY(bytes.contains("A =\t138.00\r\n"));
@@ -111,12 +80,12 @@ void FileCommandsTest::export_over_an_existing_file_asks_first() {
     // The dialog's own question; No keeps the old file.
     answer_overwrite_question(QMessageBox::No);
     w.action("export")->trigger();
-    QCOMPARE(contents(path), QByteArray("an older kite\n"));
+    QCOMPARE(file_contents(path), QByteArray("an older kite\n"));
 
     choose(path, "Export Kestrin DoduRide dimensions to file", QFileDialog::AcceptSave);
     answer_overwrite_question(QMessageBox::Yes);
     w.action("export")->trigger();
-    QVERIFY(contents(path).startsWith("Kestrin DoduRide calculator"));
+    QVERIFY(file_contents(path).startsWith("Kestrin DoduRide calculator"));
 }
 
 void FileCommandsTest::cancel_leaves_everything_as_it_was() {
@@ -139,7 +108,7 @@ void FileCommandsTest::import_reads_the_kite_back() {
         // The pending edit of A is committed before the export writes the file.
         choose(path, "Export Kestrin DoduRide dimensions to file", QFileDialog::AcceptSave);
         QTest::keyClick(w.window.get(), Qt::Key_E, Qt::ControlModifier);
-        QVERIFY(contents(path).contains("B =\t133.33\r\n"));
+        QVERIFY(file_contents(path).contains("B =\t133.33\r\n"));
     }
     Window w;
     choose(path, "Import Kestrin DoduRide dimensions from file", QFileDialog::AcceptOpen);

@@ -141,8 +141,7 @@ public:
 
     void faces(const FaceSet& set, bool mirrored) {
         line("            geometry IndexedFaceSet {");
-        line("                coordIndex [");
-        line("                    # Control line indices");
+        open_indices();
         for (const auto& quad : set.quads) {
             out_ += "                    ";
             for (size_t i = 0; i < quad.size(); ++i) {
@@ -151,20 +150,7 @@ public:
             }
             line("-1,");
         }
-        line("                ] # end coordindex");
-        line("                coord Coordinate {");
-        line("                    point [");
-        for (const WorldPoint& p : set.points) {
-            out_ += "                    ";
-            append_vrml_number(out_, mirrored ? -p.x : p.x);
-            out_ += ' ';
-            append_vrml_number(out_, p.y);
-            out_ += ' ';
-            append_vrml_number(out_, p.z);
-            line(",");
-        }
-        line("                    ] #end point");
-        line("                } # end coord");
+        points(set.points, mirrored);
         line("                solid FALSE");
         line("            } # end IndexedFaceSet");
     }
@@ -182,8 +168,7 @@ public:
     void lines(const LineSet& set, bool mirrored) {
         const size_t n = set.points.size();
         line("            geometry IndexedLineSet {");
-        line("                coordIndex [");
-        line("                    # Control line indices");
+        open_indices();
         for (size_t k = 0; k + 1 < n; k += 2) {
             out_ += "                    ";
             append_vrml_number(out_, static_cast<std::int16_t>(k));
@@ -191,20 +176,7 @@ public:
             append_vrml_number(out_, static_cast<std::int16_t>(k + 1));
             line(", -1,");
         }
-        line("                ] # end coordindex");
-        line("                coord Coordinate {");
-        line("                    point [");
-        for (const LinePoint& p : set.points) {
-            out_ += "                    ";
-            append_vrml_number(out_, mirrored ? -p.x : p.x);
-            out_ += ' ';
-            append_vrml_number(out_, p.y);
-            out_ += ' ';
-            append_vrml_number(out_, p.z);
-            line(",");
-        }
-        line("                    ] #end point");
-        line("                } # end coord");
+        points(set.points, mirrored);
         line("                colorPerVertex FALSE");
         line("                color Color {");
         line("                    color [");
@@ -250,6 +222,30 @@ public:
     }
 
 private:
+    void open_indices() {
+        line("                coordIndex [");
+        line("                    # Control line indices");
+    }
+
+    // Ends the index list, then writes the points, x negated for the mirrored side.
+    template <typename Point>
+    void points(const std::vector<Point>& list, bool mirrored) {
+        line("                ] # end coordindex");
+        line("                coord Coordinate {");
+        line("                    point [");
+        for (const Point& p : list) {
+            out_ += "                    ";
+            append_vrml_number(out_, mirrored ? -p.x : p.x);
+            out_ += ' ';
+            append_vrml_number(out_, p.y);
+            out_ += ' ';
+            append_vrml_number(out_, p.z);
+            line(",");
+        }
+        line("                    ] #end point");
+        line("                } # end coord");
+    }
+
     std::string out_;
 };
 

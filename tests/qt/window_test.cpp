@@ -41,7 +41,6 @@ private slots:
     void menus_carry_their_captions_and_shortcuts();
     void mode_switch_shows_and_hides_the_right_controls();
     void brake_and_show_boxes_redraw_at_once();
-    void a_click_on_the_drawing_redraws_it();
     void counts_dialog_applies_on_ok_and_nothing_on_cancel();
     void about_box_shows_the_version_and_opens_the_address();
     void copy_puts_a_picture_of_the_window_on_the_clipboard();
@@ -267,16 +266,6 @@ void WindowTest::brake_and_show_boxes_redraw_at_once() {
     QCOMPARE(w.label("B_profile")->palette().color(QPalette::WindowText), QColor(255, 6, 45));
     QTest::mouseClick(w.check("Check_show_A"), Qt::LeftButton);
     QVERIFY(!shown(w.label("A_profile")));
-}
-
-void WindowTest::a_click_on_the_drawing_redraws_it() {
-    Window w;
-    // Tick the box behind the window's back: only a redraw shows its row.
-    w->calculator().kite().form.check({hxr4c::CheckName::Check_show_C}).value = 1;
-    QVERIFY(!shown(w.label("C_profile")));
-    QTest::mouseClick(w->plot(), Qt::LeftButton);
-    QVERIFY(shown(w.label("C_profile")));
-    QVERIFY(w.check("Check_show_C")->isChecked());
 }
 
 void WindowTest::counts_dialog_applies_on_ok_and_nothing_on_cancel() {

@@ -39,6 +39,10 @@ MainWindow::MainWindow(const std::string& program_folder, std::unique_ptr<QtPlat
     setCentralWidget(build_regions());
     build_menus();
     plot_->set_picture(&calculator_->picture());
+    connect(plot_, &PlotWidget::clicked, this, [this] {
+        calculator_->click_plot();
+        refresh();
+    });
 
     // Start-up runs when the window is created, with the redraw its first paint would run.
     calculator_->start();

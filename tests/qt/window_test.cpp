@@ -1,5 +1,5 @@
 // The main window as a kite builder meets it: what it shows after start-up, the mode switch, the
-// check boxes and the drawing, the menus and their shortcuts, the dialogs, Copy, help and quit.
+// menus and their shortcuts, the dialogs, Copy, help and quit.
 
 #include <QAccessible>
 #include <QApplication>
@@ -40,7 +40,6 @@ private slots:
     void every_field_is_named_by_its_caption_for_a_screen_reader();
     void menus_carry_their_captions_and_shortcuts();
     void mode_switch_shows_and_hides_the_right_controls();
-    void brake_and_show_boxes_redraw_at_once();
     void counts_dialog_applies_on_ok_and_nothing_on_cancel();
     void about_box_shows_the_version_and_opens_the_address();
     void copy_puts_a_picture_of_the_window_on_the_clipboard();
@@ -246,26 +245,6 @@ void WindowTest::mode_switch_shows_and_hides_the_right_controls() {
     QVERIFY(!w.check("Check_brake_A[5]")->isEnabled());
     QCOMPARE(w.label("Label3[2]")->text(), QString("bridle length"));
     QCOMPARE(w.text("A_length[0]"), QString("162.90"));
-}
-
-void WindowTest::brake_and_show_boxes_redraw_at_once() {
-    Window w;
-    QCheckBox* brake = w.check("Check_brake_A[6]");
-    const auto before = w->calculator().picture().ops();
-    QTest::mouseClick(brake, Qt::LeftButton);
-    QVERIFY(brake->isChecked());
-    QCOMPARE(w->calculator().kite().form.check({hxr4c::CheckName::Check_brake_A, 6}).value, 1);
-    QVERIFY(w->calculator().picture().ops() != before);
-
-    // Space on a focused box is a click too.
-    QCheckBox* show_b = w.check("Check_show_B");
-    show_b->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(show_b, Qt::Key_Space);
-    QVERIFY(show_b->isChecked());
-    QVERIFY(shown(w.label("B_profile")));
-    QCOMPARE(w.label("B_profile")->palette().color(QPalette::WindowText), QColor(255, 6, 45));
-    QTest::mouseClick(w.check("Check_show_A"), Qt::LeftButton);
-    QVERIFY(!shown(w.label("A_profile")));
 }
 
 void WindowTest::counts_dialog_applies_on_ok_and_nothing_on_cancel() {

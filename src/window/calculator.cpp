@@ -158,6 +158,8 @@ bool Calculator::click_option(int entry) {
 
 void Calculator::click_plot() { plot_Click(); }
 
+void Calculator::paint() { plot_Click(); }
+
 bool Calculator::bridle_counts_ok(std::string_view c_bridles, std::string_view b_bridles) {
     if (!is_c_bridles_item(c_bridles) || !is_b_bridles_item(b_bridles)) {
         return false;

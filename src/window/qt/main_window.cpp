@@ -14,6 +14,7 @@
 #include "window/qt/mode_block.h"
 #include "window/qt/plot_area.h"
 #include "window/qt/plot_widget.h"
+#include "window/qt/repaint_watch.h"
 
 namespace hxr4c {
 
@@ -47,6 +48,11 @@ MainWindow::MainWindow(const std::string& program_folder, std::unique_ptr<QtPlat
     // Start-up runs when the window is created, with the redraw its first paint would run.
     calculator_->start();
     refresh();
+    // Every later repaint of the whole window by the window system recomputes the picture.
+    repaint_watch_ = std::make_unique<RepaintWatch>(*this, [this] {
+        calculator_->paint();
+        refresh();
+    });
 }
 
 MainWindow::~MainWindow() {

@@ -187,9 +187,8 @@ void Calculator::Copy_Click() {
 }
 
 void Calculator::menu_help() {
-    if (!platform_.open_document(kite_.model.help_file)) {
-        platform_.message("No viewer could be started for the help file " + kite_.model.help_file +
-                          ".");
+    if (!platform_.show_help(kite_.model.help_file)) {
+        platform_.message("The help page " + kite_.model.help_file + " could not be read.");
     }
 }
 

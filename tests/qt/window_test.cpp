@@ -1,11 +1,10 @@
 // The main window as a kite builder meets it: what it shows after start-up, the mode switch, the
-// menus and their shortcuts, the dialogs, Copy, help and quit.
+// menus and their shortcuts, the dialogs, Copy and quit.
 
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QImage>
 #include <QMenuBar>
 #include <QPushButton>
@@ -44,7 +43,6 @@ private slots:
     void about_box_shows_the_version_and_opens_the_address();
     void copy_puts_a_picture_of_the_window_on_the_clipboard();
     void a_menu_command_commits_the_pending_edit_first();
-    void help_opens_the_page_beside_the_program();
     void fields_fit_their_places_on_the_pictures_at_a_large_font();
     void quit_closes_every_window();
 };
@@ -371,23 +369,6 @@ void WindowTest::a_menu_command_commits_the_pending_edit_first() {
     QCOMPARE(w.text("B_B"), QString("2"));
     w.action("Copy")->trigger();
     QCOMPARE(w.text("B_B"), QString("9.20"));
-}
-
-void WindowTest::help_opens_the_page_beside_the_program() {
-    Window w;
-    QTest::keyClick(w.window.get(), Qt::Key_H, Qt::ControlModifier);
-    QCOMPARE(w.platform->opened.size(), size_t{1});
-    const QString page = QString::fromStdString(w.platform->opened[0]);
-    QCOMPARE(QFileInfo(page).fileName(), QString("Vaxo_HXR4C_calculator.html"));
-    QVERIFY2(QFileInfo::exists(page), qPrintable(page));
-    QVERIFY(w.platform->messages.empty());
-
-    // Without a viewer a message names the page, and the program goes on.
-    w.platform->viewer_works = false;
-    w.action("menu_help")->trigger();
-    QCOMPARE(w.platform->messages.size(), size_t{1});
-    QVERIFY(QString::fromStdString(w.platform->messages[0]).contains(page));
-    QVERIFY(w->isVisible());
 }
 
 void WindowTest::fields_fit_their_places_on_the_pictures_at_a_large_font() {

@@ -185,13 +185,7 @@ void MainWindow::open_bridles_options() {
 
 void MainWindow::open_about() {
     auto* dialog = new AboutDialog(
-        [this](const QString& address) {
-            if (!platform_->open_document(address.toStdString())) {
-                platform_->message("No web browser could be started for " + address.toStdString() +
-                                   ".");
-            }
-        },
-        this);
+        [this](const QString& address) { platform_->open_address(address.toStdString()); }, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setModal(true);
     dialog->show();

@@ -19,8 +19,9 @@ bool RepaintWatch::eventFilter(QObject* watched, QEvent* event) {
             run();
         }
     } else if (watched == handle_ && event->type() == QEvent::Expose) {
-        // A window that stays exposed gets expose events for its own size changes too; only the
-        // return to the screen is a repaint of the whole.
+        // A window that stays on the screen is exposed again for its own size changes and, where
+        // no compositor keeps its pixels, for every menu, tooltip or dialog that closes over it:
+        // only the return to the screen is a repaint of the whole.
         const bool exposed = handle_->isExposed();
         if (exposed && !exposed_) {
             run();

@@ -30,6 +30,7 @@ public:
     void message(const std::string&) override { ++messages; }
     void beep() override {}
     bool open_document(const std::string&) override { return false; }
+    bool show_help(const std::string&) override { return false; }
     bool copy_window_picture() override { return false; }
     std::string documents_folder() override { return "/bench"; }
 

@@ -35,6 +35,9 @@ void BatchPlatform::beep() { err_ << "beep\n"; }
 
 bool BatchPlatform::open_document(const std::string&) { return false; }
 
+// The batch tool has no window to show the page in.
+bool BatchPlatform::show_help(const std::string&) { return false; }
+
 bool BatchPlatform::copy_window_picture() { return false; }
 
 std::string BatchPlatform::documents_folder() {

@@ -25,6 +25,7 @@ public:
     void message(const std::string& text) override;
     void beep() override;
     bool open_document(const std::string& path_or_address) override;
+    bool show_help(const std::string& path) override;
     bool copy_window_picture() override;
     std::string documents_folder() override;
 

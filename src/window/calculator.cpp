@@ -158,6 +158,8 @@ bool Calculator::click_option(int entry) {
 
 void Calculator::click_plot() { plot_Click(); }
 
+void Calculator::paint() { plot_Click(); }
+
 bool Calculator::bridle_counts_ok(std::string_view c_bridles, std::string_view b_bridles) {
     if (!is_c_bridles_item(c_bridles) || !is_b_bridles_item(b_bridles)) {
         return false;
@@ -185,9 +187,8 @@ void Calculator::Copy_Click() {
 }
 
 void Calculator::menu_help() {
-    if (!platform_.open_document(kite_.model.help_file)) {
-        platform_.message("No viewer could be started for the help file " + kite_.model.help_file +
-                          ".");
+    if (!platform_.show_help(kite_.model.help_file)) {
+        platform_.message("The help page " + kite_.model.help_file + " could not be read.");
     }
 }
 

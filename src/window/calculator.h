@@ -54,6 +54,10 @@ public:
     // A click on the drawing surface.
     void click_plot();
 
+    // A repaint of the whole window by the window system: shown, restored, exposed again or
+    // resized. The picture is recomputed, not only repainted.
+    void paint();
+
     // OK of the bridle count dialog with the texts of its two lists; false when a text is not
     // one of its list's items (nothing is applied then).
     bool bridle_counts_ok(std::string_view c_bridles, std::string_view b_bridles);

@@ -1,8 +1,8 @@
 #pragma once
 // What the calculator asks of the machine it runs on: choosing a file, reading and saving one,
-// a message box, a beep, the system's viewer, a picture of the window for the clipboard and the
-// user's documents folder. The
-// Qt window, the batch tool and the tests each give their own.
+// a message box, a beep, the system's viewer, the help page, a picture of the window for the
+// clipboard and the user's documents folder. The Qt window, the batch tool and the tests each
+// give their own.
 
 #include <optional>
 #include <string>
@@ -45,6 +45,10 @@ public:
 
     // Opens a document or a web address with the system's viewer; false when none started.
     virtual bool open_document(const std::string& path_or_address) = 0;
+
+    // Shows the help page, an HTML file, inside the program in a window of its own: a web
+    // browser need not be installed. False when the page cannot be read.
+    virtual bool show_help(const std::string& path) = 0;
 
     // Puts a picture of the whole main window on the clipboard; false when it could not.
     virtual bool copy_window_picture() = 0;

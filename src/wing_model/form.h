@@ -26,22 +26,26 @@ struct TextField {
     bool enabled = true;
     bool visible = true;
     std::optional<Rgb> color;  // unset: the toolkit's default text colour
+    friend bool operator==(const TextField&, const TextField&) = default;
 };
 
 struct CheckBox {
     int value = 0;  // 0 cleared, 1 checked
     bool enabled = true;
     bool visible = true;
+    friend bool operator==(const CheckBox&, const CheckBox&) = default;
 };
 
 struct Label {
     std::string caption;
     bool visible = true;
     std::optional<Rgb> color;
+    friend bool operator==(const Label&, const Label&) = default;
 };
 
 struct Picture {
     bool visible = true;
+    friend bool operator==(const Picture&, const Picture&) = default;
 };
 
 class Form {
@@ -66,6 +70,9 @@ public:
     static const std::vector<FieldId>& all_fields();
     static const std::vector<CheckId>& all_checks();
     static const std::vector<LabelId>& all_labels();
+
+    // The same state of every control.
+    friend bool operator==(const Form&, const Form&) = default;
 
 private:
     std::vector<TextField> fields_;

@@ -154,5 +154,48 @@ TEST(Plot, OnlyTheLinesWithoutABrakeCollapseTheBounds) {
     EXPECT_EQ(s.text(FieldName::Thickness), thickness);
 }
 
+// A repaint of the window with nothing changed in between: the second run finds what the first
+// left (the upper lengths it wrote, the brake boxes it cleared) and must leave it as it is.
+struct PaintCase {
+    const char* name;
+    bool cascade;
+    const char* C_bridles;
+    const char* B_bridles;
+    bool brake_B;  // a brake line on the last B bridle, which the brake rule may take back
+    friend void PrintTo(const PaintCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class RepeatedPaint : public ::testing::TestWithParam<PaintCase> {};
+
+TEST_P(RepeatedPaint, LeavesTheFormAndThePictureAsOneRunDoes) {
+    const PaintCase& c = GetParam();
+    Started s;
+    ASSERT_TRUE(s.calc.bridle_counts_ok(c.C_bridles, c.B_bridles));
+    if (c.brake_B) {
+        ASSERT_TRUE(s.calc.click({CheckName::Check_brake_B, std::stoi(c.B_bridles) - 1}));
+    }
+    if (c.cascade) {
+        ASSERT_TRUE(s.calc.click_option(1));
+    }
+    s.calc.paint();
+    const Form once = s.kite().form;
+    const auto picture = s.calc.picture().ops();
+    const auto upper = s.calc.results().A.upper_length;
+    for (int repaint = 0; repaint < 2; ++repaint) {
+        s.calc.paint();
+        EXPECT_TRUE(s.kite().form == once) << repaint;
+        EXPECT_TRUE(s.calc.picture().ops() == picture) << repaint;
+        EXPECT_EQ(s.calc.results().A.upper_length, upper) << repaint;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Plot, RepeatedPaint,
+                         ::testing::Values(PaintCase{"standard", false, "6", "6", false},
+                                           PaintCase{"cascade", true, "6", "6", false},
+                                           PaintCase{"cascade_other_counts", true, "5", "5", false},
+                                           PaintCase{"standard_brake_B", false, "7", "6", true},
+                                           PaintCase{"cascade_brake_B", true, "7", "5", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace hxr4c::test

@@ -39,6 +39,7 @@ public:
     }
     void beep() override {}
     bool open_document(const std::string&) override { return false; }
+    bool show_help(const std::string&) override { return false; }
     bool copy_window_picture() override { return false; }
     std::string documents_folder() override { return "/tmp"; }
 

@@ -1,5 +1,6 @@
 #include "window_fixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
@@ -62,6 +63,64 @@ void Window::type(const char* name, const QString& keys) const {
 void Window::tab() const {
     QWidget* focus = QApplication::focusWidget();
     QTest::keyClick(focus != nullptr ? focus : window.get(), Qt::Key_Tab);
+}
+
+namespace {
+
+bool shown(const QWidget* widget) { return widget->isVisibleTo(widget->window()); }
+
+std::optional<QColor> form_colour(const std::optional<Rgb>& rgb) {
+    if (!rgb) {
+        return std::nullopt;
+    }
+    return QColor(rgb->r, rgb->g, rgb->b);
+}
+
+}  // namespace
+
+QStringList Window::differences_from_form() const {
+    const Form& form = window->calculator().kite().form;
+    QStringList differences;
+    const auto differs = [&](const std::string& name, const char* what, bool same) {
+        if (!same) {
+            differences << QString::fromStdString(name) + " " + what;
+        }
+    };
+    for (const FieldId id : Form::all_fields()) {
+        const std::string name = control_name(id);
+        const TextField& f = form.field(id);
+        const NumberField* widget = field(name.c_str());
+        differs(name, "text", widget->text().toStdString() == f.text);
+        differs(name, "enabled", widget->isEnabled() == f.enabled);
+        differs(name, "visible", shown(widget) == f.visible);
+        const auto colour = form_colour(f.color);
+        differs(name, "colour", !colour || widget->palette().color(QPalette::Text) == *colour);
+    }
+    for (const CheckId id : Form::all_checks()) {
+        const std::string name = control_name(id);
+        const CheckBox& c = form.check(id);
+        const QCheckBox* widget = check(name.c_str());
+        differs(name, "checked", widget->isChecked() == (c.value != 0));
+        differs(name, "enabled", widget->isEnabled() == c.enabled);
+        differs(name, "visible", shown(widget) == c.visible);
+    }
+    for (int entry = 0; entry < 2; ++entry) {
+        const std::string name = "bridling_Option[" + std::to_string(entry) + "]";
+        const auto* option = window->findChild<QAbstractButton*>(QString::fromStdString(name));
+        differs(name, "checked",
+                option->isChecked() == form.bridling_Option[static_cast<size_t>(entry)]);
+    }
+    for (const LabelId id : Form::all_labels()) {
+        const std::string name = control_name(id);
+        const Label& l = form.label(id);
+        const QLabel* widget = label(name.c_str());
+        differs(name, "caption", widget->text().toStdString() == l.caption);
+        differs(name, "visible", shown(widget) == l.visible);
+        const auto colour = form_colour(l.color);
+        differs(name, "colour",
+                !colour || widget->palette().color(QPalette::WindowText) == *colour);
+    }
+    return differences;
 }
 
 std::string program_folder() { return HXR4C_PROGRAM_DIR; }

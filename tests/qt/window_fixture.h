@@ -77,6 +77,10 @@ struct Window {
     void type(const char* name, const QString& keys) const;
     // Leaves the field that holds the focus with Tab.
     void tab() const;
+
+    // The controls whose widget shows something the calculator's form does not hold: text,
+    // enabled, visible, checked, caption or colour. Empty when the window shows the form.
+    QStringList differences_from_form() const;
 };
 
 // The program folder of the calculator built beside the tests: its help page lies there.

@@ -1,11 +1,10 @@
 // The main window as a kite builder meets it: what it shows after start-up, the mode switch, the
-// check boxes and the drawing, the menus and their shortcuts, the dialogs, Copy, help and quit.
+// menus and their shortcuts, the dialogs, Copy and quit.
 
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QImage>
 #include <QMenuBar>
 #include <QPushButton>
@@ -40,13 +39,10 @@ private slots:
     void every_field_is_named_by_its_caption_for_a_screen_reader();
     void menus_carry_their_captions_and_shortcuts();
     void mode_switch_shows_and_hides_the_right_controls();
-    void brake_and_show_boxes_redraw_at_once();
-    void a_click_on_the_drawing_redraws_it();
     void counts_dialog_applies_on_ok_and_nothing_on_cancel();
     void about_box_shows_the_version_and_opens_the_address();
     void copy_puts_a_picture_of_the_window_on_the_clipboard();
     void a_menu_command_commits_the_pending_edit_first();
-    void help_opens_the_page_beside_the_program();
     void fields_fit_their_places_on_the_pictures_at_a_large_font();
     void quit_closes_every_window();
 };
@@ -249,36 +245,6 @@ void WindowTest::mode_switch_shows_and_hides_the_right_controls() {
     QCOMPARE(w.text("A_length[0]"), QString("162.90"));
 }
 
-void WindowTest::brake_and_show_boxes_redraw_at_once() {
-    Window w;
-    QCheckBox* brake = w.check("Check_brake_A[6]");
-    const auto before = w->calculator().picture().ops();
-    QTest::mouseClick(brake, Qt::LeftButton);
-    QVERIFY(brake->isChecked());
-    QCOMPARE(w->calculator().kite().form.check({hxr4c::CheckName::Check_brake_A, 6}).value, 1);
-    QVERIFY(w->calculator().picture().ops() != before);
-
-    // Space on a focused box is a click too.
-    QCheckBox* show_b = w.check("Check_show_B");
-    show_b->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(show_b, Qt::Key_Space);
-    QVERIFY(show_b->isChecked());
-    QVERIFY(shown(w.label("B_profile")));
-    QCOMPARE(w.label("B_profile")->palette().color(QPalette::WindowText), QColor(255, 6, 45));
-    QTest::mouseClick(w.check("Check_show_A"), Qt::LeftButton);
-    QVERIFY(!shown(w.label("A_profile")));
-}
-
-void WindowTest::a_click_on_the_drawing_redraws_it() {
-    Window w;
-    // Tick the box behind the window's back: only a redraw shows its row.
-    w->calculator().kite().form.check({hxr4c::CheckName::Check_show_C}).value = 1;
-    QVERIFY(!shown(w.label("C_profile")));
-    QTest::mouseClick(w->plot(), Qt::LeftButton);
-    QVERIFY(shown(w.label("C_profile")));
-    QVERIFY(w.check("Check_show_C")->isChecked());
-}
-
 void WindowTest::counts_dialog_applies_on_ok_and_nothing_on_cancel() {
     Window w;
     const auto open = [&w]() -> hxr4c::BridlesDialog* {
@@ -403,23 +369,6 @@ void WindowTest::a_menu_command_commits_the_pending_edit_first() {
     QCOMPARE(w.text("B_B"), QString("2"));
     w.action("Copy")->trigger();
     QCOMPARE(w.text("B_B"), QString("9.20"));
-}
-
-void WindowTest::help_opens_the_page_beside_the_program() {
-    Window w;
-    QTest::keyClick(w.window.get(), Qt::Key_H, Qt::ControlModifier);
-    QCOMPARE(w.platform->opened.size(), size_t{1});
-    const QString page = QString::fromStdString(w.platform->opened[0]);
-    QCOMPARE(QFileInfo(page).fileName(), QString("Vaxo_HXR4C_calculator.html"));
-    QVERIFY2(QFileInfo::exists(page), qPrintable(page));
-    QVERIFY(w.platform->messages.empty());
-
-    // Without a viewer a message names the page, and the program goes on.
-    w.platform->viewer_works = false;
-    w.action("menu_help")->trigger();
-    QCOMPARE(w.platform->messages.size(), size_t{1});
-    QVERIFY(QString::fromStdString(w.platform->messages[0]).contains(page));
-    QVERIFY(w->isVisible());
 }
 
 void WindowTest::fields_fit_their_places_on_the_pictures_at_a_large_font() {

@@ -21,6 +21,10 @@ public:
         opened.push_back(path);
         return viewer_works;
     }
+    bool show_help(const std::string& path) override {
+        helps.push_back(path);
+        return help_readable;
+    }
     bool copy_window_picture() override {
         ++copies;
         return clipboard_works;
@@ -36,9 +40,11 @@ public:
 
     std::vector<std::string> messages;
     std::vector<std::string> opened;
+    std::vector<std::string> helps;
     int beeps = 0;
     int copies = 0;
     bool viewer_works = true;
+    bool help_readable = true;
     bool clipboard_works = true;
     std::string documents = "/home/builder/Documents";
 };

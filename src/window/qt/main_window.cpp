@@ -14,6 +14,7 @@
 #include "window/qt/mode_block.h"
 #include "window/qt/plot_area.h"
 #include "window/qt/plot_widget.h"
+#include "window/qt/repaint_watch.h"
 
 namespace hxr4c {
 
@@ -39,10 +40,19 @@ MainWindow::MainWindow(const std::string& program_folder, std::unique_ptr<QtPlat
     setCentralWidget(build_regions());
     build_menus();
     plot_->set_picture(&calculator_->picture());
+    connect(plot_, &PlotWidget::clicked, this, [this] {
+        calculator_->click_plot();
+        refresh();
+    });
 
     // Start-up runs when the window is created, with the redraw its first paint would run.
     calculator_->start();
     refresh();
+    // Every later repaint of the whole window by the window system recomputes the picture.
+    repaint_watch_ = std::make_unique<RepaintWatch>(*this, [this] {
+        calculator_->paint();
+        refresh();
+    });
 }
 
 MainWindow::~MainWindow() {
@@ -175,13 +185,7 @@ void MainWindow::open_bridles_options() {
 
 void MainWindow::open_about() {
     auto* dialog = new AboutDialog(
-        [this](const QString& address) {
-            if (!platform_->open_document(address.toStdString())) {
-                platform_->message("No web browser could be started for " + address.toStdString() +
-                                   ".");
-            }
-        },
-        this);
+        [this](const QString& address) { platform_->open_address(address.toStdString()); }, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setModal(true);
     dialog->show();

@@ -13,6 +13,7 @@
 namespace hxr4c {
 
 class PlotWidget;
+class RepaintWatch;
 
 class MainWindow : public QMainWindow, private FieldEvents {
     Q_OBJECT
@@ -51,6 +52,9 @@ private:
     std::unique_ptr<Calculator> calculator_;
     FormWidgets widgets_;
     PlotWidget* plot_ = nullptr;
+    // Last, so that it goes first: nothing it sees while the window is taken down reaches the
+    // calculator.
+    std::unique_ptr<RepaintWatch> repaint_watch_;
 };
 
 }  // namespace hxr4c

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "window/qt/colours.h"
+#include "window/qt/form_button.h"
 
 namespace hxr4c {
 
@@ -42,12 +43,12 @@ QWidget* make_mode_block(RegionContext& context, QWidget* parent) {
                                      "check for cascade bridling. Disables bridles modification"};
     auto* options = new QButtonGroup(block);
     for (int entry = 0; entry < 2; ++entry) {
-        auto* option = new QRadioButton(option_captions[entry], block);
+        auto* option = new FormButton<QRadioButton>(
+            option_captions[entry], block,
+            [callback = context.option_clicked, entry] { callback(entry); });
         option->setObjectName(QStringLiteral("bridling_Option[%1]").arg(entry));
         option->setToolTip(option_tooltips[entry]);
         options->addButton(option, entry);
-        QObject::connect(option, &QRadioButton::clicked, option,
-                         [callback = context.option_clicked, entry] { callback(entry); });
         context.widgets.bridling_Option[static_cast<size_t>(entry)] = option;
         grid->addWidget(option, entry + 1, 0);
     }

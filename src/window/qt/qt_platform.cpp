@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include "window/file_io.h"
+#include "window/qt/help_window.h"
 #include "window/qt/window_capture.h"
 
 namespace hxr4c {
@@ -36,6 +37,10 @@ QStringList qt_filters(const std::string& filter) {
 }
 
 }  // namespace
+
+QtPlatform::QtPlatform(QWidget* window) : window_(window) {}
+
+QtPlatform::~QtPlatform() = default;
 
 std::optional<ChosenFile> QtPlatform::choose_file(const FileDialogRequest& request) {
     QFileDialog dialog(window_, QString::fromStdString(request.title));
@@ -92,6 +97,25 @@ bool QtPlatform::open_document(const std::string& path_or_address) {
     const QString target = QString::fromStdString(path_or_address);
     const QUrl url = target.contains("://") ? QUrl(target) : QUrl::fromLocalFile(target);
     return QDesktopServices::openUrl(url);
+}
+
+bool QtPlatform::show_help(const std::string& path) {
+    const QString page = QString::fromStdString(path);
+    if (QFile file(page); !QFileInfo(page).isFile() || !file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    if (help_ == nullptr) {
+        help_ = std::make_unique<HelpWindow>(
+            [this](const QUrl& address) { open_address(address.toString().toStdString()); });
+    }
+    help_->show_page(QUrl::fromLocalFile(page));
+    return true;
+}
+
+void QtPlatform::open_address(const std::string& address) {
+    if (!open_document(address)) {
+        message("No web browser could be started for " + address + ".");
+    }
 }
 
 bool QtPlatform::copy_window_picture() {

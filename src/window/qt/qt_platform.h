@@ -1,18 +1,22 @@
 #pragma once
 // The calculator's platform on Qt: file dialogs, QSaveFile, message boxes, the beep, the system's
-// viewer through QDesktopServices and the clipboard. Tests derive from it to watch the beep and
-// the viewer.
+// viewer through QDesktopServices, the help window and the clipboard. Tests derive from it to
+// watch the beep and the viewer.
 
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 #include "window/platform.h"
 
 namespace hxr4c {
 
+class HelpWindow;
+
 class QtPlatform : public Platform {
 public:
-    explicit QtPlatform(QWidget* window = nullptr) : window_(window) {}
+    explicit QtPlatform(QWidget* window = nullptr);
+    ~QtPlatform() override;
     void set_window(QWidget* window) { window_ = window; }
 
     std::optional<ChosenFile> choose_file(const FileDialogRequest& request) override;
@@ -21,11 +25,17 @@ public:
     void message(const std::string& text) override;
     void beep() override;
     bool open_document(const std::string& path_or_address) override;
+    bool show_help(const std::string& path) override;
     bool copy_window_picture() override;
     std::string documents_folder() override;
 
+    // Opens a web or mail address with the system's viewer, and says so when none started.
+    void open_address(const std::string& address);
+
 private:
     QPointer<QWidget> window_;
+    // One help window, made on the first request: the next one brings it to the front again.
+    std::unique_ptr<HelpWindow> help_;
 };
 
 }  // namespace hxr4c

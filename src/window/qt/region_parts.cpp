@@ -1,6 +1,7 @@
 #include "window/qt/region_parts.h"
 
 #include "window/qt/colours.h"
+#include "window/qt/form_button.h"
 
 namespace hxr4c {
 
@@ -14,11 +15,10 @@ NumberField* make_field(RegionContext& context, FieldId id, QWidget* parent,
 
 QCheckBox* make_check(RegionContext& context, CheckId id, const QString& text, QWidget* parent,
                       const QString& tooltip) {
-    auto* box = new QCheckBox(text, parent);
+    auto* box = new FormButton<QCheckBox>(text, parent,
+                                          [callback = context.check_clicked, id] { callback(id); });
     box->setObjectName(QString::fromStdString(control_name(id)));
     box->setToolTip(tooltip);
-    QObject::connect(box, &QCheckBox::clicked, box,
-                     [callback = context.check_clicked, id] { callback(id); });
     context.widgets.checks[id] = box;
     return box;
 }

@@ -22,7 +22,8 @@ struct RegionContext {
 NumberField* make_field(RegionContext& context, FieldId id, QWidget* parent,
                         const QString& tooltip = {});
 
-// A check box of the form, registered under its id; a click goes to the calculator.
+// A check box of the form, registered under its id; whatever changes it reaches the calculator
+// as a click.
 QCheckBox* make_check(RegionContext& context, CheckId id, const QString& text, QWidget* parent,
                       const QString& tooltip = {});
 

@@ -9,6 +9,7 @@
 #include "profile/plot_surface.h"
 #include "profile/profile_results.h"
 #include "window/platform.h"
+#include "wing_model/key_filter.h"
 #include "wing_model/kite.h"
 
 namespace hxr4c {
@@ -37,9 +38,9 @@ public:
     // when the text changed. A disabled or hidden field cannot be edited: returns false.
     bool edit(FieldId id, const std::string& text);
 
-    // A key typed into a field, with the field's whole current text: the key to insert, or 0
-    // when the key filter refuses it (the platform has beeped once).
-    int key_press(FieldId id, int key);
+    // A key typed into a field at `caret`: what the field does with it. A key refused by the key
+    // filter has beeped once; a field that takes no input refuses every key without a beep.
+    KeyOutcome key_press(FieldId id, int key, Caret caret);
 
     // The focus leaves a field: its validate event, then its lost-focus event.
     void leave(FieldId id);

@@ -2,16 +2,22 @@
 
 namespace hxr4c {
 
-int filter_key(std::string_view text, int key, char decimal_separator) {
-    const bool digit = key >= '0' && key <= '9';
-    if (!digit && key != kBackspace && key != decimal_separator) {
-        return 0;
+namespace {
+
+bool is_digit(int key) { return key >= '0' && key <= '9'; }
+
+}  // namespace
+
+KeyOutcome filter_key(std::string_view text, Caret caret, int key, char decimal_separator) {
+    if (!is_digit(key) && key != kBackspace && key != decimal_separator) {
+        return KeyOutcome::refuse;
     }
-    // One separator only, whatever part of the text is selected.
     if (key == decimal_separator && text.find(decimal_separator) != std::string_view::npos) {
-        return 0;
+        const bool mark_after_caret = !caret.has_selection() && caret.position < text.size() &&
+                                      text[caret.position] == decimal_separator;
+        return mark_after_caret ? KeyOutcome::step_over : KeyOutcome::refuse;
     }
-    return key;
+    return KeyOutcome::apply;
 }
 
 }  // namespace hxr4c

@@ -134,7 +134,9 @@ void MainWindow::refresh() {
     plot_->update();
 }
 
-int MainWindow::key_typed(FieldId id, int key) { return calculator_->key_press(id, key); }
+KeyOutcome MainWindow::key_typed(FieldId id, int key, Caret caret) {
+    return calculator_->key_press(id, key, caret);
+}
 
 void MainWindow::text_edited(NumberField& field, const QString& text) {
     // The field's change handling may rewrite the text (170 becomes 170.00): the caret keeps its

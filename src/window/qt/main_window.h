@@ -34,7 +34,7 @@ public:
     void connect_command(QAction* action, std::function<void()> command);
 
 private:
-    int key_typed(FieldId id, int key) override;
+    KeyOutcome key_typed(FieldId id, int key, Caret caret) override;
     void text_edited(NumberField& field, const QString& text) override;
     void field_left(FieldId id) override;
     void check_clicked(CheckId id);

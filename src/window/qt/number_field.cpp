@@ -63,6 +63,19 @@ QSize NumberField::sizeHint() const {
     return style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, height), this);
 }
 
+Caret NumberField::caret() const {
+    const QString shown = text();
+    const auto bytes = [&](int index) {
+        return static_cast<size_t>(shown.left(index).toUtf8().size());
+    };
+    const int position = cursorPosition();
+    int anchor = position;
+    if (hasSelectedText()) {
+        anchor = selectionStart() == position ? selectionEnd() : selectionStart();
+    }
+    return {bytes(position), bytes(anchor)};
+}
+
 bool NumberField::event(QEvent* event) {
     // The window's Ctrl shortcuts (Copy among them) win over the field's own, as menu
     // shortcuts did in the calculator's first toolkit; only paste, cut and select-all stay the
@@ -83,10 +96,18 @@ void NumberField::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const int code = character_code(event);
-    if (code >= 0 && events_.key_typed(id_, code) == 0) {
-        // Refused: nothing is inserted, and Enter commits nothing either.
-        event->accept();
-        return;
+    if (code >= 0) {
+        switch (events_.key_typed(id_, code, caret())) {
+            case KeyOutcome::refuse:
+                // Nothing is inserted, and Enter commits nothing either.
+                event->accept();
+                return;
+            case KeyOutcome::step_over:
+                setCursorPosition(cursorPosition() + 1);
+                event->accept();
+                return;
+            case KeyOutcome::apply: break;
+        }
     }
     QLineEdit::keyPressEvent(event);
 }

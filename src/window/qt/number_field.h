@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "wing_model/controls.h"
+#include "wing_model/key_filter.h"
 
 namespace hxr4c {
 
@@ -14,8 +15,8 @@ class NumberField;
 // Where a field's events go: the main window, which forwards them to the calculator.
 class FieldEvents {
 public:
-    // The key filter: the key to apply, or 0 when it is refused (the refusal has beeped).
-    virtual int key_typed(FieldId id, int key) = 0;
+    // The key filter: what the field does with a key typed at `caret` (a refusal has beeped).
+    virtual KeyOutcome key_typed(FieldId id, int key, Caret caret) = 0;
     // The user changed the text; the field's caret stands where the edit left it.
     virtual void text_edited(NumberField& field, const QString& text) = 0;
     // The user moved the focus elsewhere in the window.
@@ -31,6 +32,9 @@ public:
     NumberField(FieldId id, FieldEvents& events, QWidget* parent = nullptr);
 
     FieldId id() const { return id_; }
+
+    // The caret and the selection in bytes of the text, as the key filter reads them.
+    Caret caret() const;
 
     // Wide enough for any length the kite has, "8888.88", and no wider.
     QSize sizeHint() const override;

@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -99,5 +101,12 @@ void answer_overwrite_question(QMessageBox::StandardButton answer);
 
 // The whole content of a file, or nothing when it cannot be read.
 QByteArray file_contents(const QString& path);
+
+// The field's context menu, opened by a right click as a mouse user opens it.
+QMenu* open_context_menu(QLineEdit* field);
+
+// Clicks the Paste item of the field's context menu: the clipboard's text reaches the field
+// without passing its key filter.
+void paste_from_context_menu(QLineEdit* field);
 
 }  // namespace hxr4c::test

@@ -1,7 +1,8 @@
 #pragma once
 // An entry field of the main window, one of the form's text fields. Each typed character goes
-// through the calculator's key filter before the field takes it; each edit of the text (typing,
-// paste, cut, backspace, delete) is one edit handed on; leaving the field is handed on too.
+// through the calculator's key filter before the field takes it, Ctrl with a letter among them;
+// each edit of the text (typing, a paste from the context menu, backspace, delete) is one edit
+// handed on; leaving the field is handed on too.
 
 #include <QLineEdit>
 
@@ -43,6 +44,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:

@@ -81,6 +81,10 @@ bool Calculator::edit(FieldId id, const std::string& text) {
     return true;
 }
 
+bool Calculator::paste(FieldId id, const std::string& text) {
+    return edit(id, is_typed_number(text, kite_.model.decimal_separator) ? text : std::string());
+}
+
 KeyOutcome Calculator::key_press(FieldId id, int key, Caret caret) {
     if (!is_editable(id)) {
         return KeyOutcome::refuse;

@@ -1,5 +1,9 @@
 #include "wing_model/key_filter.h"
 
+#include <algorithm>
+
+#include "wing_model/number_text.h"
+
 namespace hxr4c {
 
 namespace {
@@ -18,6 +22,12 @@ KeyOutcome filter_key(std::string_view text, Caret caret, int key, char decimal_
         return mark_after_caret ? KeyOutcome::step_over : KeyOutcome::refuse;
     }
     return KeyOutcome::apply;
+}
+
+bool is_typed_number(std::string_view text, char decimal_separator) {
+    const bool typeable = std::all_of(
+        text.begin(), text.end(), [&](char c) { return is_digit(c) || c == decimal_separator; });
+    return typeable && parse_number(text, decimal_separator).has_value();
 }
 
 }  // namespace hxr4c

@@ -30,4 +30,8 @@ enum class KeyOutcome {
 // typed there steps over the mark instead of being refused, so "170.5" gives 170.50.
 KeyOutcome filter_key(std::string_view text, Caret caret, int key, char decimal_separator);
 
+// Whether `text` is a number the key filter lets a user type: digits with at most one decimal
+// separator, and at least one digit. A paste of anything else is handled as an emptied field.
+bool is_typed_number(std::string_view text, char decimal_separator);
+
 }  // namespace hxr4c

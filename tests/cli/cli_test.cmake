@@ -62,6 +62,13 @@ expect_typed("," "A_length[0]" "99,,5" "99,50" 1)
 expect_typed("," "handle[0]" "3,25" "3,25" 0)
 expect_typed("," "handle[0]" "3.25" "325,00" 1)
 
+# A paste of anything but a number the key filter lets through empties the field, which its
+# commit refills: a bridle length from its reference.
+run_hxr4c(EXPECT_RC 0 ARGS --set "B_length[2]=-5" --state -)
+expect_field("${out}" "B_length[2]" "150.39")
+run_hxr4c(EXPECT_RC 0 ARGS --decimal-mark , --set "B_length[2]=12,5" --state -)
+expect_field("${out}" "B_length[2]" "12,50")
+
 # Clicks: a toggle redraws; a disabled box cannot be reached and says so on stderr.
 run_hxr4c(EXPECT_RC 0 ARGS --click "Check_brake_A[10]" --click "Check_brake_A[11]" --state -)
 string(JSON visible GET "${out}" fields "handle[0]" visible)

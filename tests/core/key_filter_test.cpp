@@ -1,5 +1,5 @@
-// The key filter of the numeric fields: the rule for each key at a caret, and typing whole numbers
-// into fields that are rewritten on every change.
+// The key filter of the numeric fields and what reaches a field without it: the rule for each key
+// at a caret, typing whole numbers into fields that are rewritten on every change, and pastes.
 
 #include <gtest/gtest.h>
 
@@ -138,6 +138,38 @@ INSTANTIATE_TEST_SUITE_P(
             TypingCase{{FieldName::B_pri}, "90.5", "90.50", 0, true},
             TypingCase{{FieldName::A}, "12.5.", "12.50", 1}),  // rewritten on leaving only
         ::testing::Values('.', ',')));
+
+struct PasteCase {
+    FieldId id;
+    const char* text;  // "." is the machine's mark, "," the other one
+    const char* shown;
+};
+
+class Paste : public ::testing::TestWithParam<std::tuple<PasteCase, char>> {};
+
+// A pasted text reaches the field without the key filter: anything but a number the user could
+// have typed empties the field, and the field's commit refills it as it refills an emptied field.
+TEST_P(Paste, OfAnythingButATypedNumberEmptiesTheField) {
+    const auto& [c, mark] = GetParam();
+    Started s(mark);
+    ASSERT_TRUE(s.calc.paste(c.id, marked(c.text, mark)));
+    EXPECT_EQ(s.text(c.id), marked(c.shown, mark)) << control_name(c.id) << " " << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothMarks, Paste,
+    ::testing::Combine(::testing::Values(PasteCase{{FieldName::A}, "12.5", "12.5"},
+                                         PasteCase{{FieldName::A}, "abc", ""},
+                                         PasteCase{{FieldName::A}, "-5", ""},
+                                         PasteCase{{FieldName::A}, "12,5", ""},
+                                         PasteCase{{FieldName::A}, " 12", ""},
+                                         PasteCase{{FieldName::A}, ".", ""},
+                                         PasteCase{{FieldName::B_B}, "1e5", ""},
+                                         PasteCase{{FieldName::B_length, 2}, "12.5", "12.50"},
+                                         PasteCase{{FieldName::B_length, 2}, "abc", "150.39"},
+                                         PasteCase{{FieldName::B_length, 2}, "-5", "150.39"},
+                                         PasteCase{{FieldName::handle, 0}, "x", "25.00"}),
+                       ::testing::Values('.', ',')));
 
 }  // namespace
 }  // namespace hxr4c::test

@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 
@@ -116,6 +119,20 @@ void paste_from_context_menu(QLineEdit* field) {
     }
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(*paste).center());
     QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+}
+
+void paste_by_shift_insert(QLineEdit* field) {
+    QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+}
+
+void drop_text(QLineEdit* field, const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    const QPoint at = field->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field, &drop);
 }
 
 }  // namespace hxr4c::test

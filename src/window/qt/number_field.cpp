@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -41,7 +42,7 @@ NumberField::NumberField(FieldId id, FieldEvents& events, QWidget* parent)
     : QLineEdit(parent), id_(id), events_(events) {
     setObjectName(QString::fromStdString(control_name(id)));
     connect(this, &QLineEdit::textEdited, this,
-            [this](const QString& text) { events_.text_edited(*this, text); });
+            [this](const QString& text) { events_.text_edited(*this, text, typing_); });
 }
 
 QSize NumberField::sizeHint() const {
@@ -99,6 +100,8 @@ void NumberField::keyPressEvent(QKeyEvent* event) {
             case KeyOutcome::apply: break;
         }
     }
+    // Shift+Insert pastes without a character: its text comes from elsewhere.
+    const QScopedValueRollback typing(typing_, !event->matches(QKeySequence::Paste));
     QLineEdit::keyPressEvent(event);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // An entry field of the main window, one of the form's text fields. Each typed character goes
 // through the calculator's key filter before the field takes it, Ctrl with a letter among them;
-// each edit of the text (typing, a paste from the context menu, backspace, delete) is one edit
-// handed on; leaving the field is handed on too.
+// each edit of the text is one edit handed on, marked by whether its text came through the key
+// filter or from elsewhere (a paste, a drop, the context menu); leaving the field is handed on too.
 
 #include <QLineEdit>
 
@@ -18,8 +18,9 @@ class FieldEvents {
 public:
     // The key filter: what the field does with a key typed at `caret` (a refusal has beeped).
     virtual KeyOutcome key_typed(FieldId id, int key, Caret caret) = 0;
-    // The user changed the text; the field's caret stands where the edit left it.
-    virtual void text_edited(NumberField& field, const QString& text) = 0;
+    // The user changed the text; the field's caret stands where the edit left it. `typed` tells
+    // an edit by keys that passed the key filter from a text put in from elsewhere.
+    virtual void text_edited(NumberField& field, const QString& text, bool typed) = 0;
     // The user moved the focus elsewhere in the window.
     virtual void field_left(FieldId id) = 0;
 
@@ -50,6 +51,7 @@ protected:
 private:
     FieldId id_;
     FieldEvents& events_;
+    bool typing_ = false;  // set while a key press edits the text
 };
 
 }  // namespace hxr4c

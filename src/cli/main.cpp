@@ -55,7 +55,7 @@ public:
     }
 
     int operator()(const SetAction& set) {
-        if (!calc_.edit(set.field, set.text)) {
+        if (!calc_.paste(set.field, set.text)) {
             unreachable("--set", set.name);
             return -1;
         }

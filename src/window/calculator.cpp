@@ -81,15 +81,20 @@ bool Calculator::edit(FieldId id, const std::string& text) {
     return true;
 }
 
-int Calculator::key_press(FieldId id, int key) {
+bool Calculator::paste(FieldId id, const std::string& text) {
+    return edit(id, is_typed_number(text, kite_.model.decimal_separator) ? text : std::string());
+}
+
+KeyOutcome Calculator::key_press(FieldId id, int key, Caret caret) {
     if (!is_editable(id)) {
-        return 0;
+        return KeyOutcome::refuse;
     }
-    const int accepted = filter_key(kite_.form.field(id).text, key, kite_.model.decimal_separator);
-    if (accepted == 0) {
+    const KeyOutcome outcome =
+        filter_key(kite_.form.field(id).text, caret, key, kite_.model.decimal_separator);
+    if (outcome == KeyOutcome::refuse) {
         platform_.beep();
     }
-    return accepted;
+    return outcome;
 }
 
 void Calculator::leave(FieldId id) {

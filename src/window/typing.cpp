@@ -51,9 +51,15 @@ bool type_keys(Calculator& calculator, FieldId id, std::string_view keys) {
     Caret caret{field.text.size(), 0};
     for (size_t pos = 0; pos < keys.size();) {
         size_t length = 1;
-        const int key = calculator.key_press(id, next_key(keys, pos, length));
+        const int key = next_key(keys, pos, length);
         pos += length;
-        if (key == 0) {
+        const KeyOutcome outcome = calculator.key_press(id, key, caret);
+        if (outcome == KeyOutcome::refuse) {
+            continue;
+        }
+        if (outcome == KeyOutcome::step_over) {
+            caret.position += 1;  // the mark is one byte
+            caret.selection_start = caret.position;
             continue;
         }
         std::string text = field.text;

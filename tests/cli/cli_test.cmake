@@ -40,14 +40,34 @@ expect_field("${out}" B "184.00")
 run_hxr4c(EXPECT_RC 0 ARGS --set A=69 --state -)
 expect_field("${out}" "A_length[0]" "81.45")
 
-# Typing goes through the key filter: one refused key, one beep line.
-run_hxr4c(EXPECT_RC 0 ARGS --type "B_length[2]=12.5" --state -)
-expect_field("${out}" "B_length[2]" "125.00")
-if(NOT err STREQUAL "beep\n")
-  message(FATAL_ERROR "typing 12.5 into a bridle field printed '${err}'")
-endif()
-run_hxr4c(EXPECT_RC 0 ARGS --type A=12.5 --state -)
-expect_field("${out}" A "12.50")
+# Typing goes through the key filter, one beep line for each refused key. A length field shows
+# "12.00" after "12" with the caret before its mark: the typed mark steps over it.
+function(expect_typed mark field keys expected beeps)
+  run_hxr4c(EXPECT_RC 0 ARGS --decimal-mark ${mark} --type "${field}=${keys}" --state -)
+  expect_field("${out}" "${field}" "${expected}")
+  string(REGEX MATCHALL "beep\n" beep_lines "${err}")
+  list(LENGTH beep_lines heard)
+  if(NOT heard EQUAL beeps OR NOT err MATCHES "^(beep\n)*$")
+    message(FATAL_ERROR "typing ${keys} into ${field} with mark ${mark} printed '${err}'")
+  endif()
+endfunction()
+expect_typed("." "B_length[2]" "12.5" "12.50" 0)
+expect_typed("." "B_length[2]" "170.5" "170.50" 0)
+expect_typed("." "A_length[0]" "99..5" "99.50" 1)
+expect_typed("." "handle[0]" "3.25" "3.25" 0)
+expect_typed("." "A_length[0]" "170,5" "1705.00" 1)
+expect_typed("." A "12.5" "12.50" 0)
+expect_typed("," "B_length[2]" "170,5" "170,50" 0)
+expect_typed("," "A_length[0]" "99,,5" "99,50" 1)
+expect_typed("," "handle[0]" "3,25" "3,25" 0)
+expect_typed("," "handle[0]" "3.25" "325,00" 1)
+
+# A paste of anything but a number the key filter lets through empties the field, which its
+# commit refills: a bridle length from its reference.
+run_hxr4c(EXPECT_RC 0 ARGS --set "B_length[2]=-5" --state -)
+expect_field("${out}" "B_length[2]" "150.39")
+run_hxr4c(EXPECT_RC 0 ARGS --decimal-mark , --set "B_length[2]=12,5" --state -)
+expect_field("${out}" "B_length[2]" "12,50")
 
 # Clicks: a toggle redraws; a disabled box cannot be reached and says so on stderr.
 run_hxr4c(EXPECT_RC 0 ARGS --click "Check_brake_A[10]" --click "Check_brake_A[11]" --state -)

@@ -1,12 +1,12 @@
 // Editing the kite through the window's events: the master size, bridle, primary, handle and
-// spacing commits, the bridling modes, the brake boxes and the key filter.
+// spacing commits, the bridling modes, the brake boxes and typed keys (the key rule itself is in
+// key_filter_test.cpp).
 
 #include <gtest/gtest.h>
 
 #include "support/fixtures.h"
 #include "window/bridle_counts.h"
 #include "window/typing.h"
-#include "wing_model/key_filter.h"
 
 namespace hxr4c::test {
 namespace {
@@ -125,7 +125,8 @@ TEST(BridleLength, TypedKeysFollowTheCaret) {
     };
     const Case cases[] = {
         {bridle(FieldName::B_length, 2), "170", "170.00", 0},
-        {bridle(FieldName::B_length, 2), "12.5", "125.00", 1},  // the normalised text holds a "."
+        // "12" shows "12.00" with the caret before its mark: the typed mark steps over it.
+        {bridle(FieldName::B_length, 2), "12.5", "12.50", 0},
         {kA, "12.5", "12.50", 0},
         {kA, "12.5.", "12.50", 1},
         {kA, "1,5", "15.00", 1},
@@ -314,35 +315,6 @@ TEST(BridleCounts, ANewEntryInCascadeRestoresZeroUntilAStandardRedrawFillsIt) {
     ASSERT_TRUE(s.calc.bridle_counts_ok("7", "6"));
     s.calc.click_option(0);
     EXPECT_EQ(s.text({FieldName::C_length, 6}), "0.00");
-}
-
-TEST(KeyFilter, PassesDigitsBackspaceAndOneSeparator) {
-    struct Case {
-        const char* text;
-        int key;
-        char mark;
-        bool passes;
-    };
-    const Case cases[] = {
-        {"12", '5', '.', true},     {"12", '.', '.', true},  {"12.5", '.', '.', false},
-        {"12", ',', '.', false},    {"12", ',', ',', true},  {"12,5", ',', ',', false},
-        {"12", '.', ',', false},    {"12", 8, '.', true},    {"12", '-', '.', false},
-        {"12", 'a', '.', false},    {"12", 'Z', '.', false}, {"12", 13, '.', false},
-        {"12", 22, '.', false},     {"12", 24, '.', false},  {"", '0', ',', true},
-        {"12", 0x00e9, '.', false}, {"12", -3, '.', false},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(filter_key(c.text, c.key, c.mark) != 0, c.passes) << c.text << " " << c.key;
-    }
-}
-
-TEST(KeyFilter, TheWholeTextCountsEvenWhenSelected) {
-    Started s;
-    s.set(kA, "12.50");
-    EXPECT_EQ(s.calc.key_press(kA, '.'), 0);
-    EXPECT_EQ(s.platform.beeps, 1);
-    EXPECT_EQ(s.calc.key_press(kA, '7'), '7');
-    EXPECT_EQ(s.platform.beeps, 1);
 }
 
 }  // namespace

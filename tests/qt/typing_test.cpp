@@ -1,8 +1,10 @@
-// Typing into the main window's fields with real key events: the key filter, the commit on every
-// change with the caret kept in place, and the commits on leaving a field.
+// Typing into the main window's fields with real key events: the key filter, Ctrl keys, the
+// commit on every change with the caret kept in place, and the commits on leaving a field.
 
 #include <QApplication>
 #include <QClipboard>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "window/qt/plot_widget.h"
@@ -18,6 +20,11 @@ private slots:
     void enter_commits_nothing_and_leaving_A_rescales_every_field();
     void leaving_a_field_by_a_mouse_click_commits_it();
     void paste_and_delete_are_edits_like_typing();
+    void control_keys_are_refused_with_one_beep_data();
+    void control_keys_are_refused_with_one_beep();
+    void the_context_menu_offers_no_ctrl_keys();
+    void window_shortcuts_win_over_the_field_data();
+    void window_shortcuts_win_over_the_field();
     void emptied_bridle_length_is_refilled_on_the_next_keystroke();
     void spacing_commits_on_leaving_and_keeps_its_bounds();
 };
@@ -125,7 +132,7 @@ void TypingTest::paste_and_delete_are_edits_like_typing() {
     QApplication::clipboard()->setText("170");
     hxr4c::NumberField* c2 = w.field("C_length[1]");
     c2->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(c2, Qt::Key_V, Qt::ControlModifier);
+    hxr4c::test::paste_from_context_menu(c2);
     QCOMPARE(c2->text(), QString("170.00"));
     QCOMPARE(w->calculator().kite().model.C_length_ref[1], 170.0);
     QCOMPARE(w.platform->beeps, 0);
@@ -135,13 +142,95 @@ void TypingTest::paste_and_delete_are_edits_like_typing() {
     QTest::keyClick(c2, Qt::Key_Delete);
     QCOMPARE(c2->text(), QString("70.00"));
     QCOMPARE(w.platform->beeps, 0);
-    // A pasted text that is no number is not refused by the filter; its commit leaves the
-    // field as the model has it and the program goes on.
+    // A pasted text that is no number passes no key filter; the field's commit refills it with
+    // the reference length that the last edit left.
     QApplication::clipboard()->setText("abc");
     c2->selectAll();
-    QTest::keyClick(c2, Qt::Key_V, Qt::ControlModifier);
+    hxr4c::test::paste_from_context_menu(c2);
+    QCOMPARE(c2->text(), QString("70.00"));
     QCOMPARE(c2->text().toStdString(),
              w->calculator().kite().form.field({hxr4c::FieldName::C_length, 1}).text);
+    QCOMPARE(w.platform->beeps, 0);
+}
+
+void TypingTest::control_keys_are_refused_with_one_beep_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("whole_text_selected");
+    // Selected, the text would go to the clipboard on a cut and be replaced on a paste; with the
+    // caret alone, a select-all would show.
+    QTest::newRow("Ctrl+V") << int(Qt::Key_V) << true;
+    QTest::newRow("Ctrl+X") << int(Qt::Key_X) << true;
+    QTest::newRow("Ctrl+A") << int(Qt::Key_A) << false;
+    QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << false;
+}
+
+void TypingTest::control_keys_are_refused_with_one_beep() {
+    QFETCH(int, key);
+    QFETCH(bool, whole_text_selected);
+    Window w;
+    // A is not rewritten while typed in, so an undo would have keys to take back.
+    w.type("A", "150");
+    hxr4c::NumberField* a = w.field("A");
+    QCOMPARE(a->text(), QString("150"));
+    if (whole_text_selected) {
+        a->selectAll();
+    } else {
+        a->setCursorPosition(1);
+    }
+    const QString selected = a->selectedText();
+    QApplication::clipboard()->setText("99");
+    QCOMPARE(w.platform->beeps, 0);
+
+    QTest::keyClick(a, Qt::Key(key), Qt::ControlModifier);
+    QCOMPARE(a->text(), QString("150"));
+    QCOMPARE(a->selectedText(), selected);
+    QCOMPARE(QApplication::clipboard()->text(), QString("99"));
+    QCOMPARE(w.platform->beeps, 1);
+    QCOMPARE(w->calculator().kite().form.field({hxr4c::FieldName::A}).text, std::string("150"));
+}
+
+void TypingTest::the_context_menu_offers_no_ctrl_keys() {
+    Window w;
+    QApplication::clipboard()->setText("12");
+    QMenu* menu = hxr4c::test::open_context_menu(w.field("B_B"));
+    QStringList captions;
+    for (const QAction* item : menu->actions()) {
+        if (!item->isSeparator()) {
+            captions << item->text();
+        }
+    }
+    QCOMPARE(captions,
+             QStringList({"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"}));
+    menu->close();
+}
+
+void TypingTest::window_shortcuts_win_over_the_field_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Copy") << "Copy" << int(Qt::Key_C);
+    QTest::newRow("Help") << "menu_help" << int(Qt::Key_H);
+    QTest::newRow("Import") << "import" << int(Qt::Key_I);
+    QTest::newRow("Export") << "export" << int(Qt::Key_E);
+    QTest::newRow("Render") << "VRML_export" << int(Qt::Key_R);
+    QTest::newRow("Quit") << "quit" << int(Qt::Key_Q);
+}
+
+void TypingTest::window_shortcuts_win_over_the_field() {
+    QFETCH(QString, action);
+    QFETCH(int, key);
+    QTemporaryDir dir;
+    Window w;
+    // The file commands get their file without a dialog.
+    w.platform->answer_file_dialogs_with = dir.filePath("kite").toStdString();
+    QAction* command = w.action(action.toLatin1().constData());
+    QCOMPARE(command->shortcutContext(), Qt::WindowShortcut);
+    QSignalSpy triggered(command, &QAction::triggered);
+    hxr4c::NumberField* a1 = w.field("A_length[0]");
+    a1->setFocus(Qt::TabFocusReason);
+
+    QTest::keyClick(a1, Qt::Key(key), Qt::ControlModifier);
+    QCOMPARE(triggered.count(), 1);
+    QCOMPARE(w.platform->beeps, 0);
 }
 
 void TypingTest::emptied_bridle_length_is_refilled_on_the_next_keystroke() {

@@ -1,9 +1,15 @@
 #include "window_fixture.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 
@@ -146,6 +152,46 @@ void answer_overwrite_question(QMessageBox::StandardButton answer) {
 QByteArray file_contents(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QMenu* open_context_menu(QLineEdit* field) {
+    // A right click on the window at the field, so that the window turns it into the field's
+    // context menu event as it does for a mouse user.
+    QWidget* top = field->window();
+    const QPoint at = field->mapTo(top, field->rect().center());
+    QTest::mouseClick(top->windowHandle(), Qt::RightButton, {}, at);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) {
+        qFatal("no context menu on %s", qPrintable(field->objectName()));
+    }
+    return menu;
+}
+
+void paste_from_context_menu(QLineEdit* field) {
+    QMenu* menu = open_context_menu(field);
+    const QList<QAction*> items = menu->actions();
+    const auto paste = std::find_if(items.begin(), items.end(), [](const QAction* item) {
+        return item->text().remove('&').section('\t', 0, 0) == QStringLiteral("Paste");
+    });
+    if (paste == items.end() || !(*paste)->isEnabled()) {
+        qFatal("no Paste in the context menu of %s", qPrintable(field->objectName()));
+    }
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(*paste).center());
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+}
+
+void paste_by_shift_insert(QLineEdit* field) {
+    QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+}
+
+void drop_text(QLineEdit* field, const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    const QPoint at = field->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field, &drop);
 }
 
 }  // namespace hxr4c::test

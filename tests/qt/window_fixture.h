@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -103,5 +105,15 @@ void answer_overwrite_question(QMessageBox::StandardButton answer);
 
 // The whole content of a file, or nothing when it cannot be read.
 QByteArray file_contents(const QString& path);
+
+// The field's context menu, opened by a right click as a mouse user opens it.
+QMenu* open_context_menu(QLineEdit* field);
+
+// The ways a text reaches a field without passing its key filter: the Paste item of the field's
+// context menu clicked, Shift+Insert, and a drop of the text on the field. The first two take the
+// clipboard's text.
+void paste_from_context_menu(QLineEdit* field);
+void paste_by_shift_insert(QLineEdit* field);
+void drop_text(QLineEdit* field, const QString& text);
 
 }  // namespace hxr4c::test

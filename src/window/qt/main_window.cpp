@@ -144,13 +144,19 @@ void MainWindow::refresh() {
     plot_->update();
 }
 
-int MainWindow::key_typed(FieldId id, int key) { return calculator_->key_press(id, key); }
+KeyOutcome MainWindow::key_typed(FieldId id, int key, Caret caret) {
+    return calculator_->key_press(id, key, caret);
+}
 
-void MainWindow::text_edited(NumberField& field, const QString& text) {
+void MainWindow::text_edited(NumberField& field, const QString& text, bool typed) {
     // The field's change handling may rewrite the text (170 becomes 170.00): the caret keeps its
     // place, just after the typed character.
     const int caret = field.cursorPosition();
-    calculator_->edit(field.id(), text.toStdString());
+    if (typed) {
+        calculator_->edit(field.id(), text.toStdString());
+    } else {
+        calculator_->paste(field.id(), text.toStdString());
+    }
     refresh();
     field.setCursorPosition(std::min(caret, static_cast<int>(field.text().size())));
 }

@@ -1,7 +1,10 @@
 #include "window/qt/number_field.h"
 
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -10,13 +13,6 @@
 namespace hxr4c {
 
 namespace {
-
-// The field's own editing commands, which change the text as one edit or not at all; the key
-// filter does not see them. Undo and redo are not among them: they are control characters.
-bool is_edit_command(const QKeyEvent* event) {
-    return event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut) ||
-           event->matches(QKeySequence::SelectAll);
-}
 
 // The character a key press delivers, as the key filter reads it, or -1 for keys that deliver
 // none (the arrows, Home, End, Delete, function keys, a modifier alone).
@@ -29,16 +25,15 @@ int character_code(const QKeyEvent* event) {
         case Qt::Key_Delete: return -1;
         default: break;
     }
-    const QString text = event->text();
-    if (!text.isEmpty()) {
-        return text.front().unicode();
-    }
-    // Ctrl with a letter is a control character even where the platform gives no text for it.
-    if ((event->modifiers() & Qt::ControlModifier) && event->key() >= Qt::Key_A &&
-        event->key() <= Qt::Key_Z) {
+    // Ctrl with a letter is a control character (Ctrl+V is 22), whatever text the platform gives
+    // with it. Ctrl+Alt is left alone: some keyboards type characters with it.
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if ((modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier) &&
+        event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z) {
         return event->key() - Qt::Key_A + 1;
     }
-    return -1;
+    const QString text = event->text();
+    return text.isEmpty() ? -1 : text.front().unicode();
 }
 
 }  // namespace
@@ -47,7 +42,7 @@ NumberField::NumberField(FieldId id, FieldEvents& events, QWidget* parent)
     : QLineEdit(parent), id_(id), events_(events) {
     setObjectName(QString::fromStdString(control_name(id)));
     connect(this, &QLineEdit::textEdited, this,
-            [this](const QString& text) { events_.text_edited(*this, text); });
+            [this](const QString& text) { events_.text_edited(*this, text, typing_); });
 }
 
 QSize NumberField::sizeHint() const {
@@ -63,13 +58,26 @@ QSize NumberField::sizeHint() const {
     return style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, height), this);
 }
 
+Caret NumberField::caret() const {
+    const QString shown = text();
+    const auto bytes = [&](int index) {
+        return static_cast<size_t>(shown.left(index).toUtf8().size());
+    };
+    const int position = cursorPosition();
+    int anchor = position;
+    if (hasSelectedText()) {
+        anchor = selectionStart() == position ? selectionEnd() : selectionStart();
+    }
+    return {bytes(position), bytes(anchor)};
+}
+
 bool NumberField::event(QEvent* event) {
-    // The window's Ctrl shortcuts (Copy among them) win over the field's own, as menu
-    // shortcuts did in the calculator's first toolkit; only paste, cut and select-all stay the
-    // field's.
+    // The window's Ctrl shortcuts (Copy among them) win over the field, as menu shortcuts did in
+    // the calculator's first toolkit; any other Ctrl key reaches the key filter as a control
+    // character, so Ctrl+V, Ctrl+X and Ctrl+A do not paste, cut or select.
     if (event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->modifiers() & Qt::ControlModifier) && !is_edit_command(key)) {
+        if (key->modifiers() & Qt::ControlModifier) {
             event->ignore();
             return true;
         }
@@ -78,17 +86,34 @@ bool NumberField::event(QEvent* event) {
 }
 
 void NumberField::keyPressEvent(QKeyEvent* event) {
-    if (is_edit_command(event)) {
-        QLineEdit::keyPressEvent(event);
-        return;
-    }
     const int code = character_code(event);
-    if (code >= 0 && events_.key_typed(id_, code) == 0) {
-        // Refused: nothing is inserted, and Enter commits nothing either.
-        event->accept();
-        return;
+    if (code >= 0) {
+        switch (events_.key_typed(id_, code, caret())) {
+            case KeyOutcome::refuse:
+                // Nothing is inserted, and Enter commits nothing either.
+                event->accept();
+                return;
+            case KeyOutcome::step_over:
+                setCursorPosition(cursorPosition() + 1);
+                event->accept();
+                return;
+            case KeyOutcome::apply: break;
+        }
     }
+    // Shift+Insert pastes without a character: its text comes from elsewhere.
+    const QScopedValueRollback typing(typing_, !event->matches(QKeySequence::Paste));
     QLineEdit::keyPressEvent(event);
+}
+
+void NumberField::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    // Ctrl+V, Ctrl+X and the like are refused by the key filter here: the menu's items keep
+    // their captions without them.
+    for (QAction* item : menu->actions()) {
+        item->setText(item->text().section(QLatin1Char('\t'), 0, 0));
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 void NumberField::focusOutEvent(QFocusEvent* event) {

@@ -1,11 +1,13 @@
 #pragma once
 // An entry field of the main window, one of the form's text fields. Each typed character goes
-// through the calculator's key filter before the field takes it; each edit of the text (typing,
-// paste, cut, backspace, delete) is one edit handed on; leaving the field is handed on too.
+// through the calculator's key filter before the field takes it, Ctrl with a letter among them;
+// each edit of the text is one edit handed on, marked by whether its text came through the key
+// filter or from elsewhere (a paste, a drop, the context menu); leaving the field is handed on too.
 
 #include <QLineEdit>
 
 #include "wing_model/controls.h"
+#include "wing_model/key_filter.h"
 
 namespace hxr4c {
 
@@ -14,10 +16,11 @@ class NumberField;
 // Where a field's events go: the main window, which forwards them to the calculator.
 class FieldEvents {
 public:
-    // The key filter: the key to apply, or 0 when it is refused (the refusal has beeped).
-    virtual int key_typed(FieldId id, int key) = 0;
-    // The user changed the text; the field's caret stands where the edit left it.
-    virtual void text_edited(NumberField& field, const QString& text) = 0;
+    // The key filter: what the field does with a key typed at `caret` (a refusal has beeped).
+    virtual KeyOutcome key_typed(FieldId id, int key, Caret caret) = 0;
+    // The user changed the text; the field's caret stands where the edit left it. `typed` tells
+    // an edit by keys that passed the key filter from a text put in from elsewhere.
+    virtual void text_edited(NumberField& field, const QString& text, bool typed) = 0;
     // The user moved the focus elsewhere in the window.
     virtual void field_left(FieldId id) = 0;
 
@@ -32,6 +35,9 @@ public:
 
     FieldId id() const { return id_; }
 
+    // The caret and the selection in bytes of the text, as the key filter reads them.
+    Caret caret() const;
+
     // Wide enough for any length the kite has, "8888.88", and no wider.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -39,11 +45,13 @@ public:
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
     FieldId id_;
     FieldEvents& events_;
+    bool typing_ = false;  // set while a key press edits the text
 };
 
 }  // namespace hxr4c

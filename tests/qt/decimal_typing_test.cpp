@@ -1,0 +1,172 @@
+// Decimals typed into the real fields and texts put in without the key filter (a paste from the
+// context menu, Shift+Insert, a drop), on the machine's decimal mark. The test runs once on a
+// machine writing "." and once on one writing ",".
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLocale>
+#include <QRadioButton>
+#include <QTest>
+
+#include "window_fixture.h"
+
+using hxr4c::test::Window;
+
+namespace {
+
+QChar machine_mark() { return QLocale::system().decimalPoint().front(); }
+
+// A text with "." standing for the machine's mark and "," for the other one.
+QString marked(QString text) {
+    const QChar mark = machine_mark();
+    const QChar other = mark == '.' ? ',' : '.';
+    for (QChar& c : text) {
+        if (c == '.' || c == ',') {
+            c = c == '.' ? mark : other;
+        }
+    }
+    return text;
+}
+
+QString model_text(Window& w, const char* name) {
+    const hxr4c::NumberField* field = w.field(name);
+    return QString::fromStdString(w->calculator().kite().form.field(field->id()).text);
+}
+
+enum class Way { context_menu, shift_insert, drop };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Way)
+
+class DecimalTypingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void typed_decimals_give_the_number_typed_data();
+    void typed_decimals_give_the_number_typed();
+    void text_from_outside_the_key_filter_data();
+    void text_from_outside_the_key_filter();
+};
+
+void DecimalTypingTest::initTestCase() {
+    // The run registered for a decimal comma must get one from the system's locale.
+    const QString expected = qEnvironmentVariable("HXR4C_TEST_MARK");
+    if (!expected.isEmpty()) {
+        QCOMPARE(QString(machine_mark()), expected);
+    }
+}
+
+void DecimalTypingTest::typed_decimals_give_the_number_typed_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("cascade");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<int>("beeps");
+    // After "170" a length field shows "170.00" with the caret before the mark: the typed mark
+    // steps over it.
+    QTest::newRow("bridle") << "B_length[2]" << false << "170.5"
+                            << "170.50" << 5 << 0;
+    QTest::newRow("bridle, a second mark") << "A_length[1]" << false << "99..5"
+                                           << "99.50" << 4 << 1;
+    QTest::newRow("bridle, the other mark") << "A_length[3]" << false << "170,5"
+                                            << "1705.00" << 4 << 1;
+    QTest::newRow("handle") << "handle[0]" << false << "3.25"
+                            << "3.25" << 4 << 0;
+    QTest::newRow("primary") << "B_pri" << true << "90.5"
+                             << "90.50" << 4 << 0;
+    // Entering a field selects its whole text, which holds a mark: a mark typed over it is
+    // refused.
+    QTest::newRow("mark over the whole text") << "C_length[5]" << false << ".5"
+                                              << "5.00" << 1 << 1;
+}
+
+void DecimalTypingTest::typed_decimals_give_the_number_typed() {
+    QFETCH(QString, field);
+    QFETCH(bool, cascade);
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    QFETCH(int, caret);
+    QFETCH(int, beeps);
+    Window w;
+    if (cascade) {
+        QTest::mouseClick(w->findChild<QRadioButton*>("bridling_Option[1]"), Qt::LeftButton);
+    }
+    const QByteArray name = field.toLatin1();
+    w.type(name.constData(), marked(keys));
+    QCOMPARE(w.text(name.constData()), marked(shown));
+    QCOMPARE(w.field(name.constData())->cursorPosition(), caret);
+    QCOMPARE(w.platform->beeps, beeps);
+    QCOMPARE(model_text(w, name.constData()), marked(shown));
+}
+
+void DecimalTypingTest::text_from_outside_the_key_filter_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("left");
+    // Anything but a number the user could have typed empties the field; the commit refills it
+    // as it refills an emptied field, at once or on leaving.
+    QTest::newRow("menu: no number in A") << "A" << Way::context_menu << "abc"
+                                          << ""
+                                          << "138.00";
+    QTest::newRow("menu: number in A") << "A" << Way::context_menu << "12.5"
+                                       << "12.5"
+                                       << "12.50";
+    QTest::newRow("menu: no number in a bridle") << "B_length[2]" << Way::context_menu << "abc"
+                                                 << "150.39"
+                                                 << "150.39";
+    QTest::newRow("menu: number in a bridle") << "B_length[2]" << Way::context_menu << "12.5"
+                                              << "12.50"
+                                              << "12.50";
+    QTest::newRow("menu: negative handle") << "handle[0]" << Way::context_menu << "-5"
+                                           << "25.00"
+                                           << "25.00";
+    QTest::newRow("menu: the other mark") << "A_length[0]" << Way::context_menu << "12,5"
+                                          << "162.90"
+                                          << "162.90";
+    QTest::newRow("Shift+Insert: no number in a spacing") << "B_B" << Way::shift_insert << "abc"
+                                                          << ""
+                                                          << "23.00";
+    QTest::newRow("Shift+Insert: number in a bridle")
+        << "A_length[0]" << Way::shift_insert << "12.5"
+        << "12.50"
+        << "12.50";
+    QTest::newRow("drop: no number in A") << "A" << Way::drop << "abc"
+                                          << ""
+                                          << "138.00";
+    QTest::newRow("drop: no number in a bridle") << "B_length[2]" << Way::drop << "abc"
+                                                 << "150.39"
+                                                 << "150.39";
+}
+
+void DecimalTypingTest::text_from_outside_the_key_filter() {
+    QFETCH(QString, field);
+    QFETCH(Way, way);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QFETCH(QString, left);
+    Window w;
+    const QByteArray name = field.toLatin1();
+    hxr4c::NumberField* target = w.field(name.constData());
+    // Entered as Tab enters it, its whole text selected, even when it held the focus already.
+    target->setFocus(Qt::TabFocusReason);
+    target->selectAll();
+    QApplication::clipboard()->setText(marked(text));
+    switch (way) {
+        case Way::context_menu: hxr4c::test::paste_from_context_menu(target); break;
+        case Way::shift_insert: hxr4c::test::paste_by_shift_insert(target); break;
+        case Way::drop: hxr4c::test::drop_text(target, marked(text)); break;
+    }
+    QVERIFY(target->hasFocus());
+    QCOMPARE(target->text(), marked(shown));
+    QCOMPARE(model_text(w, name.constData()), marked(shown));
+    QCOMPARE(w.platform->beeps, 0);
+    w.tab();
+    QCOMPARE(target->text(), marked(left));
+}
+
+QTEST_MAIN(DecimalTypingTest)
+#include "decimal_typing_test.moc"

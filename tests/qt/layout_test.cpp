@@ -1,19 +1,27 @@
-// The main window's layout as a builder meets it, measured on the painted window: the drawing
-// keeps the profile's shape.
+// The main window's layout as a builder on a laptop meets it, measured on the painted window: it
+// fits the screen, nothing moves when controls come and go, a larger window grows in proportion
+// with no grey band, and the drawing keeps the profile's shape.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 
+#include "window/qt/bridles_dialog.h"
 #include "window/qt/plot_widget.h"
 #include "window_fixture.h"
 
 using hxr4c::test::Window;
 
 namespace {
+
+const QColor kWindowGrey(224, 224, 224);
 
 // Lets every pending layout request and paint run.
 void settle() {
@@ -27,14 +35,202 @@ QImage painted(QWidget* widget, const QRect& area = {}) {
         .convertToFormat(QImage::Format_RGB32);
 }
 
+QRect in_window(const QWidget* widget) {
+    return {widget->mapTo(widget->window(), QPoint(0, 0)), widget->size()};
+}
+
+void click_option(const Window& w, int entry) {
+    auto* option =
+        w.window->findChild<QRadioButton*>(QStringLiteral("bridling_Option[%1]").arg(entry));
+    QTest::mouseClick(option, Qt::LeftButton);
+    settle();
+}
+
+// Whether the image holds a patch of window grey at least `thickness` pixels across both ways: a
+// band where no region paints. The gutters between the regions are thinner.
+bool has_grey_band(const QImage& image, int thickness) {
+    std::vector<int> tall(static_cast<size_t>(image.width()), 0);
+    for (int y = 0; y < image.height(); ++y) {
+        int run = 0;
+        std::vector<bool> wide(static_cast<size_t>(image.width()), false);
+        for (int x = 0; x < image.width(); ++x) {
+            run = image.pixelColor(x, y) == kWindowGrey ? run + 1 : 0;
+            if (run >= thickness) {
+                std::fill(wide.begin() + (x - thickness + 1), wide.begin() + x + 1, true);
+            }
+        }
+        for (size_t x = 0; x < wide.size(); ++x) {
+            tall[x] = wide[x] ? tall[x] + 1 : 0;
+            if (tall[x] >= thickness) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Where every entry field stands in the window.
+std::map<QString, QRect> field_places(const Window& w) {
+    std::map<QString, QRect> places;
+    for (const hxr4c::NumberField* field : w.window->findChildren<hxr4c::NumberField*>()) {
+        places[field->objectName()] = in_window(field);
+    }
+    return places;
+}
+
+// The first field whose place differs between the two, or nothing.
+QString first_moved(const std::map<QString, QRect>& now, const std::map<QString, QRect>& then) {
+    for (const auto& [name, place] : then) {
+        if (now.at(name) != place) {
+            return name;
+        }
+    }
+    return {};
+}
+
+constexpr const char* kRegions[] = {"bridle_table", "mode_block", "plot", "Image1", "Image2"};
+
 }  // namespace
 
 class LayoutTest : public QObject {
     Q_OBJECT
 private slots:
+    void the_start_up_window_fits_a_laptop_screen_with_its_frame();
+    void every_control_is_whole_inside_the_window_data();
+    void every_control_is_whole_inside_the_window();
+    void controls_coming_and_going_move_nothing();
+    void a_larger_window_grows_in_proportion_with_no_grey_band_data();
+    void a_larger_window_grows_in_proportion_with_no_grey_band();
     void the_drawing_keeps_the_profile_shape_data();
     void the_drawing_keeps_the_profile_shape();
 };
+
+void LayoutTest::the_start_up_window_fits_a_laptop_screen_with_its_frame() {
+    Window w;
+    settle();
+    // A 1366 x 768 screen less a desktop panel, and what a window manager's title bar and borders
+    // typically take; the offscreen platform draws no frame of its own.
+    const QSize screen_less_panel(1366, 740);
+    const QSize typical_frame(16, 40);
+    const QSize outer = w->size() + typical_frame;
+    QVERIFY2(
+        outer.width() <= screen_less_panel.width() && outer.height() <= screen_less_panel.height(),
+        qPrintable(QStringLiteral("%1 x %2").arg(outer.width()).arg(outer.height())));
+    // It opens at the size its layout asks for, which is also the least it can take.
+    QCOMPARE(w->size(), w->minimumSize());
+}
+
+void LayoutTest::every_control_is_whole_inside_the_window_data() {
+    QTest::addColumn<int>("mode");
+    QTest::newRow("standard bridling") << 0;
+    QTest::newRow("cascade bridling") << 1;
+}
+
+void LayoutTest::every_control_is_whole_inside_the_window() {
+    QFETCH(int, mode);
+    Window w;
+    click_option(w, mode);
+    int seen = 0;
+    for (QWidget* control : w->findChildren<QWidget*>()) {
+        const QString name = control->objectName();
+        if (name.isEmpty() || name.startsWith("qt_") || !control->isVisibleTo(w.window.get())) {
+            continue;
+        }
+        ++seen;
+        // Each parent up to the window holds it whole, so no edge of it is cut off.
+        for (const QWidget* inner = control; inner != w.window.get();
+             inner = inner->parentWidget()) {
+            const QWidget* outer = inner->parentWidget();
+            const QRect place(control->mapTo(outer, QPoint(0, 0)), control->size());
+            QVERIFY2(outer->rect().contains(place),
+                     qPrintable(name + " sticks out of " + outer->objectName()));
+        }
+        // Nor is it squeezed below the room its text needs.
+        const QSize least = control->minimumSizeHint();
+        QVERIFY2(control->width() >= least.width() && control->height() >= least.height(),
+                 qPrintable(name + " is squeezed"));
+    }
+    QVERIFY(seen > 100);
+}
+
+void LayoutTest::controls_coming_and_going_move_nothing() {
+    Window w;
+    settle();
+    const QSize size = w->size();
+    const std::map<QString, QRect> places = field_places(w);
+    // The primaries' width is that of every other field.
+    QCOMPARE(places.at("A_pri").size(), places.at("A_length[0]").size());
+
+    click_option(w, 1);
+    QCOMPARE(w->size(), size);
+    QCOMPARE(first_moved(field_places(w), places), QString());
+    click_option(w, 0);
+    QCOMPARE(w->size(), size);
+    QCOMPARE(first_moved(field_places(w), places), QString());
+
+    // Fewer B bridles and more C bridles hide and show whole lines of the table.
+    w.action("bridles_options")->trigger();
+    auto* dialog = qobject_cast<hxr4c::BridlesDialog*>(QApplication::activeModalWidget());
+    QVERIFY(dialog != nullptr);
+    dialog->findChild<QComboBox*>("C_bridles")->setCurrentText("8");
+    dialog->findChild<QComboBox*>("B_bridles")->setCurrentText("4");
+    QTest::mouseClick(dialog->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    settle();
+    QVERIFY(!w.field("B_length[5]")->isVisible());
+    QCOMPARE(w->size(), size);
+    QCOMPARE(first_moved(field_places(w), places), QString());
+}
+
+void LayoutTest::a_larger_window_grows_in_proportion_with_no_grey_band_data() {
+    QTest::addColumn<double>("wider");
+    QTest::addColumn<double>("taller");
+    QTest::newRow("start-up size") << 1.0 << 1.0;
+    QTest::newRow("larger both ways") << 1.5 << 1.5;
+    QTest::newRow("maximised on a laptop") << 1.75 << 1.1;
+    QTest::newRow("taller only") << 1.0 << 1.4;
+}
+
+void LayoutTest::a_larger_window_grows_in_proportion_with_no_grey_band() {
+    QFETCH(double, wider);
+    QFETCH(double, taller);
+    Window w;
+    settle();
+    QWidget* central = w->centralWidget();
+    std::map<QString, QRect> start;
+    for (const char* region : kRegions) {
+        start[region] = in_window(w->findChild<QWidget*>(region));
+    }
+    w->resize(static_cast<int>(w->width() * wider), static_cast<int>(w->height() * taller));
+    settle();
+    std::map<QString, QRect> now;
+    for (const char* region : kRegions) {
+        now[region] = in_window(w->findChild<QWidget*>(region));
+    }
+    QVERIFY(!has_grey_band(painted(central), 10));
+
+    // The two columns and the two rows keep their shares of the room.
+    const auto left_share = [](const std::map<QString, QRect>& r) {
+        const double left = r.at("Image1").width();
+        return left / (left + r.at("Image2").width());
+    };
+    const auto top_share = [](const std::map<QString, QRect>& r) {
+        const double top = r.at("plot").height();
+        return top / (top + r.at("Image2").height());
+    };
+    QVERIFY2(
+        std::abs(left_share(now) - left_share(start)) < 0.01,
+        qPrintable(QString::number(left_share(now)) + " / " + QString::number(left_share(start))));
+    QVERIFY2(
+        std::abs(top_share(now) - top_share(start)) < 0.01,
+        qPrintable(QString::number(top_share(now)) + " / " + QString::number(top_share(start))));
+    // The regions still line up: table over mode block, the drawing beside both, a picture under
+    // each column.
+    QCOMPARE(now["bridle_table"].width(), now["Image1"].width());
+    QCOMPARE(now["plot"].width(), now["Image2"].width());
+    QCOMPARE(now["plot"].top(), now["bridle_table"].top());
+    QCOMPARE(now["plot"].bottom(), now["mode_block"].bottom());
+}
 
 void LayoutTest::the_drawing_keeps_the_profile_shape_data() {
     QTest::addColumn<double>("wider");

@@ -1,6 +1,7 @@
 // The main window's layout as a builder on a laptop meets it, measured on the painted window: it
 // fits the screen, nothing moves when controls come and go, a larger window grows in proportion
-// with no grey band, and the drawing keeps the profile's shape.
+// with no grey band, the drawing keeps the profile's shape, captions stand apart from their fields
+// and locked fields look locked yet stay legible.
 
 #include <QApplication>
 #include <QComboBox>
@@ -44,6 +45,22 @@ void click_option(const Window& w, int entry) {
         w.window->findChild<QRadioButton*>(QStringLiteral("bridling_Option[%1]").arg(entry));
     QTest::mouseClick(option, Qt::LeftButton);
     settle();
+}
+
+// The relative luminance of a colour on the screen, and the contrast of two colours, as the web's
+// accessibility guidelines measure them (4.5 or more is comfortable reading for small text).
+double luminance(const QColor& colour) {
+    const auto linear = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // Whether the image holds a patch of window grey at least `thickness` pixels across both ways: a
@@ -103,6 +120,10 @@ private slots:
     void a_larger_window_grows_in_proportion_with_no_grey_band();
     void the_drawing_keeps_the_profile_shape_data();
     void the_drawing_keeps_the_profile_shape();
+    void captions_stand_apart_from_their_fields_data();
+    void captions_stand_apart_from_their_fields();
+    void locked_fields_look_locked_and_stay_legible_data();
+    void locked_fields_look_locked_and_stay_legible();
 };
 
 void LayoutTest::the_start_up_window_fits_a_laptop_screen_with_its_frame() {
@@ -314,6 +335,78 @@ void LayoutTest::the_drawing_keeps_the_profile_shape() {
              qPrintable(QString::number(centre_x)));
     QVERIFY2(std::abs(centre_y - (room.top() + room.height() / 2.0)) <= 2,
              qPrintable(QString::number(centre_y)));
+}
+
+void LayoutTest::captions_stand_apart_from_their_fields_data() {
+    QTest::addColumn<QString>("field");
+    for (const char* field :
+         {"handle[0]", "A_length[9]", "B_B", "A", "B", "K", "surface", "AoA", "Thickness"}) {
+        QTest::newRow(field) << field;
+    }
+}
+
+void LayoutTest::captions_stand_apart_from_their_fields() {
+    QFETCH(QString, field);
+    Window w;
+    settle();
+    const hxr4c::NumberField* entry = w.field(qPrintable(field));
+    const auto labels = w->findChildren<QLabel*>();
+    const auto caption = std::find_if(labels.begin(), labels.end(),
+                                      [entry](const QLabel* l) { return l->buddy() == entry; });
+    QVERIFY(caption != labels.end());
+    const QRect place = in_window(*caption);
+    QVERIFY(place.right() < in_window(entry).left());
+    // The caption's last stroke, found on the painted window.
+    const QImage image = painted(w.window.get(), place);
+    int ink = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (luminance(image.pixelColor(x, y)) < 0.4) {
+                ink = x;
+            }
+        }
+    }
+    QVERIFY(ink >= 0);
+    const int gap = in_window(entry).left() - (place.left() + ink + 1);
+    QVERIFY2(gap >= 3, qPrintable(QStringLiteral("%1 pixels").arg(gap)));
+}
+
+void LayoutTest::locked_fields_look_locked_and_stay_legible_data() {
+    QTest::addColumn<QString>("field");
+    for (const char* field : {"A", "handle[0]", "A_length[0]", "B_length[5]", "C_length[3]"}) {
+        QTest::newRow(field) << field;
+    }
+}
+
+void LayoutTest::locked_fields_look_locked_and_stay_legible() {
+    QFETCH(QString, field);
+    Window w;
+    settle();
+    hxr4c::NumberField* entry = w.field(qPrintable(field));
+    // The background beside the number, right of its last digit.
+    const auto background = [](QWidget* widget) {
+        const QImage image = painted(widget);
+        return image.pixelColor(image.width() - 4, image.height() / 2);
+    };
+    const QColor editable = background(entry);
+    click_option(w, 1);
+    QVERIFY(!entry->isEnabled());
+    const QColor locked = background(entry);
+    // Locked, it looks as the outputs do, and not as it did while it could be typed in.
+    QCOMPARE(locked, background(w.field("A_A")));
+    QVERIFY(locked != editable);
+    // Its number reads as well as an output's.
+    const QImage image = painted(entry);
+    QColor darkest = locked;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width() / 2; ++x) {
+            if (luminance(image.pixelColor(x, y)) < luminance(darkest)) {
+                darkest = image.pixelColor(x, y);
+            }
+        }
+    }
+    QVERIFY2(contrast(darkest, locked) >= 4.5,
+             qPrintable(QString::number(contrast(darkest, locked))));
 }
 
 QTEST_MAIN(LayoutTest)

@@ -85,7 +85,7 @@ SvgPicture* make_image1(RegionContext& context, QWidget* parent) {
     }
     auto* dart = new QSvgWidget(":/hxr4c/extra_dart.svg", picture);
     dart->setObjectName("extra_dart");
-    dart->setToolTip("extra dart");
+    dart->setAccessibleName("extra dart");
     picture->picture_layout()->add_scaled_widget(dart, kExtraDartSlot);
     context.widgets.extra_dart = dart;
     return picture;

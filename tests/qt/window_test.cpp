@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolTip>
 
 #include "window/qt/about_dialog.h"
 #include "window/qt/bridles_dialog.h"
@@ -41,6 +42,10 @@ private slots:
     void mode_switch_shows_and_hides_the_right_controls();
     void counts_dialog_applies_on_ok_and_nothing_on_cancel();
     void about_box_shows_the_version_and_opens_the_address();
+    void enter_in_the_about_box_presses_ok_data();
+    void enter_in_the_about_box_presses_ok();
+    void hovering_shows_a_control_its_tooltip_data();
+    void hovering_shows_a_control_its_tooltip();
     void copy_puts_a_picture_of_the_window_on_the_clipboard();
     void a_menu_command_commits_the_pending_edit_first();
     void fields_fit_their_places_on_the_pictures_at_a_large_font();
@@ -139,7 +144,12 @@ void WindowTest::colours_tell_editable_fields_from_outputs() {
     QCOMPARE(base(w.field("AoA")), QColor(255, 255, 192));
     QCOMPARE(w.field("AoA")->palette().color(QPalette::Disabled, QPalette::Text),
              QColor(Qt::black));
-    QCOMPARE(w.check("show_lines")->palette().color(QPalette::Window), QColor(255, 255, 128));
+    // The show-lines box is painted on its own light yellow, edge to edge.
+    QCheckBox* lines = w.check("show_lines");
+    const QImage box = lines->grab().toImage();
+    for (const QPoint corner : {QPoint(0, 0), QPoint(box.width() - 1, box.height() - 1)}) {
+        QCOMPARE(box.pixelColor(corner), QColor(255, 255, 128));
+    }
     QCOMPARE(w->palette().color(QPalette::Window), QColor(224, 224, 224));
     QCOMPARE(w->findChild<QWidget*>("bridle_table")->palette().color(QPalette::Window),
              QColor(255, 255, 192));
@@ -337,6 +347,70 @@ void WindowTest::about_box_shows_the_version_and_opens_the_address() {
     QVERIFY(QApplication::activeModalWidget() != nullptr);
     QApplication::activeModalWidget()->close();
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void WindowTest::enter_in_the_about_box_presses_ok_data() {
+    QTest::addColumn<QString>("before");
+    QTest::newRow("nothing touched") << "";
+    QTest::newRow("the link clicked") << "click";
+    QTest::newRow("the link reached by Tab") << "tab";
+}
+
+void WindowTest::enter_in_the_about_box_presses_ok() {
+    QFETCH(QString, before);
+    Window w;
+    w.action("about")->trigger();
+    auto* about = qobject_cast<hxr4c::AboutDialog*>(QApplication::activeModalWidget());
+    QVERIFY(about != nullptr);
+    QApplication::setActiveWindow(about);
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    QLabel* link = about->findChild<QLabel*>("URL_brisane");
+    size_t opened = 0;
+    if (before == "click") {
+        QTest::mouseClick(link, Qt::LeftButton);
+        opened = 1;
+    } else if (before == "tab") {
+        while (QApplication::focusWidget() != link) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        // Space opens the address from the keyboard.
+        QTest::keyClick(link, Qt::Key_Space);
+        opened = 1;
+    }
+    QCOMPARE(w.platform->opened.size(), opened);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(about->result(), int(QDialog::Accepted));
+    QCOMPARE(w.platform->opened.size(), opened);
+    QVERIFY(w->isEnabled());
+}
+
+void WindowTest::hovering_shows_a_control_its_tooltip_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("tooltip");
+    QTest::newRow("extra_dart") << "extra_dart"
+                                << "";
+    QTest::newRow("A") << "A"
+                       << "enter this dimension to change HXR size";
+    QTest::newRow("show_lines") << "show_lines"
+                                << "check to show profile plus lines";
+    QTest::newRow("Check_brake_C[5]") << "Check_brake_C[5]"
+                                      << "";
+}
+
+void WindowTest::hovering_shows_a_control_its_tooltip() {
+    QFETCH(QString, control);
+    QFETCH(QString, tooltip);
+    Window w;
+    QWidget* widget = w->findChild<QWidget*>(control);
+    QVERIFY(widget != nullptr);
+    QToolTip::hideText();
+    // What the platform sends when the mouse rests on the control.
+    const QPoint middle = widget->rect().center();
+    QHelpEvent hover(QEvent::ToolTip, middle, widget->mapToGlobal(middle));
+    QApplication::sendEvent(widget, &hover);
+    QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), tooltip);
+    QToolTip::hideText();
 }
 
 void WindowTest::copy_puts_a_picture_of_the_window_on_the_clipboard() {

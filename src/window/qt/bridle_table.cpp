@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QGridLayout>
+#include <algorithm>
 
 #include "window/qt/colours.h"
 
@@ -20,6 +21,9 @@ struct RowLook {
     QString show_caption;
     QString show_tooltip;
 };
+
+// Row A has the most bridles: one line of the table for each.
+constexpr int kLines = entry_count(FieldName::A_length);
 
 const QString kBrakeTooltip = QStringLiteral("check for a brake line");
 
@@ -40,10 +44,12 @@ std::array<RowLook, 3> row_looks() {
 QWidget* make_bridle_table(RegionContext& context, QWidget* parent) {
     QFrame* table = make_panel("bridle_table", parent);
     auto* grid = new QGridLayout(table);
+    grid->setContentsMargins(6, 4, 6, 4);
     grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(2);
+    grid->setVerticalSpacing(1);
 
     int group = 0;
+    int widest_caption = 0;
     for (const RowLook& look : row_looks()) {
         const int column = group * 4;  // brake, caption, length, then a gap
         const char letter = row_letter(look.row);
@@ -66,18 +72,28 @@ QWidget* make_bridle_table(RegionContext& context, QWidget* parent) {
             caption->setObjectName(
                 QStringLiteral("%1[%2]").arg(look.caption_array).arg(look.first_caption + i));
             grid->addWidget(brake, i + 1, column, Qt::AlignCenter);
+            widest_caption = std::max(widest_caption, caption->sizeHint().width());
             grid->addWidget(caption, i + 1, column + 1);
             grid->addWidget(length, i + 1, column + 2);
         }
         QCheckBox* show = make_check(context, CheckId{show_check(look.row)}, look.show_caption,
                                      table, look.show_tooltip);
-        grid->addWidget(show, 13, column, 1, 3);
+        grid->addWidget(show, kLines + 1, column, 1, 3);
         ++group;
     }
-    grid->setColumnMinimumWidth(3, 8);
-    grid->setColumnMinimumWidth(7, 8);
-    grid->setRowStretch(12, 0);
-    grid->setRowMinimumHeight(13, 0);
+    // The groups line up alike, whatever the heading over the lengths says in either mode.
+    for (int caption_column = 1; caption_column < 4 * group; caption_column += 4) {
+        grid->setColumnMinimumWidth(caption_column, widest_caption);
+    }
+    // A larger window spreads the three groups and the bridle lines apart; the fields keep their
+    // size.
+    for (const int gap : {3, 7}) {
+        grid->setColumnMinimumWidth(gap, 4);
+        grid->setColumnStretch(gap, 1);
+    }
+    for (int line = 1; line <= kLines; ++line) {
+        grid->setRowStretch(line, 1);
+    }
     return table;
 }
 

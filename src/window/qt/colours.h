@@ -14,22 +14,27 @@ inline const QColor kEntryCyan{128, 255, 255};
 inline const QColor kShowLinesYellow{255, 255, 128};
 inline const QColor kLinkBlue{0, 0, 255};
 
-// Fills the widget's own background (a label, a check box, a panel) with `colour`.
+// Fills the widget's own background (a label, a check box, a panel) with `colour`. A check box
+// fills with its button colour, so the colour goes to whatever role the widget fills with.
 inline void set_background(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
+    palette.setColor(widget->backgroundRole(), colour);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
 
-// The background of an entry field, in every state it can be in.
+// The background of an entry field while it can be typed in. A locked field takes the toolkit's
+// look of a locked field, as the outputs have it, so a builder sees at once that it is locked.
 inline void set_entry_background(QWidget* field, const QColor& colour) {
     QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, colour);
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Base, colour);
+    }
     field->setPalette(palette);
 }
 
-// The outputs are disabled fields; their numbers stay dark enough to be read off at a glance.
+// Locked fields, the outputs among them, keep their numbers dark enough to be read off at a
+// glance.
 inline void set_readable_when_disabled(QWidget* field) {
     QPalette palette = field->palette();
     palette.setColor(QPalette::Disabled, QPalette::Text, QColor(48, 48, 48));

@@ -20,22 +20,25 @@ struct Placement {
 
 // Image1, 396 x 209: the planform, nose up.
 const Placement kImage1[] = {
-    {FieldName::H, "H = ", {84, 2, 68, 16}},    {FieldName::T, "T = ", {244, 2, 68, 16}},
-    {FieldName::F, "F = ", {34, 40, 68, 16}},   {FieldName::A, "A", {162, 82, 72, 16}},
-    {FieldName::C, "C = ", {314, 70, 68, 16}},  {FieldName::B, "B = ", {162, 116, 72, 16}},
-    {FieldName::E, "E = ", {26, 150, 68, 16}},  {FieldName::G, "G = ", {244, 166, 68, 16}},
-    {FieldName::D, "D = ", {162, 188, 72, 16}}, {FieldName::I, "", {324, 188, 68, 16}},
+    {FieldName::H, "H = ", {60, 1, 90, 18}},    {FieldName::T, "T = ", {246, 1, 90, 18}},
+    {FieldName::F, "F = ", {18, 40, 86, 18}},   {FieldName::A, "A", {160, 80, 76, 18}},
+    {FieldName::C, "C = ", {306, 60, 88, 18}},  {FieldName::B, "B = ", {152, 112, 92, 18}},
+    {FieldName::E, "E = ", {8, 146, 86, 18}},   {FieldName::G, "G = ", {240, 168, 88, 18}},
+    {FieldName::D, "D = ", {154, 187, 88, 18}}, {FieldName::I, "", {324, 187, 68, 18}},
 };
 const QRectF kExtraDartSlot{334, 118, 47, 43};
 
 // Image2, 330 x 210: the half wing and a row of darts.
 const Placement kImage2[] = {
-    {FieldName::L, "L = ", {186, 62, 64, 16}},
-    {FieldName::K, "K = ", {258, 62, 64, 16}},
-    {FieldName::N, "N = ", {186, 182, 64, 16}},
-    {FieldName::M, "M = ", {258, 182, 64, 16}},
+    {FieldName::L, "L = ", {152, 62, 86, 18}},
+    {FieldName::K, "K = ", {244, 62, 86, 18}},
+    {FieldName::N, "N = ", {151, 186, 89, 18}},
+    {FieldName::M, "M = ", {241, 186, 89, 18}},
 };
-const QRectF kSurfaceSlot{4, 186, 150, 20};
+const QRectF kSurfaceSlot{4, 186, 146, 20};
+
+// Between a caption and its field, enough for the eye to part them.
+constexpr int kCaptionGap = 3;
 
 QLabel* make_white_caption(const QString& text, QWidget* parent) {
     QLabel* caption = make_caption(text, parent);
@@ -50,7 +53,7 @@ QWidget* make_dimension(RegionContext& context, const Placement& placement, QWid
     box->setObjectName(QString::fromStdString(control_name(id)) + "_box");
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(2);
+    row->setSpacing(kCaptionGap);
     NumberField* field = make_field(context, id, box);
     if (placement.name == FieldName::A) {
         field->setToolTip("enter this dimension to change HXR size");
@@ -82,7 +85,7 @@ SvgPicture* make_image1(RegionContext& context, QWidget* parent) {
     }
     auto* dart = new QSvgWidget(":/hxr4c/extra_dart.svg", picture);
     dart->setObjectName("extra_dart");
-    dart->setToolTip("extra dart");
+    dart->setAccessibleName("extra dart");
     picture->picture_layout()->add_scaled_widget(dart, kExtraDartSlot);
     context.widgets.extra_dart = dart;
     return picture;
@@ -99,7 +102,7 @@ SvgPicture* make_image2(RegionContext& context, QWidget* parent) {
     box->setObjectName("surface_box");
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(2);
+    row->setSpacing(kCaptionGap);
     NumberField* surface = make_field(context, FieldId{FieldName::surface}, box);
     set_readable_when_disabled(surface);
     row->addWidget(make_field_caption(context, "surface = ", surface, box));
@@ -116,14 +119,8 @@ SvgPicture* make_image2(RegionContext& context, QWidget* parent) {
 
 }  // namespace
 
-QWidget* make_kite_pictures(RegionContext& context, QWidget* parent) {
-    auto* pictures = new QWidget(parent);
-    pictures->setObjectName("kite_pictures");
-    auto* row = new QHBoxLayout(pictures);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(make_image1(context, pictures), 396);
-    row->addWidget(make_image2(context, pictures), 330);
-    return pictures;
+KitePictures make_kite_pictures(RegionContext& context, QWidget* parent) {
+    return {make_image1(context, parent), make_image2(context, parent)};
 }
 
 }  // namespace hxr4c

@@ -9,6 +9,11 @@
 
 namespace hxr4c {
 
-QWidget* make_kite_pictures(RegionContext& context, QWidget* parent);
+struct KitePictures {
+    QWidget* Image1;
+    QWidget* Image2;
+};
+
+KitePictures make_kite_pictures(RegionContext& context, QWidget* parent);
 
 }  // namespace hxr4c

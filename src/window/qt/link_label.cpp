@@ -15,7 +15,9 @@ LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent
     palette.setColor(QPalette::WindowText, kLinkBlue);
     setPalette(palette);
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::StrongFocus);
+    // Reached by Tab only: a click opens the address and leaves the focus where it was, so Enter
+    // still presses the dialog's default button.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
@@ -26,8 +28,8 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void LinkLabel::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
-        event->key() == Qt::Key_Space) {
+    // Space, as on a button; Enter belongs to the dialog and its default button.
+    if (event->key() == Qt::Key_Space) {
         emit activated();
         event->accept();
         return;

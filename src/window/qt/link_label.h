@@ -1,6 +1,6 @@
 #pragma once
-// A caption that works as a web link: blue and underlined, opened by a click or by Enter or
-// Space when it has the focus.
+// A caption that works as a web link: blue and underlined, opened by a click or by Space when it
+// has the focus.
 
 #include <QLabel>
 

@@ -4,6 +4,8 @@
 #include <QGridLayout>
 #include <QLocale>
 #include <QMenuBar>
+#include <QVBoxLayout>
+#include <algorithm>
 
 #include "window/bridle_counts.h"
 #include "window/qt/about_dialog.h"
@@ -70,17 +72,55 @@ QWidget* MainWindow::build_regions() {
     QWidget* table = make_bridle_table(context, central);
     QWidget* modes = make_mode_block(context, central);
     plot_ = make_plot_area(context, central);
-    QWidget* pictures = make_kite_pictures(context, central);
+    const KitePictures pictures = make_kite_pictures(context, central);
 
+    // Every control the form shows and hides keeps its room, so nothing moves or grows when the
+    // mode or the bridle counts change.
+    const auto keep_room = [](QWidget* widget) {
+        QSizePolicy policy = widget->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        widget->setSizePolicy(policy);
+    };
+    for (const auto& [id, field] : widgets_.fields) {
+        keep_room(field);
+    }
+    for (const auto& [id, box] : widgets_.checks) {
+        keep_room(box);
+    }
+    for (const auto& [id, label] : widgets_.labels) {
+        keep_room(label);
+    }
+    for (const auto& [id, caption] : widgets_.field_captions) {
+        keep_room(caption);
+    }
+
+    // Two columns: the bridle table over the mode block beside the drawing, and under each its
+    // kite picture.
+    auto* left = new QWidget(central);
+    auto* left_column = new QVBoxLayout(left);
+    left_column->setContentsMargins(0, 0, 0, 0);
+    left_column->setSpacing(6);
+    left_column->addWidget(table, table->sizeHint().height());
+    left_column->addWidget(modes, modes->sizeHint().height());
     auto* grid = new QGridLayout(central);
-    grid->setContentsMargins(8, 8, 8, 8);
-    grid->setSpacing(8);
-    grid->addWidget(table, 0, 0);
-    grid->addWidget(modes, 1, 0);
-    grid->addWidget(plot_, 0, 1, 2, 1);
-    grid->addWidget(pictures, 2, 0, 1, 2);
-    grid->setColumnStretch(1, 1);
-    grid->setRowStretch(2, 1);
+    grid->setContentsMargins(6, 6, 6, 6);
+    grid->setSpacing(6);
+    grid->addWidget(left, 0, 0);
+    grid->addWidget(plot_, 0, 1);
+    grid->addWidget(pictures.Image1, 1, 0);
+    grid->addWidget(pictures.Image2, 1, 1);
+    // A larger window shares its room out in the proportions of the start-up layout, so the
+    // regions, the pictures and the drawing grow together and fill it.
+    const auto widest = [](QWidget* a, QWidget* b) {
+        return std::max(a->sizeHint().width(), b->sizeHint().width());
+    };
+    const auto tallest = [](QWidget* a, QWidget* b) {
+        return std::max(a->sizeHint().height(), b->sizeHint().height());
+    };
+    grid->setColumnStretch(0, widest(left, pictures.Image1));
+    grid->setColumnStretch(1, widest(plot_, pictures.Image2));
+    grid->setRowStretch(0, tallest(left, plot_));
+    grid->setRowStretch(1, tallest(pictures.Image1, pictures.Image2));
     return central;
 }
 

@@ -34,10 +34,15 @@ NumberField* make_entry(RegionContext& context, FieldId id, QWidget* parent,
 QWidget* make_mode_block(RegionContext& context, QWidget* parent) {
     QFrame* block = make_panel("mode_block", parent);
     auto* grid = new QGridLayout(block);
-    grid->setVerticalSpacing(3);
+    grid->setContentsMargins(6, 4, 6, 4);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(1);
 
-    // Mode and primaries, left to right: the mode on the left, the primaries beside it.
-    grid->addWidget(make_heading("bridling", block), 0, 0);
+    // Three groups side by side, each a caption column and a field column: the mode with the
+    // handle under it, the primaries, the spacings. A gap column between groups takes the width
+    // a larger window adds.
+    constexpr int kMode = 0, kPrimaries = 3, kSpacings = 6;
+    grid->addWidget(make_heading("bridling", block), 0, kMode, 1, 2);
     const char* option_captions[] = {"standard", "cascade"};
     const char* option_tooltips[] = {"check for standard bridling. Enables bridles modification",
                                      "check for cascade bridling. Disables bridles modification"};
@@ -50,7 +55,7 @@ QWidget* make_mode_block(RegionContext& context, QWidget* parent) {
         option->setToolTip(option_tooltips[entry]);
         options->addButton(option, entry);
         context.widgets.bridling_Option[static_cast<size_t>(entry)] = option;
-        grid->addWidget(option, entry + 1, 0);
+        grid->addWidget(option, entry + 1, kMode, 1, 2);
     }
 
     const std::pair<Row, LabelName> primaries[] = {{Row::A, LabelName::A_pri_label},
@@ -64,8 +69,8 @@ QWidget* make_mode_block(RegionContext& context, QWidget* parent) {
         QLabel* label = make_field_caption(context, caption, field, block, false);
         label->setObjectName(QString::fromStdString(control_name(LabelId{label_name})));
         context.widgets.labels[LabelId{label_name}] = label;
-        grid->addWidget(label, line, 2);
-        grid->addWidget(field, line, 3);
+        grid->addWidget(label, line, kPrimaries);
+        grid->addWidget(field, line, kPrimaries + 1);
         ++line;
     }
 
@@ -74,21 +79,16 @@ QWidget* make_mode_block(RegionContext& context, QWidget* parent) {
     QLabel* handle_label = make_field_caption(context, "Handle", handle, block, false);
     handle_label->setObjectName("handle_label");
     context.widgets.labels[LabelId{LabelName::handle_label}] = handle_label;
-    auto* handle_row = new QHBoxLayout;
-    handle_row->addWidget(handle_label);
-    handle_row->addWidget(handle);
-    handle_row->addStretch(1);
-    grid->addLayout(handle_row, 3, 0, 1, 2);
+    grid->addWidget(handle_label, 3, kMode);
+    grid->addWidget(handle, 3, kMode + 1);
 
-    grid->addWidget(make_heading("bridles spacing", block), 4, 0, 1, 2);
+    grid->addWidget(make_heading("bridles spacing", block), 0, kSpacings, 1, 2);
     const std::pair<FieldName, const char*> spacings[] = {{FieldName::A_A, "A-A spacing"},
                                                           {FieldName::B_B, "B-B spacing"},
                                                           {FieldName::C_C, "C-C spacing"}};
     const char* spacing_tooltips[] = {"distance between two A bridle points",
                                       "distance between two B bridle points",
                                       "distance between two C bridle points"};
-    auto* spacing_row = new QHBoxLayout;
-    spacing_row->setSpacing(4);
     int n = 0;
     for (const auto& [name, caption] : spacings) {
         // A_A follows the master size and is never typed in; it keeps the toolkit's colours.
@@ -98,15 +98,17 @@ QWidget* make_mode_block(RegionContext& context, QWidget* parent) {
         if (name == FieldName::A_A) {
             set_readable_when_disabled(field);
         }
-        spacing_row->addWidget(make_field_caption(context, caption, field, block));
-        spacing_row->addWidget(field);
-        spacing_row->addSpacing(8);
+        grid->addWidget(make_field_caption(context, caption, field, block), n + 1, kSpacings);
+        grid->addWidget(field, n + 1, kSpacings + 1);
         ++n;
     }
-    spacing_row->addStretch(1);
-    grid->addLayout(spacing_row, 5, 0, 1, 4);
-    grid->setColumnMinimumWidth(1, 0);
-    grid->setColumnStretch(4, 1);
+    for (const int gap : {kPrimaries - 1, kSpacings - 1}) {
+        grid->setColumnMinimumWidth(gap, 6);
+        grid->setColumnStretch(gap, 1);
+    }
+    for (int row = 0; row < 4; ++row) {
+        grid->setRowStretch(row, 1);
+    }
     return block;
 }
 

@@ -49,13 +49,15 @@ QSize NumberField::sizeHint() const {
     ensurePolished();
     const QFontMetrics metrics = fontMetrics();
     const QMargins text = textMargins();
-    // QLineEdit's own inner margin is 2 pixels on each side, as in QLineEdit::sizeHint().
-    const int width =
-        metrics.horizontalAdvance(QStringLiteral("8888.88")) + 4 + text.left() + text.right() + 2;
-    const int height = std::max(metrics.height(), 14) + 2 + text.top() + text.bottom();
     QStyleOptionFrame option;
     initStyleOption(&option);
-    return style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, height), this);
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+    // A line of text in the frame, with QLineEdit's own inner margin (2 pixels a side across, 1
+    // pixel above and below) and no more: the bridle table and the pictures hold many fields.
+    const int width = metrics.horizontalAdvance(QStringLiteral("8888.88")) + 4 + text.left() +
+                      text.right() + 2 * frame;
+    const int height = metrics.height() + 2 + text.top() + text.bottom() + 2 * frame;
+    return {width, height};
 }
 
 Caret NumberField::caret() const {

@@ -13,7 +13,6 @@ namespace {
 NumberField* make_result(RegionContext& context, FieldName name, QWidget* parent,
                          const QString& tooltip = {}) {
     NumberField* field = make_field(context, FieldId{name}, parent, tooltip);
-    set_entry_background(field, kCaptionYellow);
     QPalette palette = field->palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         palette.setColor(group, QPalette::Base, kCaptionYellow);
@@ -28,34 +27,37 @@ NumberField* make_result(RegionContext& context, FieldName name, QWidget* parent
 PlotWidget* make_plot_area(RegionContext& context, QWidget* parent) {
     auto* plot = new PlotWidget(parent);
     auto* column = new QVBoxLayout(plot);
-    column->setContentsMargins(6, 6, 6, 6);
+    column->setContentsMargins(6, 4, 6, 4);
+    column->setSpacing(4);
+    // The drawing never shrinks below its own size, so neither does the window.
+    column->setSizeConstraint(QLayout::SetMinimumSize);
 
+    // The show-lines box, then the legend in one line: the drawing keeps most of the height.
     auto* top = new QHBoxLayout;
     QCheckBox* lines = make_check(context, CheckId{CheckName::show_lines}, "show lines", plot,
                                   "check to show profile plus lines");
     set_background(lines, kShowLinesYellow);
-    top->addWidget(lines, 0, Qt::AlignTop);
+    top->addWidget(lines);
     top->addStretch(1);
-    auto* legend = new QVBoxLayout;
-    legend->setSpacing(0);
     for (const Row row : kRows) {
         const LabelId id{profile_label(row)};
-        QLabel* label = make_caption({}, plot, QString::fromStdString(control_name(id)));
+        QLabel* label = make_caption(QStringLiteral("%1 profile").arg(row_letter(row)), plot,
+                                     QString::fromStdString(control_name(id)));
         QFont font = label->font();
         font.setBold(true);
         label->setFont(font);
-        label->setAlignment(Qt::AlignRight);
         context.widgets.labels[id] = label;
-        legend->addWidget(label);
+        top->addSpacing(8);
+        top->addWidget(label);
     }
-    top->addLayout(legend);
     column->addLayout(top);
 
-    // The profiles are drawn in the room between the captions above and the results below.
+    // The profiles are drawn in the room between the captions above and the results below, at
+    // the size of the first toolkit's drawing surface or larger.
     auto* drawing = new QWidget(plot);
     drawing->setObjectName("plot_drawing");
     drawing->setAttribute(Qt::WA_TransparentForMouseEvents);
-    drawing->setMinimumSize(300, 260);
+    drawing->setMinimumSize(kPlotSurfacePixels);
     column->addWidget(drawing, 1);
     plot->set_drawing_area(drawing);
 

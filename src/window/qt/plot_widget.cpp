@@ -3,32 +3,56 @@
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace hxr4c {
 
 namespace {
 
-// Draws the picture's operations with a QPainter: logical coordinates map linearly onto the
-// widget, upper-left corner to upper-left corner.
+constexpr double kSurfaceAspect =
+    static_cast<double>(kPlotSurfacePixels.width()) / kPlotSurfacePixels.height();
+
+// The largest rectangle of the surface's proportions, centred in `area`.
+QRectF surface_in(const QRectF& area) {
+    QSizeF size(area.width(), area.width() / kSurfaceAspect);
+    if (size.height() > area.height()) {
+        size = {area.height() * kSurfaceAspect, area.height()};
+    }
+    return {area.center().x() - size.width() / 2, area.center().y() - size.height() / 2,
+            size.width(), size.height()};
+}
+
+// Draws the picture's operations with a QPainter. Logical centimetres map onto the surface at one
+// scale for both axes, so a profile keeps its true shape: the logical rectangle is centred on the
+// surface, as large as the surface holds it.
 class PainterSurface final : public PlotSurface {
 public:
-    PainterSurface(QPainter& painter, QRectF area) : painter_(painter), area_(area) {}
+    PainterSurface(QPainter& painter, QRectF surface) : painter_(painter), surface_(surface) {}
 
     void clear() override {}
 
     void set_scale(double left, double top, double right, double bottom) override {
-        left_ = left;
-        top_ = top;
-        width_ = right - left;
-        height_ = bottom - top;
+        centre_x_ = (left + right) / 2;
+        centre_y_ = (top + bottom) / 2;
+        const double width = right - left;
+        const double height = bottom - top;
+        // An empty logical rectangle has no scale; nothing can be drawn in it.
+        if (width == 0 || height == 0 || !std::isfinite(width) || !std::isfinite(height)) {
+            scale_x_ = scale_y_ = 0;
+            return;
+        }
+        const double scale =
+            std::min(surface_.width() / std::abs(width), surface_.height() / std::abs(height));
+        // The corners say which way each axis runs: y grows upwards in the profile plane.
+        scale_x_ = std::copysign(scale, width);
+        scale_y_ = std::copysign(scale, height);
     }
 
     void set_line_width(int pixels) override { width_px_ = pixels; }
 
     void line(double x1, double y1, double x2, double y2, Rgb color) override {
-        // An empty logical rectangle has no scale; nothing can be drawn in it.
-        if (width_ == 0 || height_ == 0 || !std::isfinite(width_) || !std::isfinite(height_)) {
+        if (scale_x_ == 0) {
             return;
         }
         QPen pen(QColor(color.r, color.g, color.b));
@@ -40,13 +64,13 @@ public:
 
 private:
     QPointF map(double x, double y) const {
-        return {area_.x() + (x - left_) / width_ * area_.width(),
-                area_.y() + (y - top_) / height_ * area_.height()};
+        return {surface_.center().x() + (x - centre_x_) * scale_x_,
+                surface_.center().y() + (y - centre_y_) * scale_y_};
     }
 
     QPainter& painter_;
-    QRectF area_;
-    double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    QRectF surface_;
+    double centre_x_ = 0, centre_y_ = 0, scale_x_ = 0, scale_y_ = 0;
     int width_px_ = 1;
 };
 
@@ -74,9 +98,9 @@ void PlotWidget::set_drawing_area(QWidget* area) {
 }
 
 QSize PlotWidget::sizeHint() const {
-    // The drawing of the calculator's first toolkit was 337 x 334 pixels; captions add to it.
-    const QSize drawing{337, 334};
-    return layout() != nullptr ? drawing.expandedTo(layout()->sizeHint()) : drawing;
+    // Captions add to the drawing.
+    return layout() != nullptr ? kPlotSurfacePixels.expandedTo(layout()->sizeHint())
+                               : kPlotSurfacePixels;
 }
 
 void PlotWidget::paintEvent(QPaintEvent*) {
@@ -86,7 +110,7 @@ void PlotWidget::paintEvent(QPaintEvent*) {
     if (picture_ != nullptr) {
         const QRectF area = drawing_area_ ? QRectF(drawing_area_->geometry()) : QRectF(rect());
         painter.setClipRect(area);
-        PainterSurface surface(painter, area);
+        PainterSurface surface(painter, surface_in(area));
         picture_->replay(surface);
     }
 }

@@ -3,11 +3,16 @@
 // rectangle to its drawing area. A click on it asks for a redraw.
 
 #include <QPointer>
+#include <QSize>
 #include <QWidget>
 
 #include "profile/plot_surface.h"
 
 namespace hxr4c {
+
+// The drawing surface of the calculator's first toolkit, 5055 x 5010 twips: its size in pixels at
+// 96 dpi, and the proportions the picture keeps at any size of the window.
+inline constexpr QSize kPlotSurfacePixels{337, 334};
 
 class PlotWidget : public QWidget {
     Q_OBJECT

@@ -9,6 +9,8 @@ NumberField* make_field(RegionContext& context, FieldId id, QWidget* parent,
                         const QString& tooltip) {
     auto* field = new NumberField(id, context.field_events, parent);
     field->setToolTip(tooltip);
+    // Every field keeps the width of the longest length, whatever room its region has.
+    field->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     context.widgets.fields[id] = field;
     return field;
 }

@@ -11,6 +11,9 @@ SvgPicture::SvgPicture(const QString& resource, QSizeF size, QWidget* parent)
 
 void SvgPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    // The artwork's white runs on to the edges of the region, which a window of other
+    // proportions than the picture's leaves beside it.
+    painter.fillRect(rect(), Qt::white);
     painter.setRenderHint(QPainter::Antialiasing);
     renderer_.render(&painter, layout_->picture_rect());
 }

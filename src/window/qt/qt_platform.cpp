@@ -3,15 +3,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
 
-#include "window/file_io.h"
+#include "files/file_read.h"
+#include "files/file_save.h"
+#include "files/folder_check.h"
 #include "window/qt/window_capture.h"
 
 namespace hxr4c {
@@ -57,24 +57,16 @@ std::optional<ChosenFile> QtPlatform::choose_file(const FileDialogRequest& reque
 }
 
 FileError QtPlatform::save_file(const std::string& path, const std::string& bytes) {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        return path + ": " + file.errorString().toStdString();
-    }
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-        static_cast<qint64>(bytes.size())) {
-        const std::string reason = file.errorString().toStdString();
-        file.cancelWriting();
-        return path + ": " + reason;
-    }
-    if (!file.commit()) {
-        return path + ": " + file.errorString().toStdString();
-    }
-    return std::nullopt;
+    return save_whole_file(path, bytes);
 }
 
 FileError QtPlatform::read_file(const std::string& path, std::string& bytes) {
-    return read_whole_file(path, bytes);
+    // Anything but a regular file is refused at once: reading a FIFO would freeze the window.
+    return read_whole_file(path, bytes, SpecialFiles::refuse);
+}
+
+bool QtPlatform::folder_is_writable(const std::string& folder) {
+    return hxr4c::folder_is_writable(folder);
 }
 
 void QtPlatform::message(const std::string& text) {

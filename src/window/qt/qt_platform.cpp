@@ -18,19 +18,29 @@ namespace hxr4c {
 
 namespace {
 
-// "All Files (*.*)|*.*|HXR4C Text Files (*.HXR4C.txt)|*.HXR4C.txt" as Qt's ";;" filter list.
+// A pattern as this platform reads it: "*.*" would hide every name without a dot, so all files
+// are "*" here.
+QString local_pattern(const QString& pattern) {
+    return pattern == QStringLiteral("*.*") ? QStringLiteral("*") : pattern;
+}
+
+// "All Files (*.*)|*.*|HXR4C Text Files (*.HXR4C.txt)|*.HXR4C.txt" as Qt's filter list,
+// "All Files (*)" and "HXR4C Text Files (*.HXR4C.txt)".
 QStringList qt_filters(const std::string& filter) {
     const QStringList parts = QString::fromStdString(filter).split('|');
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QString label = parts[i];
-        const QString patterns = QString(parts[i + 1]).replace(';', ' ');
+        QStringList patterns = parts[i + 1].split(';', Qt::SkipEmptyParts);
+        for (QString& pattern : patterns) {
+            pattern = local_pattern(pattern.trimmed());
+        }
         // Qt reads the patterns from the parentheses of the label.
         const qsizetype open = label.lastIndexOf('(');
         if (open >= 0) {
             label = label.left(open).trimmed();
         }
-        filters << QStringLiteral("%1 (%2)").arg(label, patterns);
+        filters << QStringLiteral("%1 (%2)").arg(label, patterns.join(' '));
     }
     return filters;
 }

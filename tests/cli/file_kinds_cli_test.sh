@@ -104,7 +104,7 @@ expect_refused() {
 }
 
 # A link is followed, through a chain or to a file yet to be made; the target keeps its
-# permissions and the link stays a link.
+# permissions and the link stays a link. A link that leads back to itself is refused.
 case_links() {
     local folder=$work/links
     mkdir "$folder"
@@ -114,6 +114,7 @@ case_links() {
     ln -s kite.txt link.txt
     ln -s link.txt chain.txt
     ln -s made.txt dangling.txt
+    ln -s loop.txt loop.txt
     for writer in "${writers[@]}"; do
         for path in link.txt chain.txt; do
             local before
@@ -127,6 +128,10 @@ case_links() {
     done
     local before
     before=$(snapshot .)
+    for writer in "${writers[@]}"; do
+        expect_refused "$writer" loop.txt "Too many levels of symbolic links"
+        expect_same "$writer loop.txt" "$before" "$(snapshot .)"
+    done
     run --export dangling.txt
     [ "$rc" -eq 0 ] || fail "--export dangling.txt: exit $rc; $err"
     expect_written "--export through a dangling link" made.txt "$(expected --export)"

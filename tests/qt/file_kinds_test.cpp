@@ -36,7 +36,7 @@ using hxr4c::test::Window;
 
 namespace {
 
-enum class Kind { link, read_only, fifo, device, folder, full_disk };
+enum class Kind { link, link_loop, read_only, fifo, device, folder, full_disk };
 
 bool running_as_root() { return ::geteuid() == 0; }
 
@@ -191,6 +191,7 @@ void FileKindsTest::saving_never_harms_what_is_not_a_plain_file_data() {
             QTest::addRow("%s, %s", qPrintable(command), name) << command << kind << reason;
         };
         row("a link to a file", Kind::link, "");
+        row("a link to itself", Kind::link_loop, "Too many levels of symbolic links");
         row("a read-only file", Kind::read_only, "Permission denied");
         row("a FIFO with a reader", Kind::fifo, "");
         row("a null device", Kind::device, "");
@@ -219,6 +220,10 @@ void FileKindsTest::saving_never_harms_what_is_not_a_plain_file() {
                                           QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
             chosen = dir.filePath("link.txt");
             QVERIFY(QFile::link("kite.txt", chosen));
+            break;
+        case Kind::link_loop:
+            chosen = dir.filePath("loop.txt");
+            QVERIFY(QFile::link("loop.txt", chosen));
             break;
         case Kind::read_only:
             if (running_as_root()) {

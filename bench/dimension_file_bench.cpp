@@ -27,6 +27,7 @@ public:
         bytes = file;
         return std::nullopt;
     }
+    bool folder_is_writable(const std::string&) override { return false; }
     void message(const std::string&) override { ++messages; }
     void beep() override {}
     bool open_document(const std::string&) override { return false; }

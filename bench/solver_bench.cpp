@@ -18,6 +18,7 @@ public:
     std::optional<ChosenFile> choose_file(const FileDialogRequest&) override { return {}; }
     FileError save_file(const std::string&, const std::string&) override { return {}; }
     FileError read_file(const std::string&, std::string&) override { return {}; }
+    bool folder_is_writable(const std::string&) override { return false; }
     void message(const std::string&) override {}
     void beep() override {}
     bool open_document(const std::string&) override { return false; }

@@ -24,6 +24,7 @@ public:
     }
     FileError save_file(const std::string&, const std::string&) override { return std::nullopt; }
     FileError read_file(const std::string& path, std::string&) override { return path; }
+    bool folder_is_writable(const std::string&) override { return false; }
     void message(const std::string&) override {}
     void beep() override {}
     bool open_document(const std::string&) override { return false; }

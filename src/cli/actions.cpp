@@ -156,7 +156,10 @@ void print_usage(std::ostream& out) {
            "  --version            show the program's version\n\n"
            "Each text the window would show in a message box goes to stderr as one line\n"
            "\"message: TEXT\". A usage error exits with status 2 before any action runs; a path\n"
-           "that cannot be read or written exits with status 1 after its message.\n";
+           "that cannot be read or written exits with status 1 after its message.\n\n"
+           "A file is replaced whole, or left as it was when the save fails. A link is followed;\n"
+           "a device or a FIFO is written into (--state /dev/null, --export /dev/stdout) or read\n"
+           "(--import /dev/stdin); a folder or a file you may not write is refused.\n";
 }
 
 }  // namespace hxr4c

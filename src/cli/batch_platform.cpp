@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <utility>
 
-#include "window/file_io.h"
+#include "files/file_read.h"
+#include "files/file_save.h"
+#include "files/folder_check.h"
 
 namespace hxr4c {
 
@@ -18,15 +20,20 @@ std::optional<ChosenFile> BatchPlatform::choose_file(const FileDialogRequest&) {
 }
 
 FileError BatchPlatform::save_file(const std::string& path, const std::string& bytes) {
-    FileError error = save_file_atomically(path, bytes);
+    FileError error = save_whole_file(path, bytes);
     file_failed_ = file_failed_ || error.has_value();
     return error;
 }
 
 FileError BatchPlatform::read_file(const std::string& path, std::string& bytes) {
-    FileError error = read_whole_file(path, bytes);
+    // /dev/stdin and pipes are input like any file here.
+    FileError error = read_whole_file(path, bytes, SpecialFiles::read_as_stream);
     file_failed_ = file_failed_ || error.has_value();
     return error;
+}
+
+bool BatchPlatform::folder_is_writable(const std::string& folder) {
+    return hxr4c::folder_is_writable(folder);
 }
 
 void BatchPlatform::message(const std::string& text) { err_ << "message: " << text << '\n'; }

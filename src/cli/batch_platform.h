@@ -1,6 +1,6 @@
 #pragma once
 // The batch tool's platform: files come from its arguments, messages and beeps go to stderr, and
-// files are saved by writing a temporary file beside the target and renaming it over it.
+// files are saved and read as the window does, devices and pipes included.
 
 #include <ostream>
 #include <utility>
@@ -22,6 +22,7 @@ public:
     std::optional<ChosenFile> choose_file(const FileDialogRequest& request) override;
     FileError save_file(const std::string& path, const std::string& bytes) override;
     FileError read_file(const std::string& path, std::string& bytes) override;
+    bool folder_is_writable(const std::string& folder) override;
     void message(const std::string& text) override;
     void beep() override;
     bool open_document(const std::string& path_or_address) override;

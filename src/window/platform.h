@@ -1,8 +1,8 @@
 #pragma once
 // What the calculator asks of the machine it runs on: choosing a file, reading and saving one,
-// a message box, a beep, the system's viewer, the help page, a picture of the window for the
-// clipboard and the user's documents folder. The Qt window, the batch tool and the tests each
-// give their own.
+// whether a folder takes new files, a message box, a beep, the system's viewer, the help page, a
+// picture of the window for the clipboard and the user's documents folder. The Qt window, the
+// batch tool and the tests each give their own.
 
 #include <optional>
 #include <string>
@@ -37,6 +37,9 @@ public:
 
     // The whole content of a file.
     virtual FileError read_file(const std::string& path, std::string& bytes) = 0;
+
+    // Whether the current user may create files in `folder`.
+    virtual bool folder_is_writable(const std::string& folder) = 0;
 
     // A message box with one OK button; returns when it is closed.
     virtual void message(const std::string& text) = 0;

@@ -5,7 +5,6 @@
 #include "vrml_export/kite_world.h"
 #include "vrml_export/model_failure.h"
 #include "window/calculator.h"
-#include "window/file_io.h"
 
 namespace hxr4c {
 
@@ -24,8 +23,9 @@ void Calculator::VRML_export_Click() {
     request.title = kVrmlTitle;
     request.filter = kVrmlFilter;
     request.filter_index = kVrmlFilterIndex;
-    const std::string folder =
-        folder_is_writable(program_folder_) ? program_folder_ : platform_.documents_folder();
+    const std::string folder = platform_.folder_is_writable(program_folder_)
+                                   ? program_folder_
+                                   : platform_.documents_folder();
     request.proposed_name = folder + "/" + std::string(kVrmlProposedName);
     const auto chosen = platform_.choose_file(request);
     if (!chosen || !save_vrml_world(chosen->path)) {

@@ -31,6 +31,7 @@ public:
         bytes.assign(bytes_);
         return std::nullopt;
     }
+    bool folder_is_writable(const std::string&) override { return false; }
     void message(const std::string& text) override {
         // Every message names a line or the signature; anything else is unexpected.
         if (!text.starts_with("error line ") && !text.starts_with("incorrect import file")) {

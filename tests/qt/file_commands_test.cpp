@@ -4,8 +4,10 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -25,7 +27,7 @@ void choose(const QString& path, const QString& title, QFileDialog::AcceptMode m
         QCOMPARE(dialog->windowTitle(), title);
         QCOMPARE(dialog->acceptMode(), mode);
         QCOMPARE(dialog->nameFilters(),
-                 QStringList({"All Files (*.*)", "HXR4C Text Files (*.HXR4C.txt)"}));
+                 QStringList({"All Files (*)", "HXR4C Text Files (*.HXR4C.txt)"}));
         QCOMPARE(dialog->selectedNameFilter(), QString("HXR4C Text Files (*.HXR4C.txt)"));
         QVERIFY(dialog->defaultSuffix().isEmpty());
         QVERIFY(!dialog->testOption(QFileDialog::DontConfirmOverwrite));
@@ -51,6 +53,7 @@ private slots:
     void cancel_leaves_everything_as_it_was();
     void import_reads_the_kite_back();
     void a_file_that_cannot_be_written_is_reported();
+    void all_files_lists_names_without_a_dot();
 };
 
 void FileCommandsTest::export_writes_the_file_and_names_it_in_the_caption() {
@@ -130,6 +133,46 @@ void FileCommandsTest::a_file_that_cannot_be_written_is_reported() {
     QCOMPARE(w.platform->messages.size(), size_t{1});
     QVERIFY(w.platform->messages[0].find(path.toStdString()) != std::string::npos);
     QCOMPARE(w->windowTitle(), caption);
+}
+
+void FileCommandsTest::all_files_lists_names_without_a_dot() {
+    QTemporaryDir dir;
+    for (const char* name : {"my kite", "kite.HXR4C.txt"}) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    // The names each filter of the dialog offers for choice, All Files first.
+    const QList<QStringList> offered{{"kite.HXR4C.txt", "my kite"}, {"kite.HXR4C.txt"}};
+    Window w;
+    qsizetype filters_seen = 0;
+    when_shown<QFileDialog>([&](QFileDialog* dialog) {
+        // Closed on every way out, a failed check included.
+        const auto close = qScopeGuard([dialog] { dialog->reject(); });
+        auto* model = dialog->findChild<QFileSystemModel*>();
+        QVERIFY(model != nullptr);
+        dialog->setDirectory(dir.path());
+        const QModelIndex folder = model->index(dir.path());
+        const auto choosable = [&] {
+            QStringList names;
+            for (int row = 0; row < model->rowCount(folder); ++row) {
+                const QModelIndex entry = model->index(row, 0, folder);
+                if (model->flags(entry).testFlag(Qt::ItemIsEnabled)) {
+                    names << entry.data().toString();
+                }
+            }
+            names.sort();
+            return names;
+        };
+        QCOMPARE(dialog->nameFilters().size(), offered.size());
+        for (const QString& filter : dialog->nameFilters()) {
+            dialog->selectNameFilter(filter);
+            // The model reads the folder and filters it in the background.
+            QTRY_COMPARE(choosable(), offered[filters_seen]);
+            ++filters_seen;
+        }
+    });
+    w.action("import")->trigger();
+    QCOMPARE(filters_seen, offered.size());
 }
 
 QTEST_MAIN(FileCommandsTest)

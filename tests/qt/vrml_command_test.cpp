@@ -28,7 +28,7 @@ void choose(const QString& path, std::function<void(QFileDialog*)> check_proposa
     when_shown<QFileDialog>([=](QFileDialog* dialog) {
         QCOMPARE(dialog->windowTitle(), kTitle);
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
-        QCOMPARE(dialog->nameFilters(), QStringList({"All Files (*.*)", kWorldFilter}));
+        QCOMPARE(dialog->nameFilters(), QStringList({"All Files (*)", kWorldFilter}));
         QCOMPARE(dialog->selectedNameFilter(), kWorldFilter);
         QVERIFY(dialog->defaultSuffix().isEmpty());
         QVERIFY(!dialog->testOption(QFileDialog::DontConfirmOverwrite));

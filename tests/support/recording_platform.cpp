@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "files/folder_check.h"
+
 namespace hxr4c::test {
 
 std::optional<ChosenFile> RecordingPlatform::choose_file(const FileDialogRequest& request) {
@@ -33,6 +35,10 @@ FileError RecordingPlatform::read_file(const std::string& path, std::string& byt
     }
     bytes = it->second;
     return std::nullopt;
+}
+
+bool RecordingPlatform::folder_is_writable(const std::string& folder) {
+    return hxr4c::folder_is_writable(folder);
 }
 
 }  // namespace hxr4c::test

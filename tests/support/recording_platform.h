@@ -15,6 +15,8 @@ public:
     std::optional<ChosenFile> choose_file(const FileDialogRequest& request) override;
     FileError save_file(const std::string& path, const std::string& bytes) override;
     FileError read_file(const std::string& path, std::string& bytes) override;
+    // The machine's own answer: tests propose real folders, some of which do not exist.
+    bool folder_is_writable(const std::string& folder) override;
     void message(const std::string& text) override { messages.push_back(text); }
     void beep() override { ++beeps; }
     bool open_document(const std::string& path) override {

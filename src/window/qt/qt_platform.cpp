@@ -3,15 +3,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
 
-#include "window/file_io.h"
+#include "files/file_read.h"
+#include "files/file_save.h"
+#include "files/folder_check.h"
 #include "window/qt/help_window.h"
 #include "window/qt/window_capture.h"
 
@@ -19,19 +19,29 @@ namespace hxr4c {
 
 namespace {
 
-// "All Files (*.*)|*.*|HXR4C Text Files (*.HXR4C.txt)|*.HXR4C.txt" as Qt's ";;" filter list.
+// A pattern as this platform reads it: "*.*" would hide every name without a dot, so all files
+// are "*" here.
+QString local_pattern(const QString& pattern) {
+    return pattern == QStringLiteral("*.*") ? QStringLiteral("*") : pattern;
+}
+
+// "All Files (*.*)|*.*|HXR4C Text Files (*.HXR4C.txt)|*.HXR4C.txt" as Qt's filter list,
+// "All Files (*)" and "HXR4C Text Files (*.HXR4C.txt)".
 QStringList qt_filters(const std::string& filter) {
     const QStringList parts = QString::fromStdString(filter).split('|');
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QString label = parts[i];
-        const QString patterns = QString(parts[i + 1]).replace(';', ' ');
+        QStringList patterns = parts[i + 1].split(';', Qt::SkipEmptyParts);
+        for (QString& pattern : patterns) {
+            pattern = local_pattern(pattern.trimmed());
+        }
         // Qt reads the patterns from the parentheses of the label.
         const qsizetype open = label.lastIndexOf('(');
         if (open >= 0) {
             label = label.left(open).trimmed();
         }
-        filters << QStringLiteral("%1 (%2)").arg(label, patterns);
+        filters << QStringLiteral("%1 (%2)").arg(label, patterns.join(' '));
     }
     return filters;
 }
@@ -62,24 +72,16 @@ std::optional<ChosenFile> QtPlatform::choose_file(const FileDialogRequest& reque
 }
 
 FileError QtPlatform::save_file(const std::string& path, const std::string& bytes) {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        return path + ": " + file.errorString().toStdString();
-    }
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-        static_cast<qint64>(bytes.size())) {
-        const std::string reason = file.errorString().toStdString();
-        file.cancelWriting();
-        return path + ": " + reason;
-    }
-    if (!file.commit()) {
-        return path + ": " + file.errorString().toStdString();
-    }
-    return std::nullopt;
+    return save_whole_file(path, bytes);
 }
 
 FileError QtPlatform::read_file(const std::string& path, std::string& bytes) {
-    return read_whole_file(path, bytes);
+    // Anything but a regular file is refused at once: reading a FIFO would freeze the window.
+    return read_whole_file(path, bytes, SpecialFiles::refuse);
+}
+
+bool QtPlatform::folder_is_writable(const std::string& folder) {
+    return hxr4c::folder_is_writable(folder);
 }
 
 void QtPlatform::message(const std::string& text) {

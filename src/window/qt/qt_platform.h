@@ -1,7 +1,7 @@
 #pragma once
-// The calculator's platform on Qt: file dialogs, QSaveFile, message boxes, the beep, the system's
-// viewer through QDesktopServices, the help window and the clipboard. Tests derive from it to
-// watch the beep and the viewer.
+// The calculator's platform on Qt: file dialogs, the shared file service, message boxes, the beep,
+// the system's viewer through QDesktopServices, the help window and the clipboard. Tests derive
+// from it to watch the beep and the viewer.
 
 #include <QPointer>
 #include <QWidget>
@@ -22,6 +22,7 @@ public:
     std::optional<ChosenFile> choose_file(const FileDialogRequest& request) override;
     FileError save_file(const std::string& path, const std::string& bytes) override;
     FileError read_file(const std::string& path, std::string& bytes) override;
+    bool folder_is_writable(const std::string& folder) override;
     void message(const std::string& text) override;
     void beep() override;
     bool open_document(const std::string& path_or_address) override;

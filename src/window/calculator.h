@@ -78,6 +78,11 @@ public:
     void export_Click();
     void import_Click();
 
+    // Reads the dimension file `file` as if it had been chosen in the import dialog: the same
+    // messages, and its name in the caption. The window imports a file named on its command line
+    // this way.
+    void import_file(const ChosenFile& file);
+
     // File menu `VRML_export`: the 3D model of the kite as the last redraw left it, written to the
     // chosen file and opened in the desktop's viewer for VRML worlds.
     void VRML_export_Click();

@@ -48,16 +48,19 @@ void Calculator::export_Click() {
 
 void Calculator::import_Click() {
     const auto chosen = platform_.choose_file(dimension_dialog(false));
-    if (!chosen) {
-        return;
+    if (chosen) {
+        import_file(*chosen);
     }
+}
+
+void Calculator::import_file(const ChosenFile& file) {
     std::string bytes;
-    if (const FileError error = platform_.read_file(chosen->path, bytes)) {
+    if (const FileError error = platform_.read_file(file.path, bytes)) {
         platform_.message("The dimension file could not be read: " + *error);
         return;
     }
     TextLineSource source(bytes);
-    read_dimension_file(source, kite_, chosen->title,
+    read_dimension_file(source, kite_, file.title,
                         [this](const std::string& text) { platform_.message(text); });
 }
 

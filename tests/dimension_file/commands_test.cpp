@@ -128,4 +128,54 @@ TEST(DimensionCommands, ExportThenImportOnAnotherCalculatorKeepsTheKite) {
     EXPECT_EQ(all_texts(second), all_texts(first));
 }
 
+// A file given without the dialog, as the window's command line gives one, is read as the
+// dialog's choice would be: the same messages, the same fields, the same caption.
+struct DirectImportCase {
+    const char* name;
+    std::vector<std::pair<size_t, std::string>> edits;  // 0-based line, new text
+    bool readable = true;
+};
+
+class DirectImport : public testing::TestWithParam<DirectImportCase> {};
+
+TEST_P(DirectImport, ReadsAsTheDialogsChoice) {
+    const DirectImportCase& row = GetParam();
+    Started writer;
+    writer.set({FieldName::B_length, 2}, "140.25");
+    std::vector<std::string> lines = crlf_lines(exported(writer.calc));
+    for (const auto& [line, text] : row.edits) {
+        lines[line] = text;
+    }
+    const std::string path = "/home/k/wing.HXR4C.txt";
+    const auto prepare = [&](Started& s) {
+        if (row.readable) {
+            s.platform.files[path] = join_crlf(lines);
+        }
+    };
+
+    Started by_dialog;
+    prepare(by_dialog);
+    by_dialog.platform.next_files = {path};
+    by_dialog.calc.import_Click();
+
+    Started direct;
+    prepare(direct);
+    direct.calc.import_file(ChosenFile{path, "wing.HXR4C.txt"});
+
+    EXPECT_TRUE(direct.platform.dialogs.empty());
+    EXPECT_EQ(direct.platform.messages, by_dialog.platform.messages);
+    EXPECT_EQ(direct.kite().form.caption, by_dialog.kite().form.caption);
+    EXPECT_EQ(all_texts(direct), all_texts(by_dialog));
+    // Each row changes what the start-up window shows, or says why it cannot.
+    Started untouched;
+    EXPECT_TRUE(!direct.platform.messages.empty() || all_texts(direct) != all_texts(untouched));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DirectImport,
+    testing::Values(DirectImportCase{"good", {}}, DirectImportCase{"bad_value", {{8, "B =\t0"}}},
+                    DirectImportCase{"bad_signature", {{0, "Kestrin DoduRide calculator "}}},
+                    DirectImportCase{"unreadable", {}, false}),
+    [](const testing::TestParamInfo<DirectImportCase>& info) { return info.param.name; });
+
 }  // namespace hxr4c::test

@@ -62,6 +62,8 @@ private slots:
     void links_data();
     void links();
     void a_missing_page_is_named_in_a_message();
+    void an_installed_program_finds_the_page_in_its_data_folder_data();
+    void an_installed_program_finds_the_page_in_its_data_folder();
 };
 
 void HelpTest::ctrl_h_shows_the_page_in_one_window_of_its_own() {
@@ -145,6 +147,38 @@ void HelpTest::a_missing_page_is_named_in_a_message() {
     QVERIFY2(message.contains(QDir(folder.path()).filePath(kPage)), qPrintable(message));
     QVERIFY(help_windows().empty() || !help_windows().front()->isVisible());
     QVERIFY(w->isVisible());
+}
+
+void HelpTest::an_installed_program_finds_the_page_in_its_data_folder_data() {
+    // Pages in a prefix as `cmake --install` lays it out: the program in bin, its data folder
+    // relative to it as the build configured it.
+    QTest::addColumn<QStringList>("pages");
+    QTest::addColumn<QString>("shown");
+    const QString installed = "bin/" HXR4C_DATA_FROM_PROGRAM "/" + kPage;
+    QTest::newRow("installed") << QStringList{installed} << installed;
+    QTest::newRow("beside the program first")
+        << QStringList{installed, "bin/" + kPage} << "bin/" + kPage;
+}
+
+void HelpTest::an_installed_program_finds_the_page_in_its_data_folder() {
+    QFETCH(QStringList, pages);
+    QFETCH(QString, shown);
+    QTemporaryDir prefix;
+    QVERIFY(prefix.isValid());
+    const QDir root(prefix.path());
+    QVERIFY(root.mkpath("bin"));
+    for (const QString& page : pages) {
+        const QString path = QDir::cleanPath(root.filePath(page));
+        QVERIFY(root.mkpath(QFileInfo(path).absolutePath()));
+        QVERIFY(QFile::copy(
+            QDir(QString::fromStdString(hxr4c::test::program_folder())).filePath(kPage), path));
+    }
+    Window w(root.filePath("bin").toStdString());
+    QTextBrowser* browser = shown_help(w);
+    QVERIFY(browser != nullptr);
+    QCOMPARE(browser->source().toLocalFile(), QDir::cleanPath(root.filePath(shown)));
+    QVERIFY(browser->toPlainText().contains("Bridling modes"));
+    QVERIFY(w.platform->messages.empty());
 }
 
 QTEST_MAIN(HelpTest)

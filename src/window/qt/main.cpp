@@ -2,21 +2,38 @@
 
 #include <QApplication>
 #include <QLocale>
-#include <cstdio>
+#include <iostream>
 
 #include "version.h"
+#include "window/qt/command_line.h"
 #include "window/qt/main_window.h"
 
 int main(int argc, char** argv) {
+    using namespace hxr4c;
+    // --help, --version and a wrong long option are answered before Qt looks for a display.
+    if (const auto status = answer_without_window(
+            parse_window_command_line({argv + 1, argv + argc}, QtOptions::still_in), std::cout,
+            std::cerr)) {
+        return *status;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName("hxr4c-calculator");
-    QApplication::setApplicationVersion(hxr4c::kVersionText);
-    const QStringList args = QApplication::arguments();
-    if (args.contains("--version")) {
-        std::printf("hxr4c-calculator %s\n", hxr4c::kVersionText);
-        return 0;
+    QApplication::setApplicationVersion(kVersionText);
+    // The desktop finds the menu entry and its icon by this name.
+    QGuiApplication::setDesktopFileName("org.example.hxr4c");
+    std::vector<std::string> args;
+    for (const QString& arg : QApplication::arguments().mid(1)) {
+        args.push_back(arg.toStdString());
     }
-    hxr4c::MainWindow window(QApplication::applicationDirPath().toStdString());
+    const auto parsed = parse_window_command_line(args, QtOptions::taken_out);
+    if (const auto status = answer_without_window(parsed, std::cout, std::cerr)) {
+        return *status;
+    }
+
+    MainWindow window(QApplication::applicationDirPath().toStdString());
     window.show();
+    if (const auto& file = std::get<WindowCommandLine>(parsed).file) {
+        window.import_file(*file);
+    }
     return QApplication::exec();
 }

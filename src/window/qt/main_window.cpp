@@ -1,6 +1,7 @@
 #include "window/qt/main_window.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLocale>
 #include <QMenuBar>
@@ -182,6 +183,14 @@ void MainWindow::refresh() {
     show_form(form, widgets_);
     setWindowTitle(QString::fromStdString(form.caption));
     plot_->update();
+}
+
+void MainWindow::import_file(const std::string& path) {
+    // The dialog answers with a full path; a relative one is read the same from anywhere.
+    const QFileInfo file(QString::fromStdString(path));
+    calculator_->import_file(
+        ChosenFile{file.absoluteFilePath().toStdString(), file.fileName().toStdString()});
+    refresh();
 }
 
 KeyOutcome MainWindow::key_typed(FieldId id, int key, Caret caret) {

@@ -30,6 +30,10 @@ public:
     // Copies the form state to the widgets.
     void refresh();
 
+    // Imports the dimension file at `path` (relative to the current folder) as if it had been
+    // chosen in File > Import: the file given on the command line, or by the desktop.
+    void import_file(const std::string& path);
+
     // Makes `action` run `command` as every menu command runs: the field holding the caret is
     // left first, as a Tab would leave it, then the command runs and the window shows its result.
     void connect_command(QAction* action, std::function<void()> command);

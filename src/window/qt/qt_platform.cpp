@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -102,8 +103,20 @@ bool QtPlatform::open_document(const std::string& path_or_address) {
 }
 
 bool QtPlatform::show_help(const std::string& path) {
-    const QString page = QString::fromStdString(path);
-    if (QFile file(page); !QFileInfo(page).isFile() || !file.open(QIODevice::ReadOnly)) {
+    // The page lies beside the program in the build folder; an installed program finds it in its
+    // data folder instead, as no page may lie beside /usr/bin/hxr4c-calculator.
+    const QFileInfo beside(QString::fromStdString(path));
+    const QString installed =
+        QDir(beside.absolutePath()).filePath(QStringLiteral(HXR4C_DATA_FROM_PROGRAM "/")) +
+        beside.fileName();
+    const auto readable = [](const QString& page) {
+        QFile file(page);
+        return QFileInfo(page).isFile() && file.open(QIODevice::ReadOnly);
+    };
+    const QString page = readable(beside.filePath()) ? beside.filePath()
+                         : readable(installed)       ? QDir::cleanPath(installed)
+                                                     : QString();
+    if (page.isEmpty()) {
         return false;
     }
     if (help_ == nullptr) {

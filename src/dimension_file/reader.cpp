@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "dimension_file/layout.h"
-#include "profile/checked_index.h"
-#include "profile/geometry.h"
+#include "wing_model/checked_index.h"
+#include "wing_model/checked_math.h"
 #include "wing_model/number_text.h"
 #include "wing_model/run_failure.h"
 

@@ -1,6 +1,6 @@
 #include "profile/plot.h"
 
-#include "profile/checked_index.h"
+#include "wing_model/checked_index.h"
 #include "profile/solver.h"
 #include "wing_model/run_failure.h"
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "wing_model/checked_math.h"
+
 namespace hxr4c {
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "wing_model/checked_math.h"
 #include "wing_model/run_failure.h"
 
 namespace hxr4c {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "profile/geometry.h"
+#include "wing_model/checked_math.h"
 
 namespace hxr4c {
 

@@ -1,6 +1,6 @@
 #include "wing_model/field_commits.h"
 
-#include "profile/geometry.h"
+#include "wing_model/checked_math.h"
 
 namespace hxr4c {
 

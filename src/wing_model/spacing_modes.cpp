@@ -1,6 +1,6 @@
 #include "wing_model/spacing_modes.h"
 
-#include "profile/geometry.h"
+#include "wing_model/checked_math.h"
 
 namespace hxr4c {
 

@@ -41,7 +41,7 @@ public:
 
 struct StartedKite {
     MemoryPlatform platform;
-    Calculator calc{platform, '.', "/bench"};
+    Calculator calc{platform, DecimalMark('.'), "/bench"};
     StartedKite() { calc.start(); }
 };
 

@@ -42,7 +42,7 @@ BENCHMARK(BM_Baseline300FloatOps);
 
 void BM_SolverHalf(benchmark::State& state) {
     SilentPlatform platform;
-    Calculator calc(platform, '.', ".");
+    Calculator calc(platform, DecimalMark('.'), ".");
     calc.start();
     Kite& kite = calc.kite();
     ProfileResults results;
@@ -58,7 +58,7 @@ BENCHMARK(BM_SolverHalf);
 
 void BM_PlotClickOntoNullSurface(benchmark::State& state) {
     SilentPlatform platform;
-    Calculator calc(platform, '.', ".");
+    Calculator calc(platform, DecimalMark('.'), ".");
     calc.start();
     const bool cascade = state.range(0) != 0;
     if (cascade) {

@@ -38,7 +38,7 @@ enum class Mode { standard, cascade };
 // The start-up kite after its first redraw, switched to cascade bridling and redrawn when asked.
 struct StartedKite {
     QuietPlatform platform;
-    Calculator calc{platform, '.', "/bench"};
+    Calculator calc{platform, DecimalMark('.'), "/bench"};
     explicit StartedKite(Mode mode) {
         calc.start();
         if (mode == Mode::cascade) {

@@ -142,7 +142,8 @@ int main(int argc, char** argv) {
 
     BatchPlatform platform(std::cerr);
     const char mark = line.decimal_mark != 0 ? line.decimal_mark : locale_decimal_mark();
-    Calculator calculator(platform, mark, program_folder(argc > 0 ? argv[0] : nullptr));
+    Calculator calculator(platform, DecimalMark(mark),
+                          program_folder(argc > 0 ? argv[0] : nullptr));
     calculator.start();
     Runner runner(calculator, platform, std::cerr);
     for (const Action& action : line.actions) {

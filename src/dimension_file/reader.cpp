@@ -19,9 +19,9 @@ std::string error_line(int N, std::string_view text) {
     return "error line " + std::to_string(N) + " : " + std::string(text);
 }
 
-std::string with_machine_mark(std::string_view text, const Separators& s) {
+std::string with_machine_mark(std::string_view text, DecimalMark mark) {
     std::string out(text);
-    std::replace(out.begin(), out.end(), s.other_separator, s.decimal_separator);
+    std::replace(out.begin(), out.end(), mark.other(), mark.symbol());
     return out;
 }
 
@@ -42,11 +42,7 @@ double whole_quotient(double a, double b) {
 class ImportRun {
 public:
     ImportRun(LineSource& source, Kite& kite, const MessageBox& message)
-        : source_(source),
-          kite_(kite),
-          model_(kite.model),
-          message_(message),
-          separators_{model_.decimal_separator, model_.other_separator} {}
+        : source_(source), kite_(kite), model_(kite.model), message_(message), mark_(kite.mark) {}
 
     ReadOutcome run(std::string_view file_title) {
         if (next_line() != kDimensionSignature) {
@@ -109,7 +105,7 @@ private:
 
     void value_line(char label, FieldName field, double& value) {
         const std::string_view line = next_line();
-        kite_.write(field, parse_value_line(line, label, N_, value, separators_, message_));
+        kite_.write(field, parse_value_line(line, label, N_, value, mark_, message_));
     }
 
     // The row's count line; false when the count does not fit the row, which ends the import.
@@ -117,8 +113,8 @@ private:
         const std::string_view line = next_line();
         const char letter = row_letter(row);
         double count = model_.bridles(row);
-        const std::string text = parse_value_line(line, letter, N_, count, separators_, message_);
-        const auto number = parse_number(text, separators_.decimal_separator);
+        const std::string text = parse_value_line(line, letter, N_, count, mark_, message_);
+        const auto number = parse_number(text, mark_.symbol());
         const double rounded = number ? round_half_even(*number) : 0;
         if (!(rounded >= 1 && rounded <= capacity(row))) {
             message_(error_line(N_, std::string("expected ") + letter +
@@ -143,14 +139,14 @@ private:
             if (first_tab == std::string_view::npos) {
                 continue;  // a line without any TAB leaves the bridle as it was, without a word
             }
-            const std::string kept = with_machine_mark(line.substr(first_tab + 1), separators_);
+            const std::string kept = with_machine_mark(line.substr(first_tab + 1), mark_);
             const size_t second_tab = kept.find('\t');
             if (second_tab == std::string::npos) {
                 message_(error_line(N_, "expected  TAB between fields"));
                 continue;
             }
             const std::string length_text = kept.substr(0, second_tab);
-            const auto length = parse_number(length_text, separators_.decimal_separator);
+            const auto length = parse_number(length_text, mark_.symbol());
             if (!length) {
                 message_(error_line(N_, "expected numeric value"));
                 return false;
@@ -168,8 +164,7 @@ private:
                 message_(error_line(N_, "expected  TAB between fields"));
                 continue;
             }
-            const auto flag =
-                parse_number(rest.substr(third_tab + 1), separators_.decimal_separator);
+            const auto flag = parse_number(rest.substr(third_tab + 1), mark_.symbol());
             if (!flag) {
                 throw RunFailure("brake flag is not a number");
             }
@@ -184,8 +179,7 @@ private:
 
     // The length as the field shows it, two decimals.
     double rounded_to_cents(double length) const {
-        const auto shown = parse_number(format_length(length, separators_.decimal_separator),
-                                        separators_.decimal_separator);
+        const auto shown = parse_number(format_length(length, mark_.symbol()), mark_.symbol());
         if (!shown) {
             throw RunFailure("length too large");
         }
@@ -213,7 +207,7 @@ private:
         kite_.form.caption = std::string(kFileCaptionPrefix) + std::string(file_title);
         kite_.form.extra_dart.visible = whole_quotient(model_.B_ref, model_.L_ref) == 6;
         const double surface = finite_or_fail(model_.A_ref * kite_.number(FieldName::D) / 10000);
-        kite_.write(FieldName::surface, format_fixed(surface, 2, separators_.decimal_separator));
+        kite_.write(FieldName::surface, format_fixed(surface, 2, mark_.symbol()));
         kite_.plot();
     }
 
@@ -221,17 +215,17 @@ private:
     Kite& kite_;
     WingModel& model_;
     const MessageBox& message_;
-    const Separators separators_;
+    const DecimalMark mark_;
     int N_ = 0;
 };
 
 }  // namespace
 
 std::string parse_value_line(std::string_view line, char label, int N, double& value,
-                             const Separators& separators, const MessageBox& message) {
+                             DecimalMark mark, const MessageBox& message) {
     const auto kept_value = [&](std::string_view reason) {
         message(error_line(N, reason));
-        return format_general(value, separators.decimal_separator);
+        return format_general(value, mark.symbol());
     };
     if (line.empty() || line.front() != label) {
         return kept_value(std::string("expected ") + label + " = string");
@@ -240,8 +234,8 @@ std::string parse_value_line(std::string_view line, char label, int N, double& v
     if (tab == std::string_view::npos) {
         return kept_value("expected TAB between fields");
     }
-    const std::string text = with_machine_mark(line.substr(tab + 1), separators);
-    const auto number = parse_number(text, separators.decimal_separator);
+    const std::string text = with_machine_mark(line.substr(tab + 1), mark);
+    const auto number = parse_number(text, mark.symbol());
     if (!number) {
         return kept_value("expected numeric value");
     }
@@ -249,7 +243,7 @@ std::string parse_value_line(std::string_view line, char label, int N, double& v
         return kept_value("expected positive value");
     }
     value = *number;
-    return format_length(value, separators.decimal_separator);
+    return format_length(value, mark.symbol());
 }
 
 ReadOutcome read_dimension_file(LineSource& source, Kite& kite, std::string_view file_title,

@@ -31,7 +31,7 @@ RowSnapshot take_row(const Kite& kite, const ProfileResults& results, Row row) {
 
 DimensionSnapshot take_snapshot(const Kite& kite, const ProfileResults& results) {
     DimensionSnapshot s;
-    s.mark = kite.model.decimal_separator;
+    s.mark = kite.mark;
     std::transform(kPlanformFields.begin(), kPlanformFields.end(), s.planform.begin(),
                    [&](FieldName name) { return kite.text(name); });
     s.surface = kite.text(FieldName::surface);

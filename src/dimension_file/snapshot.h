@@ -27,7 +27,7 @@ struct RowSnapshot {
 };
 
 struct DimensionSnapshot {
-    char mark = '.';                       // the machine's decimal mark
+    DecimalMark mark;                      // the machine's, as the window shows lengths
     std::array<std::string, 13> planform;  // texts of kPlanformFields
     std::string surface;
     std::string A_A;

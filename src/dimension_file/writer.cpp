@@ -16,7 +16,7 @@ constexpr std::string_view kBrakeText = "\t brake line = \t";
 // Feeds the sink until the first line that fails; after that nothing more is written.
 class Lines {
 public:
-    Lines(LineSink& sink, char mark) : sink_(sink), mark_(mark) {}
+    Lines(LineSink& sink, DecimalMark mark) : sink_(sink), mark_(mark.symbol()) {}
 
     bool ok() const { return ok_; }
     void fail() { ok_ = false; }

@@ -1,7 +1,7 @@
 #include "profile/plot.h"
 
-#include "wing_model/checked_index.h"
 #include "profile/solver.h"
+#include "wing_model/checked_index.h"
 #include "wing_model/run_failure.h"
 
 namespace hxr4c {
@@ -146,9 +146,8 @@ void plot_Click(Kite& kite, ProfileResults& results, PlotSurface& surface) {
             write_cascade_lengths(kite, results);
         }
         draw_rows(kite, results, bounds, surface);
-        const char mark = kite.machine_mark;
-        kite.write(FieldName::AoA, aoa_text(angle_of_attack(kite, results), mark));
-        kite.write(FieldName::Thickness, thickness_text(thickness_ratio(kite, results), mark));
+        kite.write(FieldName::AoA, aoa_text(angle_of_attack(kite, results), kite.mark));
+        kite.write(FieldName::Thickness, thickness_text(thickness_ratio(kite, results), kite.mark));
     } catch (const RunFailure&) {
         // The run ends here; what it already did stays.
     }

@@ -288,10 +288,12 @@ double thickness_ratio(const Kite& kite, const ProfileResults& r) {
     return checked_div(depth, length({pn.x - p1.x, pn.y - p1.y}));
 }
 
-std::string aoa_text(double degrees, char mark) { return format_fixed(degrees, 1, mark) + "°"; }
+std::string aoa_text(double degrees, DecimalMark mark) {
+    return format_fixed(degrees, 1, mark.symbol()) + "°";
+}
 
-std::string thickness_text(double ratio, char mark) {
-    return format_fixed(ratio * 100, 1, mark) + "%";
+std::string thickness_text(double ratio, DecimalMark mark) {
+    return format_fixed(ratio * 100, 1, mark.symbol()) + "%";
 }
 
 }  // namespace hxr4c

@@ -45,7 +45,7 @@ double angle_of_attack(const Kite& kite, const ProfileResults& results);
 double thickness_ratio(const Kite& kite, const ProfileResults& results);
 
 // Their texts: "##0.0°" and "##0.0%".
-std::string aoa_text(double degrees, char mark);
-std::string thickness_text(double ratio, char mark);
+std::string aoa_text(double degrees, DecimalMark mark);
+std::string thickness_text(double ratio, DecimalMark mark);
 
 }  // namespace hxr4c

@@ -44,10 +44,10 @@ std::optional<Row> primary_row(FieldName name) {
 
 }  // namespace
 
-Calculator::Calculator(Platform& platform, char machine_mark, std::string program_folder)
+Calculator::Calculator(Platform& platform, DecimalMark mark, std::string program_folder)
     : platform_(platform), program_folder_(std::move(program_folder)) {
-    kite_.machine_mark = machine_mark;
-    kite_.form = design_form(machine_mark);
+    kite_.mark = mark;
+    kite_.form = design_form(mark);
     kite_.events = this;
 }
 
@@ -82,7 +82,7 @@ bool Calculator::edit(FieldId id, const std::string& text) {
 }
 
 bool Calculator::paste(FieldId id, const std::string& text) {
-    return edit(id, is_typed_number(text, kite_.model.decimal_separator) ? text : std::string());
+    return edit(id, is_typed_number(text, kite_.mark.symbol()) ? text : std::string());
 }
 
 KeyOutcome Calculator::key_press(FieldId id, int key, Caret caret) {
@@ -90,7 +90,7 @@ KeyOutcome Calculator::key_press(FieldId id, int key, Caret caret) {
         return KeyOutcome::refuse;
     }
     const KeyOutcome outcome =
-        filter_key(kite_.form.field(id).text, caret, key, kite_.model.decimal_separator);
+        filter_key(kite_.form.field(id).text, caret, key, kite_.mark.symbol());
     if (outcome == KeyOutcome::refuse) {
         platform_.beep();
     }

@@ -16,9 +16,9 @@ namespace hxr4c {
 
 class Calculator final : private KiteEvents {
 public:
-    // `machine_mark` is the decimal mark of the machine's number formatting; `program_folder`
-    // holds the help page.
-    Calculator(Platform& platform, char machine_mark, std::string program_folder);
+    // `mark` is the decimal mark of the machine's number formatting; `program_folder` holds the
+    // help page.
+    Calculator(Platform& platform, DecimalMark mark, std::string program_folder);
     Calculator(const Calculator&) = delete;
     Calculator& operator=(const Calculator&) = delete;
 

@@ -5,7 +5,7 @@
 
 namespace hxr4c {
 
-Form design_form(char mark) {
+Form design_form(DecimalMark mark) {
     Form form;
     form.caption = kWindowCaption;
 
@@ -17,20 +17,20 @@ Form design_form(char mark) {
         f.text = "Text1";
         f.enabled = false;
     }
-    form.field({FieldName::A}).text = format_length(150, mark);
+    form.field({FieldName::A}).text = format_length(150, mark.symbol());
     form.field({FieldName::B_B}).text = "Text1";
     form.field({FieldName::C_C}).text = "Text1";
     for (const FieldName name : {FieldName::A_pri, FieldName::B_pri, FieldName::C_pri}) {
         TextField& f = form.field({name});
-        f.text = format_length(97.83, mark);
+        f.text = format_length(97.83, mark.symbol());
         f.visible = false;
     }
-    form.field({FieldName::handle, 0}).text = format_length(25, mark);
+    form.field({FieldName::handle, 0}).text = format_length(25, mark.symbol());
 
     const auto fill = [&](FieldName name, const auto& lengths) {
         int i = 0;
         for (const double length : lengths) {
-            form.field({name, i++}).text = format_length(length, mark);
+            form.field({name, i++}).text = format_length(length, mark.symbol());
         }
     };
     fill(FieldName::A_length, kBuiltInA);

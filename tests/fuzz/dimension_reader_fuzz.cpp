@@ -52,7 +52,7 @@ private:
 
 void import_and_export(std::string_view bytes, char mark) {
     FuzzPlatform platform(bytes);
-    Calculator calc(platform, mark, "/fuzz");
+    Calculator calc(platform, DecimalMark(mark), "/fuzz");
     calc.start();
     calc.import_Click();
     calc.export_Click();

@@ -23,8 +23,8 @@ namespace hxr4c {
 namespace {
 
 // The machine's decimal mark, as the system locale writes numbers.
-char machine_decimal_mark() {
-    return QLocale::system().decimalPoint() == QStringLiteral(",") ? ',' : '.';
+DecimalMark machine_decimal_mark() {
+    return DecimalMark(QLocale::system().decimalPoint() == QStringLiteral(",") ? ',' : '.');
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include <optional>
 
 #include "dimension_file/layout.h"
+#include "wing_model/bridle_rows.h"
 #include "wing_model/checked_index.h"
 #include "wing_model/checked_math.h"
 #include "wing_model/number_text.h"
+#include "wing_model/planform.h"
 #include "wing_model/run_failure.h"
 
 namespace hxr4c {
@@ -51,16 +53,9 @@ public:
             return ReadOutcome::ended_with_message;
         }
         skip(6);
-        double* const planform_refs[] = {&model_.A_ref, &model_.B_ref, &model_.C_ref, &model_.D_ref,
-                                         &model_.E_ref, &model_.F_ref, &model_.G_ref, &model_.H_ref,
-                                         &model_.K_ref, &model_.L_ref, &model_.M_ref, &model_.N_ref,
-                                         &model_.T_ref};
-        constexpr FieldName planform[] = {FieldName::A, FieldName::B, FieldName::C, FieldName::D,
-                                          FieldName::E, FieldName::F, FieldName::G, FieldName::H,
-                                          FieldName::K, FieldName::L, FieldName::M, FieldName::N,
-                                          FieldName::T};
-        for (size_t i = 0; i < std::size(planform); ++i) {
-            value_line(base_name(planform[i]).front(), planform[i], *planform_refs[i]);
+        for (const PlanformDimension& dimension : kPlanform) {
+            value_line(base_name(dimension.field).front(), dimension.field,
+                       model_.*dimension.reference);
         }
         skip(6);  // the area line is never read: the area follows from A_ref and D
         value_line('A', FieldName::A_A, model_.A_A_ref);
@@ -198,11 +193,7 @@ private:
             }
         }
         for (const Row row : {Row::B, Row::C}) {
-            for (int j = 0; j < capacity(row); ++j) {
-                const bool live = j < model_.bridles(row);
-                kite_.form.field({length_field(row), j}).visible = live;
-                kite_.form.check({brake_check(row), j}).visible = live;
-            }
+            show_bridles_in_use(kite_.form, row, model_.bridles(row));
         }
         kite_.form.caption = std::string(kFileCaptionPrefix) + std::string(file_title);
         kite_.form.extra_dart.visible = whole_quotient(model_.B_ref, model_.L_ref) == 6;

@@ -22,10 +22,6 @@ constexpr RowStyle kStyles[] = {
 
 bool checked(const Form& form, CheckName name) { return form.check({name}).value == 1; }
 
-struct Point {
-    double x, y;
-};
-
 // The row's bridle lines: each from its anchor (the bridle point, or the brake anchor for a brake
 // line) to its canopy point; in cascade bridling a pair shares one primary up to its junction.
 void draw_bridle_lines(const Kite& kite, const ProfileResults& r, Row row, PlotSurface& surface) {
@@ -33,12 +29,9 @@ void draw_bridle_lines(const Kite& kite, const ProfileResults& r, Row row, PlotS
     const Rgb color = kStyles[static_cast<int>(row)].lines;
     const int first = first_bridle_point(row);
     const int last = last_point(kite.model, row);
-    const auto anchor = [&](int p) -> Point {
-        const int flag = at(v.brake_flag, p);
-        return {flag * r.brake_anchor_x, flag * r.brake_anchor_y};
-    };
-    const auto canopy = [&](int p) -> Point { return {at(v.profile_x, p), at(v.profile_y, p)}; };
-    const auto draw = [&](Point from, Point to) {
+    const auto anchor = [&](int p) { return line_anchor(r, at(v.brake_flag, p)); };
+    const auto canopy = [&](int p) { return profile_point(v, p); };
+    const auto draw = [&](PlanePoint from, PlanePoint to) {
         surface.line(from.x, from.y, to.x, to.y, color);
     };
 
@@ -51,12 +44,12 @@ void draw_bridle_lines(const Kite& kite, const ProfileResults& r, Row row, PlotS
     int p = first;
     for (int j = 0; j < v.junctions; ++j) {
         if (at(v.junction_paired, j) == 1) {
-            const Point a = anchor(p);
-            const Point junction{a.x + at(v.junction_x, j), a.y + at(v.junction_y, j)};
+            const PlanePoint a = anchor(p);
+            const PlanePoint junction{a.x + at(v.junction_x, j), a.y + at(v.junction_y, j)};
             draw(a, junction);
             draw(junction, canopy(p));
             ++p;
-            const Point a2 = anchor(p);
+            const PlanePoint a2 = anchor(p);
             draw({a2.x + v.junction_x[static_cast<size_t>(j)],
                   a2.y + v.junction_y[static_cast<size_t>(j)]},
                  canopy(p));

@@ -8,6 +8,8 @@
 #include <span>
 #include <type_traits>
 
+#include "profile/geometry.h"
+#include "wing_model/checked_index.h"
 #include "wing_model/controls.h"
 
 namespace hxr4c {
@@ -61,5 +63,17 @@ struct ProfileResults {
     RowView row(Row r);
     ConstRowView row(Row r) const;
 };
+
+// Point k of a row's profile.
+template <bool Const>
+PlanePoint profile_point(const BasicRowView<Const>& row, int k) {
+    return {at(row.profile_x, k), at(row.profile_y, k)};
+}
+
+// Where the line ending at a point with brake flag `flag` starts: the brake anchor for a brake
+// line (flag 1), the bridle point at the origin otherwise (flag 0).
+inline PlanePoint line_anchor(const ProfileResults& results, int flag) {
+    return {flag * results.brake_anchor_x, flag * results.brake_anchor_y};
+}
 
 }  // namespace hxr4c

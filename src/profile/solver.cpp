@@ -13,15 +13,9 @@ namespace {
 // 75°, the direction from the bridle point to the first canopy point of every row.
 constexpr double kBaseAngle = 235.619445 / 180;
 
-PlanePoint point(RowView row, int k) { return {at(row.profile_x, k), at(row.profile_y, k)}; }
-
 void store_point(RowView row, int k, double x, double y) {
     at(row.profile_x, k) = to_single(x);
     at(row.profile_y, k) = to_single(y);
-}
-
-PlanePoint anchor_of(const ProfileResults& r, int flag) {
-    return {flag * r.brake_anchor_x, flag * r.brake_anchor_y};
 }
 
 // Places points first..last of a row, each where the circle of its step around the previous point
@@ -32,8 +26,8 @@ void place_points(Kite& kite, ProfileResults& r, Row row, std::span<const double
     const int first = first_bridle_point(row);
     const int last = last_point(kite.model, row);
     for (int k = first; k <= last; ++k) {
-        const PlanePoint previous = point(view, k - 1);
-        const PlanePoint anchor = anchor_of(r, at(view.brake_flag, k));
+        const PlanePoint previous = profile_point(view, k - 1);
+        const PlanePoint anchor = line_anchor(r, at(view.brake_flag, k));
         const CircleCrossing c = circle_intersection(previous.x, previous.y, at(step, k), anchor.x,
                                                      anchor.y, at(point_length, k));
         store_point(view, k, c.x, c.y);
@@ -46,11 +40,6 @@ void place_first_point(RowView view, double length) {
 }
 
 double length(PlanePoint p) { return checked_sqrt(p.x * p.x + p.y * p.y); }
-
-PlanePoint row_a_point(const ProfileResults& r, int k) {
-    const ConstRowView a = r.row(Row::A);
-    return {at(a.profile_x, k), at(a.profile_y, k)};
-}
 
 }  // namespace
 
@@ -227,7 +216,7 @@ void line_pass(const Kite& kite, ProfileResults& r, const SolveWork& w) {
                 at(v.junction_x, j) = to_single(P * std::cos(mu));
                 at(v.junction_y, j) = to_single(P * std::sin(mu));
                 at(v.junction_paired, j) = 1;
-                const PlanePoint anchor = anchor_of(r, flag);
+                const PlanePoint anchor = line_anchor(r, flag);
                 for (const int p : {d, d + 1}) {
                     const double dx =
                         at(v.profile_x, p) - (anchor.x + v.junction_x[static_cast<size_t>(j)]);
@@ -265,9 +254,9 @@ void write_cascade_lengths(Kite& kite, const ProfileResults& r) {
 
 double angle_of_attack(const Kite& kite, const ProfileResults& r) {
     const int nA = kite.model.A_bridles;
-    const PlanePoint M = row_a_point(r, nA / 2);
-    const PlanePoint p1 = row_a_point(r, 1);
-    const PlanePoint pn = row_a_point(r, nA + 1);
+    const PlanePoint M = profile_point(r.row(Row::A), nA / 2);
+    const PlanePoint p1 = profile_point(r.row(Row::A), 1);
+    const PlanePoint pn = profile_point(r.row(Row::A), nA + 1);
     const PlanePoint D{pn.x - p1.x, pn.y - p1.y};
     const double c = checked_div(D.y * -M.x + D.x * M.y, length(D) * length(M));
     return finite_or_fail((180 / kPi) * arc_cos(c));
@@ -275,12 +264,12 @@ double angle_of_attack(const Kite& kite, const ProfileResults& r) {
 
 double thickness_ratio(const Kite& kite, const ProfileResults& r) {
     const int nA = kite.model.A_bridles;
-    const PlanePoint p1 = row_a_point(r, 1);
-    const PlanePoint pn = row_a_point(r, nA + 1);
+    const PlanePoint p1 = profile_point(r.row(Row::A), 1);
+    const PlanePoint pn = profile_point(r.row(Row::A), nA + 1);
     double depth = 0;
     for (int k = 2; k <= nA; ++k) {
-        const PlanePoint anchor = anchor_of(r, at(std::span(r.A.brake_flag), k));
-        const PlanePoint pk = row_a_point(r, k);
+        const PlanePoint anchor = line_anchor(r, at(std::span(r.A.brake_flag), k));
+        const PlanePoint pk = profile_point(r.row(Row::A), k);
         const PlanePoint q =
             line_intersection(p1.x, p1.y, pn.x, pn.y, anchor.x, anchor.y, pk.x, pk.y);
         depth = std::max(depth, length({pk.x - q.x, pk.y - q.y}));

@@ -1,5 +1,6 @@
 #include "wing_model/design_form.h"
 
+#include "wing_model/bridle_rows.h"
 #include "wing_model/built_in_kite.h"
 #include "wing_model/number_text.h"
 
@@ -39,13 +40,10 @@ Form design_form(DecimalMark mark) {
     form.field({FieldName::C_length, 6}).visible = false;
     form.field({FieldName::C_length, 7}).visible = false;
 
-    // Only the outer bridles can carry a brake line.
-    for (int i = 0; i < 6; ++i) {
-        form.check({CheckName::Check_brake_A, i}).enabled = false;
-    }
-    for (int i = 0; i < 4; ++i) {
-        form.check({CheckName::Check_brake_B, i}).enabled = false;
-        form.check({CheckName::Check_brake_C, i}).enabled = false;
+    for (const Row row : kRows) {
+        for (int i = 0; i < first_brake_entry(row); ++i) {
+            form.check({brake_check(row), i}).enabled = false;
+        }
     }
     form.check({CheckName::Check_brake_A, 10}).value = 1;
     form.check({CheckName::Check_brake_A, 11}).value = 1;

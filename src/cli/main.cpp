@@ -5,7 +5,7 @@
 #include <iostream>
 
 #include "cli/actions.h"
-#include "cli/batch_platform.h"
+#include "platform/batch/batch_platform.h"
 #include "cli/state_json.h"
 #include "version.h"
 #include "window/bridle_counts.h"

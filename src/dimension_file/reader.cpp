@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "dimension_file/layout.h"
+#include "dimension_file/fixed_texts.h"
 #include "wing_model/bridle_rows.h"
 #include "wing_model/checked_index.h"
 #include "wing_model/checked_math.h"

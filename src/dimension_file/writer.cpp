@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "dimension_file/layout.h"
+#include "dimension_file/fixed_texts.h"
 #include "wing_model/author_address.h"
 #include "wing_model/number_text.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "profile/plot_surface.h"
+#include "profile/display_list.h"
 #include "profile/profile_results.h"
-#include "window/platform.h"
+#include "platform/platform.h"
 #include "wing_model/key_filter.h"
 #include "wing_model/kite.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "dimension_file/layout.h"
+#include "dimension_file/fixed_texts.h"
 #include "window/calculator.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "files/folder_check.h"
+#include "platform/files/folder_check.h"
 
 namespace hxr4c::test {
 

@@ -8,7 +8,7 @@
 
 #include "window/calculator.h"
 #include "window/qt/form_widgets.h"
-#include "window/qt/qt_platform.h"
+#include "platform/qt/qt_platform.h"
 
 namespace hxr4c {
 

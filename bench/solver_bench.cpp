@@ -27,6 +27,15 @@ public:
     std::string documents_folder() override { return "/tmp"; }
 };
 
+// A surface that draws nothing, for measuring the run itself.
+class NullSurface final : public PlotSurface {
+public:
+    void clear() override {}
+    void set_scale(double, double, double, double) override {}
+    void set_line_width(int) override {}
+    void line(double, double, double, double, Rgb) override {}
+};
+
 void BM_Baseline300FloatOps(benchmark::State& state) {
     double x = 0.3;
     for (auto _ : state) {
@@ -69,7 +78,7 @@ void BM_PlotClickOntoNullSurface(benchmark::State& state) {
     ProfileResults results;
     NullSurface surface;
     for (auto _ : state) {
-        plot_Click(calc.kite(), results, surface);
+        solve_and_draw(calc.kite(), results, surface);
     }
     state.SetLabel(cascade ? "cascade, all rows" : "standard, all rows");
 }

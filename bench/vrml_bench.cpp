@@ -43,7 +43,7 @@ struct StartedKite {
         calc.start();
         if (mode == Mode::cascade) {
             calc.click_option(1);
-            calc.click_plot();
+            calc.plot_Click();
         }
     }
 };

@@ -5,8 +5,8 @@
 #include <iostream>
 
 #include "cli/actions.h"
-#include "platform/batch/batch_platform.h"
 #include "cli/state_json.h"
+#include "platform/batch/batch_platform.h"
 #include "version.h"
 #include "window/bridle_counts.h"
 #include "window/calculator.h"
@@ -44,7 +44,7 @@ public:
     int operator()(const ClickAction& click) {
         bool done = true;
         switch (click.target) {
-            case ClickAction::Target::plot: calc_.click_plot(); break;
+            case ClickAction::Target::plot: calc_.plot_Click(); break;
             case ClickAction::Target::option: done = calc_.click_option(click.option); break;
             case ClickAction::Target::check: done = calc_.click(click.check); break;
         }
@@ -83,7 +83,7 @@ public:
             std::cout << json << std::flush;
             return -1;
         }
-        if (const FileError error = calc_.platform().save_file(state.path, json)) {
+        if (const FileError error = platform_.save_file(state.path, json)) {
             err_ << "hxr4c: cannot write the state: " << *error << '\n';
             return 1;
         }

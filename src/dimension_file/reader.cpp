@@ -41,6 +41,34 @@ double whole_quotient(double a, double b) {
     return std::trunc(finite_or_fail(whole_a / whole_b));
 }
 
+// Checks a one-value line `line` (line number N) whose label starts with `label`. On success
+// stores the number into `value` and returns it as "##0.00"; otherwise shows the reason, leaves
+// `value` alone and returns it in general form. The caller puts the returned text into the field.
+std::string parse_value_line(std::string_view line, char label, int N, double& value,
+                             DecimalMark mark, const MessageBox& message) {
+    const auto kept_value = [&](std::string_view reason) {
+        message(error_line(N, reason));
+        return format_general(value, mark.symbol());
+    };
+    if (line.empty() || line.front() != label) {
+        return kept_value(std::string("expected ") + label + " = string");
+    }
+    const size_t tab = line.find('\t');
+    if (tab == std::string_view::npos) {
+        return kept_value("expected TAB between fields");
+    }
+    const std::string text = with_machine_mark(line.substr(tab + 1), mark);
+    const auto number = parse_number(text, mark.symbol());
+    if (!number) {
+        return kept_value("expected numeric value");
+    }
+    if (!(*number > 0)) {
+        return kept_value("expected positive value");
+    }
+    value = *number;
+    return format_length(value, mark.symbol());
+}
+
 class ImportRun {
 public:
     ImportRun(LineSource& source, Kite& kite, const MessageBox& message)
@@ -199,7 +227,7 @@ private:
         kite_.form.extra_dart.visible = whole_quotient(model_.B_ref, model_.L_ref) == 6;
         const double surface = finite_or_fail(model_.A_ref * kite_.number(FieldName::D) / 10000);
         kite_.write(FieldName::surface, format_fixed(surface, 2, mark_.symbol()));
-        kite_.plot();
+        kite_.plot_Click();
     }
 
     LineSource& source_;
@@ -211,31 +239,6 @@ private:
 };
 
 }  // namespace
-
-std::string parse_value_line(std::string_view line, char label, int N, double& value,
-                             DecimalMark mark, const MessageBox& message) {
-    const auto kept_value = [&](std::string_view reason) {
-        message(error_line(N, reason));
-        return format_general(value, mark.symbol());
-    };
-    if (line.empty() || line.front() != label) {
-        return kept_value(std::string("expected ") + label + " = string");
-    }
-    const size_t tab = line.find('\t');
-    if (tab == std::string_view::npos) {
-        return kept_value("expected TAB between fields");
-    }
-    const std::string text = with_machine_mark(line.substr(tab + 1), mark);
-    const auto number = parse_number(text, mark.symbol());
-    if (!number) {
-        return kept_value("expected numeric value");
-    }
-    if (!(*number > 0)) {
-        return kept_value("expected positive value");
-    }
-    value = *number;
-    return format_length(value, mark.symbol());
-}
 
 ReadOutcome read_dimension_file(LineSource& source, Kite& kite, std::string_view file_title,
                                 const MessageBox& message) {

@@ -22,6 +22,45 @@ constexpr RowStyle kStyles[] = {
 
 bool checked(const Form& form, CheckName name) { return form.check({name}).value == 1; }
 
+// Running bounds over every drawn coordinate, x and y together, in single precision.
+struct PlotBounds {
+    float minimum = 10000000.0f;
+    float maximum = -10000000.0f;
+    void fold(float x, float y);
+};
+
+void PlotBounds::fold(float x, float y) {
+    if (!(x >= minimum)) {
+        minimum = x;
+    }
+    if (!(y >= minimum)) {
+        minimum = y;
+    }
+    if (x > maximum) {
+        maximum = x;
+    }
+    if (y > maximum) {
+        maximum = y;
+    }
+}
+
+PlotBounds drawing_bounds(const Form& form, const WingModel& model, const ProfileResults& r) {
+    PlotBounds bounds;
+    for (const Row row : kRows) {
+        if (!checked(form, show_check(row))) {
+            continue;
+        }
+        const ConstRowView v = r.row(row);
+        for (int k = 0; k <= last_point(model, row); ++k) {
+            bounds.fold(at(v.profile_x, k), at(v.profile_y, k));
+        }
+    }
+    if (checked(form, CheckName::show_lines)) {
+        bounds.fold(static_cast<float>(r.brake_anchor_x), static_cast<float>(r.brake_anchor_y));
+    }
+    return bounds;
+}
+
 // The row's bridle lines: each from its anchor (the bridle point, or the brake anchor for a brake
 // line) to its canopy point; in cascade bridling a pair shares one primary up to its junction.
 void draw_bridle_lines(const Kite& kite, const ProfileResults& r, Row row, PlotSurface& surface) {
@@ -97,39 +136,7 @@ void draw_rows(Kite& kite, const ProfileResults& r, const PlotBounds& bounds,
 
 }  // namespace
 
-void PlotBounds::fold(float x, float y) {
-    if (!(x >= minimum)) {
-        minimum = x;
-    }
-    if (!(y >= minimum)) {
-        minimum = y;
-    }
-    if (x > maximum) {
-        maximum = x;
-    }
-    if (y > maximum) {
-        maximum = y;
-    }
-}
-
-PlotBounds drawing_bounds(const Form& form, const WingModel& model, const ProfileResults& r) {
-    PlotBounds bounds;
-    for (const Row row : kRows) {
-        if (!checked(form, show_check(row))) {
-            continue;
-        }
-        const ConstRowView v = r.row(row);
-        for (int k = 0; k <= last_point(model, row); ++k) {
-            bounds.fold(at(v.profile_x, k), at(v.profile_y, k));
-        }
-    }
-    if (checked(form, CheckName::show_lines)) {
-        bounds.fold(static_cast<float>(r.brake_anchor_x), static_cast<float>(r.brake_anchor_y));
-    }
-    return bounds;
-}
-
-void plot_Click(Kite& kite, ProfileResults& results, PlotSurface& surface) {
+void solve_and_draw(Kite& kite, ProfileResults& results, PlotSurface& surface) {
     try {
         SolveWork work;
         solve_rows(kite, results, work);

@@ -15,13 +15,4 @@ public:
     virtual void line(double x1, double y1, double x2, double y2, Rgb color) = 0;
 };
 
-// A surface that draws nothing, for measuring the run itself.
-class NullSurface final : public PlotSurface {
-public:
-    void clear() override {}
-    void set_scale(double, double, double, double) override {}
-    void set_line_width(int) override {}
-    void line(double, double, double, double, Rgb) override {}
-};
-
 }  // namespace hxr4c

@@ -105,7 +105,7 @@ void Calculator::leave(FieldId id) {
 void Calculator::validate(FieldId id) {
     if (bridle_row(id.name)) {
         // A bridle's length reaches the profile when its field is left.
-        run_handler([&] { kite_.plot(); });
+        plot_Click();
     } else {
         commit_on_leaving(id);
     }
@@ -149,7 +149,7 @@ bool Calculator::click(CheckId id) {
 
 void Calculator::check_clicked(CheckId) {
     // Every check box of the window, brake or show, redraws on its click.
-    run_handler([&] { kite_.plot(); });
+    plot_Click();
 }
 
 bool Calculator::click_option(int entry) {
@@ -160,10 +160,6 @@ bool Calculator::click_option(int entry) {
     run_handler([&] { set_bridling_mode(kite_); });
     return true;
 }
-
-void Calculator::click_plot() { plot_Click(); }
-
-void Calculator::paint() { plot_Click(); }
 
 bool Calculator::bridle_counts_ok(std::string_view c_bridles, std::string_view b_bridles) {
     if (!is_c_bridles_item(c_bridles) || !is_b_bridles_item(b_bridles)) {
@@ -182,7 +178,7 @@ void Calculator::plot_Click() {
         bool& flag;
         ~Reset() { flag = false; }
     } reset{plotting_};
-    hxr4c::plot_Click(kite_, results_, picture_);
+    solve_and_draw(kite_, results_, picture_);
 }
 
 void Calculator::Copy_Click() {

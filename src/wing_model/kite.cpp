@@ -35,9 +35,9 @@ void Kite::set_check(CheckId id, int value) {
     }
 }
 
-void Kite::plot() {
+void Kite::plot_Click() {
     if (events != nullptr) {
-        events->plot();
+        events->plot_Click();
     }
 }
 

@@ -13,12 +13,12 @@
 namespace hxr4c {
 
 // What a program write sets off: the change handling of a field, the click handling of a check
-// box, and the one redraw operation. The window logic implements it.
+// box, and the one recompute and redraw, plot_Click. The window logic implements it.
 class KiteEvents {
 public:
     virtual void field_changed(FieldId id) = 0;
     virtual void check_clicked(CheckId id) = 0;
-    virtual void plot() = 0;
+    virtual void plot_Click() = 0;
 
 protected:
     ~KiteEvents() = default;
@@ -43,8 +43,8 @@ struct Kite {
     // Sets a check box; when the value changes, its click handling runs before this returns.
     void set_check(CheckId id, int value);
 
-    // plot_Click, the recompute and redraw.
-    void plot();
+    // The recompute and redraw.
+    void plot_Click();
 
     const std::string& text(FieldId id) const { return form.field(id).text; }
     const std::string& text(FieldName name) const { return form.field(FieldId{name}).text; }

@@ -21,7 +21,7 @@ void commit_spacing(Kite& kite, FieldName field, double& reference, Lower lower,
         kite.write(field, kite.format(upper()));
     }
     reference = kite.number(field);
-    kite.plot();
+    kite.plot_Click();
 }
 
 }  // namespace

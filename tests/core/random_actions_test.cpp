@@ -55,7 +55,7 @@ public:
                 s_.calc.bridle_counts_ok(c, b);
                 return "bridles C=" + c + " B=" + b;
             }
-            default: s_.calc.click_plot(); return "plot";
+            default: s_.calc.plot_Click(); return "plot";
         }
     }
 

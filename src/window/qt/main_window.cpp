@@ -43,7 +43,7 @@ MainWindow::MainWindow(const std::string& program_folder, std::unique_ptr<QtPlat
     build_menus();
     plot_->set_picture(&calculator_->picture());
     connect(plot_, &PlotWidget::clicked, this, [this] {
-        calculator_->click_plot();
+        calculator_->plot_Click();
         refresh();
     });
 
@@ -52,7 +52,7 @@ MainWindow::MainWindow(const std::string& program_folder, std::unique_ptr<QtPlat
     refresh();
     // Every later repaint of the whole window by the window system recomputes the picture.
     repaint_watch_ = std::make_unique<RepaintWatch>(*this, [this] {
-        calculator_->paint();
+        calculator_->plot_Click();
         refresh();
     });
 }

@@ -4,6 +4,8 @@
 // parallel lines, an arc cosine outside its domain, an overflow) as a RunFailure instead of
 // returning a number that is not finite.
 
+#include "wing_model/checked_math.h"
+
 namespace hxr4c {
 
 // π as the kite's formulas write it.
@@ -33,5 +35,8 @@ PlanePoint line_intersection(double x1, double y1, double x2, double y2, double 
 
 // Arc cosine in radians of c in -1..1; arc_cos(1) is 0 exactly and arc_cos(-1) is π.
 double arc_cos(double c);
+
+// The distance of p from the origin.
+inline double length(PlanePoint p) { return checked_sqrt(p.x * p.x + p.y * p.y); }
 
 }  // namespace hxr4c

@@ -62,6 +62,7 @@ struct ProfileResults {
 
     RowView row(Row r);
     ConstRowView row(Row r) const;
+    PlanePoint brake_anchor() const { return {brake_anchor_x, brake_anchor_y}; }
 };
 
 // Point k of a row's profile.
@@ -72,8 +73,11 @@ PlanePoint profile_point(const BasicRowView<Const>& row, int k) {
 
 // Where the line ending at a point with brake flag `flag` starts: the brake anchor for a brake
 // line (flag 1), the bridle point at the origin otherwise (flag 0).
+inline PlanePoint line_anchor(PlanePoint brake_anchor, int flag) {
+    return {flag * brake_anchor.x, flag * brake_anchor.y};
+}
 inline PlanePoint line_anchor(const ProfileResults& results, int flag) {
-    return {flag * results.brake_anchor_x, flag * results.brake_anchor_y};
+    return line_anchor(results.brake_anchor(), flag);
 }
 
 }  // namespace hxr4c

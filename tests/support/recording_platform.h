@@ -1,5 +1,7 @@
 #pragma once
-// A platform for tests that records every call and answers file dialogs from a queue.
+// A platform for tests, benchmarks and the fuzzer: it records every call, answers file dialogs
+// from a queue and keeps files in memory. Only whether a folder takes new files is the machine's
+// answer.
 
 #include <deque>
 #include <map>

@@ -177,7 +177,8 @@ TEST(FailurePath, AFailureInTheFirstATriangleKeepsTheOldResults) {
 TEST(FailurePath, AFieldThatIsNotANumberEndsTheRunQuietly) {
     Started s;
     const auto picture = s.calc.picture().ops();
-    s.kite().form.field({FieldName::H}).text = "x";
+    // Assigned from a string, not a literal: GCC 12's -O3 warns falsely (-Wrestrict) on the latter.
+    s.kite().form.field({FieldName::H}).text = std::string("x");
     s.calc.plot_Click();
     EXPECT_EQ(s.calc.picture().ops(), picture);
     EXPECT_EQ(s.text(FieldName::AoA), "6.5°");

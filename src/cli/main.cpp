@@ -1,6 +1,7 @@
 // hxr4c: the calculator without its window, driven by actions on the command line.
 
 #include <clocale>
+#include <exception>
 #include <fstream>
 #include <iostream>
 
@@ -121,9 +122,7 @@ private:
     std::ostream& err_;
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const auto parsed = parse_command_line(args);
     if (const auto* error = std::get_if<std::string>(&parsed)) {
@@ -152,4 +151,16 @@ int main(int argc, char** argv) {
         }
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (...) {
+        // No exception is meant to get this far: one that does is a bug, and ends the tool as an
+        // escaping exception would, with the C++ runtime's message on stderr.
+        std::terminate();
+    }
 }

@@ -6,6 +6,47 @@
 
 namespace hxr4c {
 
+namespace {
+
+// The brake boxes (only the outer bridles can carry a brake line; A11, A12, C5 to C8 do), the
+// show boxes and show_lines.
+void set_design_checks(Form& form) {
+    for (const Row row : kRows) {
+        for (int i = 0; i < first_brake_entry(row); ++i) {
+            form.check({brake_check(row), i}).enabled = false;
+        }
+    }
+    form.check({CheckName::Check_brake_A, 10}).value = 1;
+    form.check({CheckName::Check_brake_A, 11}).value = 1;
+    for (int i = 4; i < 8; ++i) {
+        form.check({CheckName::Check_brake_C, i}).value = 1;
+    }
+    form.check({CheckName::Check_brake_C, 6}).visible = false;
+    form.check({CheckName::Check_brake_C, 7}).visible = false;
+    form.check({CheckName::Check_show_A}).value = 1;
+    form.check({CheckName::show_lines}).value = 1;
+}
+
+void set_design_labels(Form& form) {
+    form.label({LabelName::A_profile}).caption = "A profile";
+    form.label({LabelName::B_profile}).caption = "B profile";
+    form.label({LabelName::C_profile}).caption = "C profile";
+    form.label({LabelName::handle_label}).caption = "Handle";
+    for (int i = 0; i < 3; ++i) {
+        form.label({LabelName::Label3, i}).caption = "bridle length";
+    }
+    const char* primaries[] = {"A primary", "B primary", "C primary"};
+    int n = 0;
+    for (const LabelName name :
+         {LabelName::A_pri_label, LabelName::B_pri_label, LabelName::C_pri_label}) {
+        Label& label = form.label({name});
+        label.caption = primaries[n++];
+        label.visible = false;
+    }
+}
+
+}  // namespace
+
 Form design_form(DecimalMark mark) {
     Form form;
     form.caption = kWindowCaption;
@@ -40,36 +81,8 @@ Form design_form(DecimalMark mark) {
     form.field({FieldName::C_length, 6}).visible = false;
     form.field({FieldName::C_length, 7}).visible = false;
 
-    for (const Row row : kRows) {
-        for (int i = 0; i < first_brake_entry(row); ++i) {
-            form.check({brake_check(row), i}).enabled = false;
-        }
-    }
-    form.check({CheckName::Check_brake_A, 10}).value = 1;
-    form.check({CheckName::Check_brake_A, 11}).value = 1;
-    for (int i = 4; i < 8; ++i) {
-        form.check({CheckName::Check_brake_C, i}).value = 1;
-    }
-    form.check({CheckName::Check_brake_C, 6}).visible = false;
-    form.check({CheckName::Check_brake_C, 7}).visible = false;
-    form.check({CheckName::Check_show_A}).value = 1;
-    form.check({CheckName::show_lines}).value = 1;
-
-    form.label({LabelName::A_profile}).caption = "A profile";
-    form.label({LabelName::B_profile}).caption = "B profile";
-    form.label({LabelName::C_profile}).caption = "C profile";
-    form.label({LabelName::handle_label}).caption = "Handle";
-    for (int i = 0; i < 3; ++i) {
-        form.label({LabelName::Label3, i}).caption = "bridle length";
-    }
-    const char* primaries[] = {"A primary", "B primary", "C primary"};
-    int n = 0;
-    for (const LabelName name :
-         {LabelName::A_pri_label, LabelName::B_pri_label, LabelName::C_pri_label}) {
-        Label& label = form.label({name});
-        label.caption = primaries[n++];
-        label.visible = false;
-    }
+    set_design_checks(form);
+    set_design_labels(form);
     form.extra_dart.visible = false;
     return form;
 }

@@ -125,8 +125,8 @@ QWidget* MainWindow::build_regions() {
 }
 
 void MainWindow::build_menus() {
-    const auto add = [this](QMenu* menu, const char* name, const QString& caption,
-                            const QKeySequence& shortcut = {}) {
+    const auto add = [](QMenu* menu, const char* name, const QString& caption,
+                        const QKeySequence& shortcut = {}) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(name);
         action->setShortcut(shortcut);

@@ -80,15 +80,22 @@ void BM_SolverPhases(benchmark::State& state) {
         r.brake_anchor_y = anchor.y;
         for (const Row row : kRows) {
             const RowView view = r.row(row);
-            const RowWalk walk =
-                place_row({first_bridle_point(row), last_point(m, row), steps.row(row),
-                           lengths.row(row), view.brake_flag, anchor},
-                          view.profile_x, view.profile_y);
+            const RowWalk walk = place_row({.first = first_bridle_point(row),
+                                            .last = last_point(m, row),
+                                            .step = steps.row(row),
+                                            .point_length = lengths.row(row),
+                                            .brake_flag = view.brake_flag,
+                                            .brake_anchor = anchor},
+                                           view.profile_x, view.profile_y);
             benchmark::DoNotOptimize(walk.placed);
         }
         for (const Row row : {Row::C, Row::B, Row::A}) {
-            find_junctions({first_bridle_point(row), last_point(m, row), kite.primary,
-                            lengths.row(row), m.length_std(row), anchor},
+            find_junctions({.first = first_bridle_point(row),
+                            .last = last_point(m, row),
+                            .primary = kite.primary,
+                            .point_length = lengths.row(row),
+                            .length_std = m.length_std(row),
+                            .brake_anchor = anchor},
                            r.row(row));
         }
         benchmark::DoNotOptimize(angle_of_attack(r, m.A_bridles));

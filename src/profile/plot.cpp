@@ -51,7 +51,7 @@ void read_brake_flags(const Kite& kite, Row row, std::span<std::int16_t> flags) 
 
 // The handle's field and caption show while row A has a brake line. Without one, row B has none
 // either: its brake boxes are cleared, each running its click handling.
-void show_handle(Kite& kite, bool braked) {
+void follow_row_A_brake(Kite& kite, bool braked) {
     if (!braked) {
         for (int i = 0; i < kite.model.B_bridles; ++i) {
             kite.set_check({CheckName::Check_brake_B, i}, 0);
@@ -74,10 +74,13 @@ void colour_bridles(Form& form, Row row, const RowWalk& walk) {
 void hang_row(Kite& kite, ProfileResults& results, Row row, const CanopySteps& steps,
               const PointLengths& lengths) {
     const RowView view = results.row(row);
-    const RowHanging hanging{first_bridle_point(row), last_point(kite.model, row),
-                             steps.row(row),          lengths.row(row),
-                             view.brake_flag,         results.brake_anchor()};
-    const RowWalk walk = place_row(hanging, view.profile_x, view.profile_y);
+    const RowWalk walk = place_row({.first = first_bridle_point(row),
+                                    .last = last_point(kite.model, row),
+                                    .step = steps.row(row),
+                                    .point_length = lengths.row(row),
+                                    .brake_flag = view.brake_flag,
+                                    .brake_anchor = results.brake_anchor()},
+                                   view.profile_x, view.profile_y);
     colour_bridles(kite.form, row, walk);
     if (walk.failure) {
         throw *walk.failure;
@@ -97,7 +100,7 @@ PointLengths hang_rows(Kite& kite, ProfileResults& results) {
     const BrakeSpan span = brake_span(steps.A, results.A.brake_flag, kite.model.A_bridles, R);
     const double offset =
         span.braked() ? handle_offset(span, kite.number({FieldName::handle, 0}), R) : 0;
-    show_handle(kite, span.braked());
+    follow_row_A_brake(kite, span.braked());
     const PlanePoint anchor = brake_anchor(span, offset);
     results.brake_anchor_x = anchor.x;
     results.brake_anchor_y = anchor.y;
@@ -113,10 +116,13 @@ PointLengths hang_rows(Kite& kite, ProfileResults& results) {
 // The line pass, rows C, B and A, each with its primary's length as its field shows it.
 void pair_lines(const Kite& kite, ProfileResults& results, const PointLengths& lengths) {
     for (const Row row : {Row::C, Row::B, Row::A}) {
-        const RowLines lines{first_bridle_point(row),         last_point(kite.model, row),
-                             kite.number(primary_field(row)), lengths.row(row),
-                             kite.model.length_std(row),      results.brake_anchor()};
-        find_junctions(lines, results.row(row));
+        find_junctions({.first = first_bridle_point(row),
+                        .last = last_point(kite.model, row),
+                        .primary = kite.number(primary_field(row)),
+                        .point_length = lengths.row(row),
+                        .length_std = kite.model.length_std(row),
+                        .brake_anchor = results.brake_anchor()},
+                       results.row(row));
     }
 }
 

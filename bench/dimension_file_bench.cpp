@@ -7,53 +7,25 @@
 #include <memory>
 #include <string>
 
-#include "window/calculator.h"
+#include "support/fixtures.h"
 
 namespace {
 
-using namespace hxr4c;
+using hxr4c::test::Started;
 
-// Dialogs answer with one in-memory file; messages would make the figures meaningless.
-class MemoryPlatform final : public Platform {
-public:
-    std::optional<ChosenFile> choose_file(const FileDialogRequest&) override {
-        return ChosenFile{"/bench/kite.HXR4C.txt", "kite.HXR4C.txt"};
-    }
-    FileError save_file(const std::string&, const std::string& bytes) override {
-        file = bytes;
-        return std::nullopt;
-    }
-    FileError read_file(const std::string&, std::string& bytes) override {
-        bytes = file;
-        return std::nullopt;
-    }
-    bool folder_is_writable(const std::string&) override { return false; }
-    void message(const std::string&) override { ++messages; }
-    void beep() override {}
-    bool open_document(const std::string&) override { return false; }
-    bool show_help(const std::string&) override { return false; }
-    bool copy_window_picture() override { return false; }
-    std::string documents_folder() override { return "/bench"; }
-
-    std::string file;
-    int messages = 0;
-};
-
-struct StartedKite {
-    MemoryPlatform platform;
-    Calculator calc{platform, '.', "/bench"};
-    StartedKite() { calc.start(); }
-};
+// Every dialog answers with this file, kept in the platform's memory.
+const std::string kPath = "/bench/kite.HXR4C.txt";
 
 std::string start_up_file() {
-    StartedKite kite;
+    Started kite;
+    kite.platform.next_files = {kPath};
     kite.calc.export_Click();
-    return kite.platform.file;
+    return kite.platform.files[kPath];
 }
 
 void BM_StartUp(benchmark::State& state) {
     for (auto _ : state) {
-        StartedKite kite;
+        Started kite;
         benchmark::DoNotOptimize(kite.calc.results());
     }
 }
@@ -70,12 +42,15 @@ void BM_CopyFileBytes(benchmark::State& state) {
 BENCHMARK(BM_CopyFileBytes);
 
 void BM_Export(benchmark::State& state) {
-    StartedKite kite;
+    Started kite;
     for (auto _ : state) {
+        kite.platform.next_files.push_back(kPath);
         kite.calc.export_Click();
-        benchmark::DoNotOptimize(kite.platform.file.data());
+        benchmark::DoNotOptimize(kite.platform.files[kPath].data());
+        kite.platform.dialogs.clear();
     }
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kite.platform.file.size()));
+    state.SetBytesProcessed(state.iterations() *
+                            static_cast<int64_t>(kite.platform.files[kPath].size()));
 }
 BENCHMARK(BM_Export);
 
@@ -85,13 +60,14 @@ void BM_Import(benchmark::State& state) {
     const std::string bytes = start_up_file();
     for (auto _ : state) {
         state.PauseTiming();
-        auto kite = std::make_unique<StartedKite>();
-        kite->platform.file = bytes;
+        auto kite = std::make_unique<Started>();
+        kite->platform.files[kPath] = bytes;
+        kite->platform.next_files = {kPath};
         state.ResumeTiming();
         kite->calc.import_Click();
         benchmark::DoNotOptimize(kite->calc.kite().form.caption.data());
         state.PauseTiming();
-        if (kite->platform.messages != 0) {
+        if (!kite->platform.messages.empty()) {
             state.SkipWithError("the start-up file gave a message");
         }
         kite.reset();

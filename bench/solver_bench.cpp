@@ -1,30 +1,34 @@
-// The recompute of plot_Click: its solver half, and the whole run onto a surface that records
-// nothing. The baseline is a fixed few hundred floating-point operations (sines, cosines, square
-// roots, divisions), about what the solver does, so the ratios hold on a noisy machine.
+// The recompute of plot_Click: the solver's phases on the start-up kite's numbers, and the whole
+// run (reading the form, the phases, showing what they find, drawing onto a surface that records
+// nothing) on the start-up kite. The baseline is a fixed few hundred floating-point operations
+// (sines, cosines, square roots, divisions), about what the solver does, so the ratios hold on a
+// noisy machine. Neither needs a calculator or a platform.
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
+#include "profile/brake_anchor.h"
+#include "profile/junctions.h"
+#include "profile/measures.h"
 #include "profile/plot.h"
-#include "profile/solver.h"
-#include "window/calculator.h"
+#include "profile/row_geometry.h"
+#include "profile/row_placement.h"
+#include "wing_model/built_in_kite.h"
+#include "wing_model/design_form.h"
+#include "wing_model/spacing_modes.h"
+#include "wing_model/startup.h"
 
 namespace hxr4c {
 namespace {
 
-class SilentPlatform final : public Platform {
+// A surface that draws nothing, for measuring the run itself.
+class NullSurface final : public PlotSurface {
 public:
-    std::optional<ChosenFile> choose_file(const FileDialogRequest&) override { return {}; }
-    FileError save_file(const std::string&, const std::string&) override { return {}; }
-    FileError read_file(const std::string&, std::string&) override { return {}; }
-    bool folder_is_writable(const std::string&) override { return false; }
-    void message(const std::string&) override {}
-    void beep() override {}
-    bool open_document(const std::string&) override { return false; }
-    bool show_help(const std::string&) override { return false; }
-    bool copy_window_picture() override { return false; }
-    std::string documents_folder() override { return "/tmp"; }
+    void clear() override {}
+    void set_scale(double, double, double, double) override {}
+    void set_line_width(int) override {}
+    void line(double, double, double, double, Rgb) override {}
 };
 
 void BM_Baseline300FloatOps(benchmark::State& state) {
@@ -40,36 +44,81 @@ void BM_Baseline300FloatOps(benchmark::State& state) {
 }
 BENCHMARK(BM_Baseline300FloatOps);
 
-void BM_SolverHalf(benchmark::State& state) {
-    SilentPlatform platform;
-    Calculator calc(platform, '.', ".");
-    calc.start();
-    Kite& kite = calc.kite();
+// The start-up kite as numbers (cm): 12, 6 and 6 bridles at their built-in lengths, the brake
+// lines on A11, A12, C5 and C6.
+struct StartUpKite {
+    WingModel model;
+    double T = 6;
+    CanopyDimensions dimensions{12, 11.5, 138, 23, 4.97, 149.37, 19};
+    double handle = 25;
+    double primary = 88.5;
     ProfileResults results;
+
+    StartUpKite() {
+        model.A_bridles = 12;
+        model.B_bridles = 6;
+        model.C_bridles = 6;
+        std::copy(std::begin(kBuiltInA), std::end(kBuiltInA), model.A_length_std.begin());
+        std::copy(std::begin(kBuiltInB), std::end(kBuiltInB), model.B_length_std.begin());
+        std::copy(std::begin(kBuiltInC), std::begin(kBuiltInC) + 6, model.C_length_std.begin());
+        results.A.brake_flag[12] = results.A.brake_flag[13] = 1;
+        results.C.brake_flag[5] = results.C.brake_flag[6] = 1;
+    }
+};
+
+void BM_SolverPhases(benchmark::State& state) {
+    StartUpKite kite;
+    ProfileResults& r = kite.results;
+    const WingModel& m = kite.model;
     for (auto _ : state) {
-        SolveWork work;
-        solve_rows(kite, results, work);
-        line_pass(kite, results, work);
-        benchmark::DoNotOptimize(angle_of_attack(kite, results));
-        benchmark::DoNotOptimize(thickness_ratio(kite, results));
+        const PointLengths lengths = point_lengths(m, kite.T);
+        const CanopySteps steps = canopy_steps(kite.dimensions, m);
+        const double R = lengths.A[5];
+        const BrakeSpan span = brake_span(steps.A, r.A.brake_flag, m.A_bridles, R);
+        const PlanePoint anchor = brake_anchor(span, handle_offset(span, kite.handle, R));
+        r.brake_anchor_x = anchor.x;
+        r.brake_anchor_y = anchor.y;
+        for (const Row row : kRows) {
+            const RowView view = r.row(row);
+            const RowWalk walk = place_row({.first = first_bridle_point(row),
+                                            .last = last_point(m, row),
+                                            .step = steps.row(row),
+                                            .point_length = lengths.row(row),
+                                            .brake_flag = view.brake_flag,
+                                            .brake_anchor = anchor},
+                                           view.profile_x, view.profile_y);
+            benchmark::DoNotOptimize(walk.placed);
+        }
+        for (const Row row : {Row::C, Row::B, Row::A}) {
+            find_junctions({.first = first_bridle_point(row),
+                            .last = last_point(m, row),
+                            .primary = kite.primary,
+                            .point_length = lengths.row(row),
+                            .length_std = m.length_std(row),
+                            .brake_anchor = anchor},
+                           r.row(row));
+        }
+        benchmark::DoNotOptimize(angle_of_attack(r, m.A_bridles));
+        benchmark::DoNotOptimize(thickness_ratio(r, m.A_bridles));
     }
 }
-BENCHMARK(BM_SolverHalf);
+BENCHMARK(BM_SolverPhases);
 
 void BM_PlotClickOntoNullSurface(benchmark::State& state) {
-    SilentPlatform platform;
-    Calculator calc(platform, '.', ".");
-    calc.start();
+    Kite kite;
+    kite.form = design_form(DecimalMark('.'));
+    Form_Load(kite, ".");
     const bool cascade = state.range(0) != 0;
     if (cascade) {
-        calc.click_option(1);
+        kite.form.bridling_Option = {false, true};
+        set_bridling_mode(kite);
     }
-    calc.kite().form.check({CheckName::Check_show_B}).value = 1;
-    calc.kite().form.check({CheckName::Check_show_C}).value = 1;
+    kite.form.check({CheckName::Check_show_B}).value = 1;
+    kite.form.check({CheckName::Check_show_C}).value = 1;
     ProfileResults results;
     NullSurface surface;
     for (auto _ : state) {
-        plot_Click(calc.kite(), results, surface);
+        solve_and_draw(kite, results, surface);
     }
     state.SetLabel(cascade ? "cascade, all rows" : "standard, all rows");
 }

@@ -8,42 +8,22 @@
 
 #include <string>
 
+#include "support/fixtures.h"
 #include "vrml_export/kite_world.h"
 #include "vrml_export/world_writer.h"
-#include "window/calculator.h"
 
 namespace {
 
 using namespace hxr4c;
 
-// No dialog, file or message reaches the machine.
-class QuietPlatform final : public Platform {
-public:
-    std::optional<ChosenFile> choose_file(const FileDialogRequest&) override {
-        return std::nullopt;
-    }
-    FileError save_file(const std::string&, const std::string&) override { return std::nullopt; }
-    FileError read_file(const std::string& path, std::string&) override { return path; }
-    bool folder_is_writable(const std::string&) override { return false; }
-    void message(const std::string&) override {}
-    void beep() override {}
-    bool open_document(const std::string&) override { return false; }
-    bool show_help(const std::string&) override { return false; }
-    bool copy_window_picture() override { return false; }
-    std::string documents_folder() override { return "/bench"; }
-};
-
 enum class Mode { standard, cascade };
 
 // The start-up kite after its first redraw, switched to cascade bridling and redrawn when asked.
-struct StartedKite {
-    QuietPlatform platform;
-    Calculator calc{platform, '.', "/bench"};
+struct StartedKite : hxr4c::test::Started {
     explicit StartedKite(Mode mode) {
-        calc.start();
         if (mode == Mode::cascade) {
             calc.click_option(1);
-            calc.click_plot();
+            calc.plot_Click();
         }
     }
 };

@@ -62,6 +62,67 @@ std::variant<BridlesAction, std::string> parse_bridles(const std::string& value)
     return action;
 }
 
+using ParsedAction = std::variant<Action, std::string>;
+
+template <typename Parsed>
+ParsedAction as_action(Parsed parsed) {
+    if (auto* error = std::get_if<std::string>(&parsed)) {
+        return *error;
+    }
+    return Action(std::get<0>(std::move(parsed)));
+}
+
+// --set NAME=TEXT and --type NAME=KEYS.
+ParsedAction parse_field_action(const std::string& arg, const std::string& value) {
+    std::string name;
+    std::string text;
+    if (!split_assignment(value, name, text)) {
+        return arg + ": expected NAME=TEXT, got " + value;
+    }
+    const auto id = parse_field_id(name);
+    if (!id) {
+        return arg + ": no text field is named " + name;
+    }
+    if (arg == "--set") {
+        return Action(SetAction{*id, text, name});
+    }
+    return Action(TypeAction{*id, text, name});
+}
+
+// --export, --import and --vrml PATH.
+ParsedAction parse_file_action(const std::string& arg, const std::string& value) {
+    if (value.empty()) {
+        return arg + ": expected a file path";
+    }
+    if (arg == "--export") {
+        return Action(ExportAction{value});
+    }
+    if (arg == "--import") {
+        return Action(ImportAction{value});
+    }
+    return Action(VrmlAction{value});
+}
+
+// An action with its value.
+ParsedAction parse_action(const std::string& arg, const std::string& value) {
+    if (arg == "--click") {
+        return as_action(parse_click(value));
+    }
+    if (arg == "--set" || arg == "--type") {
+        return parse_field_action(arg, value);
+    }
+    if (arg == "--bridles") {
+        return as_action(parse_bridles(value));
+    }
+    if (arg == "--state") {
+        return Action(StateAction{value});
+    }
+    if (arg == "--export" || arg == "--import" || arg == "--vrml") {
+        return parse_file_action(arg, value);
+    }
+    return "unknown action " + arg;
+}
+
 }  // namespace
 
 Parsed parse_command_line(const std::vector<std::string>& args) {
@@ -80,54 +141,18 @@ Parsed parse_command_line(const std::vector<std::string>& args) {
             return arg.rfind("--", 0) == 0 ? arg + " needs a value" : "unexpected argument " + arg;
         }
         const std::string& value = args[++i];
-        if (arg == "--click") {
-            auto click = parse_click(value);
-            if (auto* error = std::get_if<std::string>(&click)) {
-                return *error;
-            }
-            line.actions.emplace_back(std::get<ClickAction>(click));
-        } else if (arg == "--set" || arg == "--type") {
-            std::string name;
-            std::string text;
-            if (!split_assignment(value, name, text)) {
-                return arg + ": expected NAME=TEXT, got " + value;
-            }
-            const auto id = parse_field_id(name);
-            if (!id) {
-                return arg + ": no text field is named " + name;
-            }
-            if (arg == "--set") {
-                line.actions.emplace_back(SetAction{*id, text, name});
-            } else {
-                line.actions.emplace_back(TypeAction{*id, text, name});
-            }
-        } else if (arg == "--bridles") {
-            auto bridles = parse_bridles(value);
-            if (auto* error = std::get_if<std::string>(&bridles)) {
-                return *error;
-            }
-            line.actions.emplace_back(std::get<BridlesAction>(bridles));
-        } else if (arg == "--state") {
-            line.actions.emplace_back(StateAction{value});
-        } else if (arg == "--export" || arg == "--import" || arg == "--vrml") {
-            if (value.empty()) {
-                return arg + ": expected a file path";
-            }
-            if (arg == "--export") {
-                line.actions.emplace_back(ExportAction{value});
-            } else if (arg == "--import") {
-                line.actions.emplace_back(ImportAction{value});
-            } else {
-                line.actions.emplace_back(VrmlAction{value});
-            }
-        } else if (arg == "--decimal-mark") {
+        if (arg == "--decimal-mark") {
             if (value != "." && value != ",") {
                 return "--decimal-mark: expected . or ,";
             }
             line.decimal_mark = value[0];
-        } else {
-            return "unknown action " + arg;
+            continue;
         }
+        ParsedAction action = parse_action(arg, value);
+        if (auto* error = std::get_if<std::string>(&action)) {
+            return *error;
+        }
+        line.actions.push_back(std::get<Action>(std::move(action)));
     }
     return line;
 }

@@ -1,12 +1,13 @@
 // hxr4c: the calculator without its window, driven by actions on the command line.
 
 #include <clocale>
+#include <exception>
 #include <fstream>
 #include <iostream>
 
 #include "cli/actions.h"
-#include "cli/batch_platform.h"
 #include "cli/state_json.h"
+#include "platform/batch/batch_platform.h"
 #include "version.h"
 #include "window/bridle_counts.h"
 #include "window/calculator.h"
@@ -44,7 +45,7 @@ public:
     int operator()(const ClickAction& click) {
         bool done = true;
         switch (click.target) {
-            case ClickAction::Target::plot: calc_.click_plot(); break;
+            case ClickAction::Target::plot: calc_.plot_Click(); break;
             case ClickAction::Target::option: done = calc_.click_option(click.option); break;
             case ClickAction::Target::check: done = calc_.click(click.check); break;
         }
@@ -83,7 +84,7 @@ public:
             std::cout << json << std::flush;
             return -1;
         }
-        if (const FileError error = calc_.platform().save_file(state.path, json)) {
+        if (const FileError error = platform_.save_file(state.path, json)) {
             err_ << "hxr4c: cannot write the state: " << *error << '\n';
             return 1;
         }
@@ -121,9 +122,7 @@ private:
     std::ostream& err_;
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const auto parsed = parse_command_line(args);
     if (const auto* error = std::get_if<std::string>(&parsed)) {
@@ -142,7 +141,8 @@ int main(int argc, char** argv) {
 
     BatchPlatform platform(std::cerr);
     const char mark = line.decimal_mark != 0 ? line.decimal_mark : locale_decimal_mark();
-    Calculator calculator(platform, mark, program_folder(argc > 0 ? argv[0] : nullptr));
+    Calculator calculator(platform, DecimalMark(mark),
+                          program_folder(argc > 0 ? argv[0] : nullptr));
     calculator.start();
     Runner runner(calculator, platform, std::cerr);
     for (const Action& action : line.actions) {
@@ -151,4 +151,16 @@ int main(int argc, char** argv) {
         }
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (...) {
+        // No exception is meant to get this far: one that does is a bug, and ends the tool as an
+        // escaping exception would, with the C++ runtime's message on stderr.
+        std::terminate();
+    }
 }

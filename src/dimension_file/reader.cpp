@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <optional>
 
-#include "dimension_file/layout.h"
-#include "profile/checked_index.h"
-#include "profile/geometry.h"
+#include "dimension_file/fixed_texts.h"
+#include "wing_model/bridle_rows.h"
+#include "wing_model/checked_index.h"
+#include "wing_model/checked_math.h"
 #include "wing_model/number_text.h"
+#include "wing_model/planform.h"
 #include "wing_model/run_failure.h"
 
 namespace hxr4c {
@@ -19,9 +21,9 @@ std::string error_line(int N, std::string_view text) {
     return "error line " + std::to_string(N) + " : " + std::string(text);
 }
 
-std::string with_machine_mark(std::string_view text, const Separators& s) {
+std::string with_machine_mark(std::string_view text, DecimalMark mark) {
     std::string out(text);
-    std::replace(out.begin(), out.end(), s.other_separator, s.decimal_separator);
+    std::replace(out.begin(), out.end(), mark.other(), mark.symbol());
     return out;
 }
 
@@ -39,14 +41,38 @@ double whole_quotient(double a, double b) {
     return std::trunc(finite_or_fail(whole_a / whole_b));
 }
 
+// Checks a one-value line `line` (line number N) whose label starts with `label`. On success
+// stores the number into `value` and returns it as "##0.00"; otherwise shows the reason, leaves
+// `value` alone and returns it in general form. The caller puts the returned text into the field.
+std::string parse_value_line(std::string_view line, char label, int N, double& value,
+                             DecimalMark mark, const MessageBox& message) {
+    const auto kept_value = [&](std::string_view reason) {
+        message(error_line(N, reason));
+        return format_general(value, mark.symbol());
+    };
+    if (line.empty() || line.front() != label) {
+        return kept_value(std::string("expected ") + label + " = string");
+    }
+    const size_t tab = line.find('\t');
+    if (tab == std::string_view::npos) {
+        return kept_value("expected TAB between fields");
+    }
+    const std::string text = with_machine_mark(line.substr(tab + 1), mark);
+    const auto number = parse_number(text, mark.symbol());
+    if (!number) {
+        return kept_value("expected numeric value");
+    }
+    if (!(*number > 0)) {
+        return kept_value("expected positive value");
+    }
+    value = *number;
+    return format_length(value, mark.symbol());
+}
+
 class ImportRun {
 public:
     ImportRun(LineSource& source, Kite& kite, const MessageBox& message)
-        : source_(source),
-          kite_(kite),
-          model_(kite.model),
-          message_(message),
-          separators_{model_.decimal_separator, model_.other_separator} {}
+        : source_(source), kite_(kite), model_(kite.model), message_(message), mark_(kite.mark) {}
 
     ReadOutcome run(std::string_view file_title) {
         if (next_line() != kDimensionSignature) {
@@ -55,16 +81,9 @@ public:
             return ReadOutcome::ended_with_message;
         }
         skip(6);
-        double* const planform_refs[] = {&model_.A_ref, &model_.B_ref, &model_.C_ref, &model_.D_ref,
-                                         &model_.E_ref, &model_.F_ref, &model_.G_ref, &model_.H_ref,
-                                         &model_.K_ref, &model_.L_ref, &model_.M_ref, &model_.N_ref,
-                                         &model_.T_ref};
-        constexpr FieldName planform[] = {FieldName::A, FieldName::B, FieldName::C, FieldName::D,
-                                          FieldName::E, FieldName::F, FieldName::G, FieldName::H,
-                                          FieldName::K, FieldName::L, FieldName::M, FieldName::N,
-                                          FieldName::T};
-        for (size_t i = 0; i < std::size(planform); ++i) {
-            value_line(base_name(planform[i]).front(), planform[i], *planform_refs[i]);
+        for (const PlanformDimension& dimension : kPlanform) {
+            value_line(base_name(dimension.field).front(), dimension.field,
+                       model_.*dimension.reference);
         }
         skip(6);  // the area line is never read: the area follows from A_ref and D
         value_line('A', FieldName::A_A, model_.A_A_ref);
@@ -109,7 +128,7 @@ private:
 
     void value_line(char label, FieldName field, double& value) {
         const std::string_view line = next_line();
-        kite_.write(field, parse_value_line(line, label, N_, value, separators_, message_));
+        kite_.write(field, parse_value_line(line, label, N_, value, mark_, message_));
     }
 
     // The row's count line; false when the count does not fit the row, which ends the import.
@@ -117,8 +136,8 @@ private:
         const std::string_view line = next_line();
         const char letter = row_letter(row);
         double count = model_.bridles(row);
-        const std::string text = parse_value_line(line, letter, N_, count, separators_, message_);
-        const auto number = parse_number(text, separators_.decimal_separator);
+        const std::string text = parse_value_line(line, letter, N_, count, mark_, message_);
+        const auto number = parse_number(text, mark_.symbol());
         const double rounded = number ? round_half_even(*number) : 0;
         if (!(rounded >= 1 && rounded <= capacity(row))) {
             message_(error_line(N_, std::string("expected ") + letter +
@@ -143,14 +162,14 @@ private:
             if (first_tab == std::string_view::npos) {
                 continue;  // a line without any TAB leaves the bridle as it was, without a word
             }
-            const std::string kept = with_machine_mark(line.substr(first_tab + 1), separators_);
+            const std::string kept = with_machine_mark(line.substr(first_tab + 1), mark_);
             const size_t second_tab = kept.find('\t');
             if (second_tab == std::string::npos) {
                 message_(error_line(N_, "expected  TAB between fields"));
                 continue;
             }
             const std::string length_text = kept.substr(0, second_tab);
-            const auto length = parse_number(length_text, separators_.decimal_separator);
+            const auto length = parse_number(length_text, mark_.symbol());
             if (!length) {
                 message_(error_line(N_, "expected numeric value"));
                 return false;
@@ -168,8 +187,7 @@ private:
                 message_(error_line(N_, "expected  TAB between fields"));
                 continue;
             }
-            const auto flag =
-                parse_number(rest.substr(third_tab + 1), separators_.decimal_separator);
+            const auto flag = parse_number(rest.substr(third_tab + 1), mark_.symbol());
             if (!flag) {
                 throw RunFailure("brake flag is not a number");
             }
@@ -184,8 +202,7 @@ private:
 
     // The length as the field shows it, two decimals.
     double rounded_to_cents(double length) const {
-        const auto shown = parse_number(format_length(length, separators_.decimal_separator),
-                                        separators_.decimal_separator);
+        const auto shown = parse_number(format_length(length, mark_.symbol()), mark_.symbol());
         if (!shown) {
             throw RunFailure("length too large");
         }
@@ -204,53 +221,24 @@ private:
             }
         }
         for (const Row row : {Row::B, Row::C}) {
-            for (int j = 0; j < capacity(row); ++j) {
-                const bool live = j < model_.bridles(row);
-                kite_.form.field({length_field(row), j}).visible = live;
-                kite_.form.check({brake_check(row), j}).visible = live;
-            }
+            show_bridles_in_use(kite_.form, row, model_.bridles(row));
         }
         kite_.form.caption = std::string(kFileCaptionPrefix) + std::string(file_title);
         kite_.form.extra_dart.visible = whole_quotient(model_.B_ref, model_.L_ref) == 6;
         const double surface = finite_or_fail(model_.A_ref * kite_.number(FieldName::D) / 10000);
-        kite_.write(FieldName::surface, format_fixed(surface, 2, separators_.decimal_separator));
-        kite_.plot();
+        kite_.write(FieldName::surface, format_fixed(surface, 2, mark_.symbol()));
+        kite_.plot_Click();
     }
 
     LineSource& source_;
     Kite& kite_;
     WingModel& model_;
     const MessageBox& message_;
-    const Separators separators_;
+    const DecimalMark mark_;
     int N_ = 0;
 };
 
 }  // namespace
-
-std::string parse_value_line(std::string_view line, char label, int N, double& value,
-                             const Separators& separators, const MessageBox& message) {
-    const auto kept_value = [&](std::string_view reason) {
-        message(error_line(N, reason));
-        return format_general(value, separators.decimal_separator);
-    };
-    if (line.empty() || line.front() != label) {
-        return kept_value(std::string("expected ") + label + " = string");
-    }
-    const size_t tab = line.find('\t');
-    if (tab == std::string_view::npos) {
-        return kept_value("expected TAB between fields");
-    }
-    const std::string text = with_machine_mark(line.substr(tab + 1), separators);
-    const auto number = parse_number(text, separators.decimal_separator);
-    if (!number) {
-        return kept_value("expected numeric value");
-    }
-    if (!(*number > 0)) {
-        return kept_value("expected positive value");
-    }
-    value = *number;
-    return format_length(value, separators.decimal_separator);
-}
 
 ReadOutcome read_dimension_file(LineSource& source, Kite& kite, std::string_view file_title,
                                 const MessageBox& message) {

@@ -20,18 +20,6 @@ enum class ReadOutcome {
 // Shows one message and returns when the user has closed it.
 using MessageBox = std::function<void(const std::string&)>;
 
-// The machine's decimal mark and the other one, which the reader turns into the machine's.
-struct Separators {
-    char decimal_separator = '.';
-    char other_separator = ',';
-};
-
-// Checks a one-value line `line` (line number N) whose label starts with `label`. On success
-// stores the number into `value` and returns it as "##0.00"; otherwise shows the reason, leaves
-// `value` alone and returns it in general form. The caller puts the returned text into the field.
-std::string parse_value_line(std::string_view line, char label, int N, double& value,
-                             const Separators& separators, const MessageBox& message);
-
 // Reads a whole dimension file into `kite`; `file_title` goes into the caption when the file was
 // read to its end. Field writes and brake box changes run their handling as edits and clicks do.
 ReadOutcome read_dimension_file(LineSource& source, Kite& kite, std::string_view file_title,

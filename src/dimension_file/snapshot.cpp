@@ -29,11 +29,17 @@ RowSnapshot take_row(const Kite& kite, const ProfileResults& results, Row row) {
 
 }  // namespace
 
+const std::string& DimensionSnapshot::planform_text(FieldName field) const {
+    const auto it = std::find_if(kPlanform.begin(), kPlanform.end(),
+                                 [&](const PlanformDimension& d) { return d.field == field; });
+    return planform.at(static_cast<size_t>(it - kPlanform.begin()));
+}
+
 DimensionSnapshot take_snapshot(const Kite& kite, const ProfileResults& results) {
     DimensionSnapshot s;
-    s.mark = kite.model.decimal_separator;
-    std::transform(kPlanformFields.begin(), kPlanformFields.end(), s.planform.begin(),
-                   [&](FieldName name) { return kite.text(name); });
+    s.mark = kite.mark;
+    std::transform(kPlanform.begin(), kPlanform.end(), s.planform.begin(),
+                   [&](const PlanformDimension& dimension) { return kite.text(dimension.field); });
     s.surface = kite.text(FieldName::surface);
     s.A_A = kite.text(FieldName::A_A);
     s.B_B = kite.text(FieldName::B_B);

@@ -8,15 +8,9 @@
 
 #include "profile/profile_results.h"
 #include "wing_model/kite.h"
+#include "wing_model/planform.h"
 
 namespace hxr4c {
-
-// The planform fields in the order the file lists them (I is never written).
-inline constexpr std::array<FieldName, 13> kPlanformFields = {
-    FieldName::A, FieldName::B, FieldName::C, FieldName::D, FieldName::E,
-    FieldName::F, FieldName::G, FieldName::H, FieldName::K, FieldName::L,
-    FieldName::M, FieldName::N, FieldName::T,
-};
 
 // One bridle row; each vector has one entry per bridle in use.
 struct RowSnapshot {
@@ -27,13 +21,15 @@ struct RowSnapshot {
 };
 
 struct DimensionSnapshot {
-    char mark = '.';                       // the machine's decimal mark
-    std::array<std::string, 13> planform;  // texts of kPlanformFields
+    DecimalMark mark;                      // the machine's, as the window shows lengths
+    std::array<std::string, 13> planform;  // texts of the kPlanform fields, in their order
     std::string surface;
     std::string A_A;
     std::string B_B;
     std::string C_C;
     std::array<RowSnapshot, 3> rows;  // A, B, C
+
+    const std::string& planform_text(FieldName field) const;
 };
 
 // The kite as the export writes it. A count beyond what the row's arrays hold is a RunFailure.

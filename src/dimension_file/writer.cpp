@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "dimension_file/layout.h"
+#include "dimension_file/fixed_texts.h"
 #include "wing_model/author_address.h"
 #include "wing_model/number_text.h"
 
@@ -16,7 +16,7 @@ constexpr std::string_view kBrakeText = "\t brake line = \t";
 // Feeds the sink until the first line that fails; after that nothing more is written.
 class Lines {
 public:
-    Lines(LineSink& sink, char mark) : sink_(sink), mark_(mark) {}
+    Lines(LineSink& sink, DecimalMark mark) : sink_(sink), mark_(mark.symbol()) {}
 
     bool ok() const { return ok_; }
     void fail() { ok_ = false; }
@@ -79,7 +79,7 @@ void standard_rows(Lines& out, const DimensionSnapshot& s) {
             out.blank(1);
         }
         out.put(std::string(kCountLabels[r]) + '\t' + std::to_string(row.length_std.size()));
-        const char letter = "ABC"[r];
+        const char letter = row_letter(kRows[r]);
         for (size_t i = 0; i < row.length_std.size(); ++i) {
             out.bridle(letter + std::to_string(i + 1) + " =", row.length_std[i], row.brake[i]);
         }
@@ -87,10 +87,10 @@ void standard_rows(Lines& out, const DimensionSnapshot& s) {
 }
 
 void cascade_rows(Lines& out, const DimensionSnapshot& s) {
-    const auto T = parse_number(s.planform.back(), out.mark());
+    const auto T = parse_number(s.planform_text(FieldName::T), out.mark());
     for (size_t r = 0; r < s.rows.size(); ++r) {
         const RowSnapshot& row = s.rows[r];
-        const std::string letter(1, "ABC"[r]);
+        const std::string letter(1, row_letter(kRows[r]));
         if (r > 0) {
             out.blank(1);
         }
@@ -124,8 +124,8 @@ bool write_dimension_file(LineSink& sink, const DimensionSnapshot& s) {
     out.put("for detailed information refer to " + std::string(kAuthorAddress));
     out.blank(3);
     out.put("Kestrin DoduRide dimensions (all in cm) :");
-    for (size_t i = 0; i < kPlanformFields.size(); ++i) {
-        out.value(std::string(1, "ABCDEFGHKLMNT"[i]) + " =", s.planform[i]);
+    for (size_t i = 0; i < kPlanform.size(); ++i) {
+        out.value(std::string(base_name(kPlanform[i].field)) + " =", s.planform[i]);
     }
     out.blank(2);
     out.put("Kestrin DoduRide surface : " + out.field(s.surface) + " meter square");

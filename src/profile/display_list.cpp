@@ -1,4 +1,4 @@
-#include "profile/plot_surface.h"
+#include "profile/display_list.h"
 
 namespace hxr4c {
 

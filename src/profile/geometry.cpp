@@ -1,39 +1,11 @@
 #include "profile/geometry.h"
 
 #include <cmath>
-#include <limits>
 
+#include "wing_model/checked_math.h"
 #include "wing_model/run_failure.h"
 
 namespace hxr4c {
-
-double finite_or_fail(double x) {
-    if (!std::isfinite(x)) {
-        throw RunFailure("overflow");
-    }
-    return x;
-}
-
-double checked_div(double a, double b) {
-    if (b == 0) {
-        throw RunFailure("division by zero");
-    }
-    return finite_or_fail(a / b);
-}
-
-double checked_sqrt(double a) {
-    if (!(a >= 0)) {
-        throw RunFailure("square root of a negative number");
-    }
-    return finite_or_fail(std::sqrt(a));
-}
-
-float to_single(double x) {
-    if (!std::isfinite(x) || std::fabs(x) > std::numeric_limits<float>::max()) {
-        throw RunFailure("overflow in single precision");
-    }
-    return static_cast<float>(x);
-}
 
 CircleCrossing circle_intersection(double x1, double y1, double r1, double x2, double y2,
                                    double r2) {

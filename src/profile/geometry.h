@@ -1,7 +1,10 @@
 #pragma once
-// The geometric primitives of the profile solver. Each reports an arithmetic failure (centres
-// level, vertical or parallel lines, an arc cosine outside its domain, an overflow) as a
-// RunFailure instead of returning a number that is not finite.
+// Plane geometry of the profile solver, in the profile plane (cm, the bridle point at the origin,
+// x to the right, y up). Each primitive reports an arithmetic failure (centres level, vertical or
+// parallel lines, an arc cosine outside its domain, an overflow) as a RunFailure instead of
+// returning a number that is not finite.
+
+#include "wing_model/checked_math.h"
 
 namespace hxr4c {
 
@@ -33,11 +36,7 @@ PlanePoint line_intersection(double x1, double y1, double x2, double y2, double 
 // Arc cosine in radians of c in -1..1; arc_cos(1) is 0 exactly and arc_cos(-1) is π.
 double arc_cos(double c);
 
-// Checked arithmetic: a division by zero, the square root of a negative or a result that is not
-// finite is a RunFailure.
-double checked_div(double a, double b);
-double checked_sqrt(double a);
-double finite_or_fail(double x);
-float to_single(double x);
+// The distance of p from the origin.
+inline double length(PlanePoint p) { return checked_sqrt(p.x * p.x + p.y * p.y); }
 
 }  // namespace hxr4c

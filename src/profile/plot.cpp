@@ -1,154 +1,165 @@
 #include "profile/plot.h"
 
-#include "profile/checked_index.h"
-#include "profile/solver.h"
+#include "profile/brake_anchor.h"
+#include "profile/draw_profiles.h"
+#include "profile/junctions.h"
+#include "profile/measures.h"
+#include "profile/row_geometry.h"
+#include "profile/row_placement.h"
+#include "wing_model/checked_index.h"
+#include "wing_model/checked_math.h"
 #include "wing_model/run_failure.h"
 
 namespace hxr4c {
 
 namespace {
 
-struct RowStyle {
-    Rgb profile;
-    Rgb lines;
-    Rgb caption;
-};
-
-constexpr RowStyle kStyles[] = {
-    {{210, 210, 0}, {15, 135, 15}, {210, 210, 0}},
-    {{255, 6, 45}, {128, 6, 45}, {255, 6, 45}},
-    {{6, 6, 255}, {6, 6, 128}, {0, 0, 255}},
-};
-
-bool checked(const Form& form, CheckName name) { return form.check({name}).value == 1; }
-
-struct Point {
-    double x, y;
-};
-
-// The row's bridle lines: each from its anchor (the bridle point, or the brake anchor for a brake
-// line) to its canopy point; in cascade bridling a pair shares one primary up to its junction.
-void draw_bridle_lines(const Kite& kite, const ProfileResults& r, Row row, PlotSurface& surface) {
-    const ConstRowView v = r.row(row);
-    const Rgb color = kStyles[static_cast<int>(row)].lines;
-    const int first = first_bridle_point(row);
-    const int last = last_point(kite.model, row);
-    const auto anchor = [&](int p) -> Point {
-        const int flag = at(v.brake_flag, p);
-        return {flag * r.brake_anchor_x, flag * r.brake_anchor_y};
-    };
-    const auto canopy = [&](int p) -> Point { return {at(v.profile_x, p), at(v.profile_y, p)}; };
-    const auto draw = [&](Point from, Point to) {
-        surface.line(from.x, from.y, to.x, to.y, color);
-    };
-
-    if (kite.form.standard_bridling()) {
-        for (int p = first; p <= last; ++p) {
-            draw(anchor(p), canopy(p));
-        }
-        return;
-    }
-    int p = first;
-    for (int j = 0; j < v.junctions; ++j) {
-        if (at(v.junction_paired, j) == 1) {
-            const Point a = anchor(p);
-            const Point junction{a.x + at(v.junction_x, j), a.y + at(v.junction_y, j)};
-            draw(a, junction);
-            draw(junction, canopy(p));
-            ++p;
-            const Point a2 = anchor(p);
-            draw({a2.x + v.junction_x[static_cast<size_t>(j)],
-                  a2.y + v.junction_y[static_cast<size_t>(j)]},
-                 canopy(p));
-            ++p;
-        } else {
-            draw(anchor(p), canopy(p));
-            ++p;
+// In standard bridling each bridle's full length is what its field shows; cascade bridling uses
+// the lengths last stored.
+void refresh_standard_lengths(Kite& kite) {
+    WingModel& m = kite.model;
+    for (const Row row : kRows) {
+        for (int i = 0; i < m.bridles(row); ++i) {
+            at(m.length_std(row), i) = kite.number({length_field(row), i});
         }
     }
 }
 
-void draw_rows(Kite& kite, const ProfileResults& r, const PlotBounds& bounds,
-               PlotSurface& surface) {
-    const Form& form = kite.form;
-    const bool lines = checked(form, CheckName::show_lines);
-    surface.clear();
-    const double lo = bounds.minimum;
-    const double hi = bounds.maximum;
-    const double margin = (hi - lo) / 30;
-    // With the lines shown the horizontal range moves by the anchor's height.
-    const double shift = lines ? r.brake_anchor_y : 0;
-    surface.set_scale(lo - shift - margin, hi + margin, hi - shift - margin, lo - margin);
+CanopyDimensions canopy_dimensions(const Kite& kite) {
+    CanopyDimensions d;
+    d.H = kite.number(FieldName::H);
+    d.A_A = kite.number(FieldName::A_A);
+    d.F = kite.number(FieldName::F);
+    d.B_B = kite.number(FieldName::B_B);
+    d.N = kite.number(FieldName::N);
+    d.E = kite.number(FieldName::E);
+    d.C_C = kite.number(FieldName::C_C);
+    return d;
+}
 
-    for (const Row row : kRows) {
-        Label& caption = kite.form.label({profile_label(row)});
-        if (!checked(form, show_check(row))) {
-            caption.visible = false;
-            continue;
-        }
-        const ConstRowView v = r.row(row);
-        const RowStyle& style = kStyles[static_cast<int>(row)];
-        surface.set_line_width(2);
-        for (int k = 1; k <= last_point(kite.model, row); ++k) {
-            surface.line(at(v.profile_x, k - 1), at(v.profile_y, k - 1), at(v.profile_x, k),
-                         at(v.profile_y, k), style.profile);
-        }
-        if (lines) {
-            surface.set_line_width(1);
-            draw_bridle_lines(kite, r, row, surface);
-        }
-        caption.visible = true;
-        caption.color = style.caption;
+// A point's brake flag is 1 when the brake box of the bridle ending there is not cleared; the
+// points before the first bridle carry none.
+void read_brake_flags(const Kite& kite, Row row, std::span<std::int16_t> flags) {
+    const int first = first_bridle_point(row);
+    for (int k = 0; k < first; ++k) {
+        flags[static_cast<size_t>(k)] = 0;
     }
+    for (int k = first; k <= last_point(kite.model, row); ++k) {
+        at(flags, k) = kite.form.check({brake_check(row), k - first}).value != 0 ? 1 : 0;
+    }
+}
+
+// The handle's field and caption show while row A has a brake line. Without one, row B has none
+// either: its brake boxes are cleared, each running its click handling.
+void follow_row_A_brake(Kite& kite, bool braked) {
+    if (!braked) {
+        for (int i = 0; i < kite.model.B_bridles; ++i) {
+            kite.set_check({CheckName::Check_brake_B, i}, 0);
+        }
+    }
+    kite.form.field({FieldName::handle, 0}).visible = braked;
+    kite.form.label({LabelName::handle_label}).visible = braked;
+}
+
+// A bridle field is black when its line reaches its point, red when it cannot.
+void colour_bridles(Form& form, Row row, const RowWalk& walk) {
+    for (int i = 0; i < walk.placed; ++i) {
+        form.field({length_field(row), i}).color =
+            walk.reached[static_cast<size_t>(i)] ? kBlack : kRed;
+    }
+}
+
+// Hangs a row from its bridles, colours its bridle fields by what the walk found, and ends the
+// run where the walk met a failure.
+void hang_row(Kite& kite, ProfileResults& results, Row row, const CanopySteps& steps,
+              const PointLengths& lengths) {
+    const RowView view = results.row(row);
+    const RowWalk walk = place_row({.first = first_bridle_point(row),
+                                    .last = last_point(kite.model, row),
+                                    .step = steps.row(row),
+                                    .point_length = lengths.row(row),
+                                    .brake_flag = view.brake_flag,
+                                    .brake_anchor = results.brake_anchor()},
+                                   view.profile_x, view.profile_y);
+    colour_bridles(kite.form, row, walk);
+    if (walk.failure) {
+        throw *walk.failure;
+    }
+}
+
+// The solver's phases up to the three rows hung from their bridles, each applied as it is found.
+PointLengths hang_rows(Kite& kite, ProfileResults& results) {
+    if (kite.form.standard_bridling()) {
+        refresh_standard_lengths(kite);
+    }
+    const PointLengths lengths = point_lengths(kite.model, kite.number(FieldName::T));
+    const CanopySteps steps = canopy_steps(canopy_dimensions(kite), kite.model);
+
+    read_brake_flags(kite, Row::A, results.A.brake_flag);
+    const double R = lengths.A[5];  // the line of A4
+    const BrakeSpan span = brake_span(steps.A, results.A.brake_flag, kite.model.A_bridles, R);
+    const double offset =
+        span.braked() ? handle_offset(span, kite.number({FieldName::handle, 0}), R) : 0;
+    follow_row_A_brake(kite, span.braked());
+    const PlanePoint anchor = brake_anchor(span, offset);
+    results.brake_anchor_x = anchor.x;
+    results.brake_anchor_y = anchor.y;
+
+    hang_row(kite, results, Row::A, steps, lengths);
+    for (const Row row : {Row::B, Row::C}) {
+        read_brake_flags(kite, row, results.row(row).brake_flag);
+        hang_row(kite, results, row, steps, lengths);
+    }
+    return lengths;
+}
+
+// The line pass, rows C, B and A, each with its primary's length as its field shows it.
+void pair_lines(const Kite& kite, ProfileResults& results, const PointLengths& lengths) {
+    for (const Row row : {Row::C, Row::B, Row::A}) {
+        find_junctions({.first = first_bridle_point(row),
+                        .last = last_point(kite.model, row),
+                        .primary = kite.number(primary_field(row)),
+                        .point_length = lengths.row(row),
+                        .length_std = kite.model.length_std(row),
+                        .brake_anchor = results.brake_anchor()},
+                       results.row(row));
+    }
+}
+
+// Cascade bridling shows each bridle's upper length in its field, the first A bridle's less T.
+// Every A field is written, whatever the count; the writes run the fields' change handling.
+void write_cascade_lengths(Kite& kite, const ProfileResults& r) {
+    const WingModel& m = kite.model;
+    for (int i = 0; i < m.C_bridles; ++i) {
+        kite.write({FieldName::C_length, i}, kite.format(at(std::span(r.C.upper_length), i)));
+    }
+    for (int i = 0; i < m.B_bridles; ++i) {
+        kite.write({FieldName::B_length, i}, kite.format(at(std::span(r.B.upper_length), i)));
+    }
+    kite.write({FieldName::A_length, 0},
+               kite.format(finite_or_fail(r.A.upper_length[0] - kite.number(FieldName::T))));
+    for (int i = 1; i <= 11; ++i) {
+        kite.write({FieldName::A_length, i}, kite.format(r.A.upper_length[static_cast<size_t>(i)]));
+    }
+}
+
+void show_measures(Kite& kite, const ProfileResults& results) {
+    const int nA = kite.model.A_bridles;
+    kite.write(FieldName::AoA, aoa_text(angle_of_attack(results, nA), kite.mark));
+    kite.write(FieldName::Thickness, thickness_text(thickness_ratio(results, nA), kite.mark));
 }
 
 }  // namespace
 
-void PlotBounds::fold(float x, float y) {
-    if (!(x >= minimum)) {
-        minimum = x;
-    }
-    if (!(y >= minimum)) {
-        minimum = y;
-    }
-    if (x > maximum) {
-        maximum = x;
-    }
-    if (y > maximum) {
-        maximum = y;
-    }
-}
-
-PlotBounds drawing_bounds(const Form& form, const WingModel& model, const ProfileResults& r) {
-    PlotBounds bounds;
-    for (const Row row : kRows) {
-        if (!checked(form, show_check(row))) {
-            continue;
-        }
-        const ConstRowView v = r.row(row);
-        for (int k = 0; k <= last_point(model, row); ++k) {
-            bounds.fold(at(v.profile_x, k), at(v.profile_y, k));
-        }
-    }
-    if (checked(form, CheckName::show_lines)) {
-        bounds.fold(static_cast<float>(r.brake_anchor_x), static_cast<float>(r.brake_anchor_y));
-    }
-    return bounds;
-}
-
-void plot_Click(Kite& kite, ProfileResults& results, PlotSurface& surface) {
+void solve_and_draw(Kite& kite, ProfileResults& results, PlotSurface& surface) {
     try {
-        SolveWork work;
-        solve_rows(kite, results, work);
-        const PlotBounds bounds = drawing_bounds(kite.form, kite.model, results);
-        line_pass(kite, results, work);
+        const PointLengths lengths = hang_rows(kite, results);
+        pair_lines(kite, results, lengths);
         if (!kite.form.standard_bridling()) {
             write_cascade_lengths(kite, results);
         }
-        draw_rows(kite, results, bounds, surface);
-        const char mark = kite.machine_mark;
-        kite.write(FieldName::AoA, aoa_text(angle_of_attack(kite, results), mark));
-        kite.write(FieldName::Thickness, thickness_text(thickness_ratio(kite, results), mark));
+        draw_profiles(kite.model, kite.form, results, surface);
+        show_measures(kite, results);
     } catch (const RunFailure&) {
         // The run ends here; what it already did stays.
     }

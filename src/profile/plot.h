@@ -1,5 +1,6 @@
 #pragma once
-// plot_Click: solve the three rows and draw them, with the legend, AoA and Thickness.
+// The recompute and redraw that plot_Click runs: the solver's phases from the form's values, what
+// they find shown in the form, then the drawing, AoA and Thickness.
 
 #include "profile/plot_surface.h"
 #include "profile/profile_results.h"
@@ -7,18 +8,12 @@
 
 namespace hxr4c {
 
-// Running bounds over every drawn coordinate, x and y together, in single precision.
-struct PlotBounds {
-    float minimum = 10000000.0f;
-    float maximum = -10000000.0f;
-    void fold(float x, float y);
-};
-
-// The bounds of the rows whose show box is checked, and of the brake anchor with the lines.
-PlotBounds drawing_bounds(const Form& form, const WingModel& model, const ProfileResults& r);
-
-// The whole recompute and redraw. A failure anywhere ends the run silently: what was stored,
-// coloured, written or drawn before it stays, nothing after it happens.
-void plot_Click(Kite& kite, ProfileResults& results, PlotSurface& surface);
+// Reads the form, runs the solver's phases in order and applies what each finds as soon as it is
+// found: the standard lengths, the brake anchor with the handle's visibility (and, without a
+// brake line on row A, row B's brake boxes cleared), each row's points with the colour of its
+// bridle fields, the junctions and upper lengths (written back into the bridle fields in cascade
+// bridling), the drawing, AoA and Thickness. A failure anywhere ends the run silently: what was
+// stored, coloured, written or drawn before it stays, nothing after it happens.
+void solve_and_draw(Kite& kite, ProfileResults& results, PlotSurface& surface);
 
 }  // namespace hxr4c

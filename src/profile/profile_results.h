@@ -8,6 +8,8 @@
 #include <span>
 #include <type_traits>
 
+#include "profile/geometry.h"
+#include "wing_model/checked_index.h"
 #include "wing_model/controls.h"
 
 namespace hxr4c {
@@ -60,6 +62,22 @@ struct ProfileResults {
 
     RowView row(Row r);
     ConstRowView row(Row r) const;
+    PlanePoint brake_anchor() const { return {brake_anchor_x, brake_anchor_y}; }
 };
+
+// Point k of a row's profile.
+template <bool Const>
+PlanePoint profile_point(const BasicRowView<Const>& row, int k) {
+    return {at(row.profile_x, k), at(row.profile_y, k)};
+}
+
+// Where the line ending at a point with brake flag `flag` starts: the brake anchor for a brake
+// line (flag 1), the bridle point at the origin otherwise (flag 0).
+inline PlanePoint line_anchor(PlanePoint brake_anchor, int flag) {
+    return {flag * brake_anchor.x, flag * brake_anchor.y};
+}
+inline PlanePoint line_anchor(const ProfileResults& results, int flag) {
+    return line_anchor(results.brake_anchor(), flag);
+}
 
 }  // namespace hxr4c

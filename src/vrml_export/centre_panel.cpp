@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "profile/checked_index.h"
 #include "vrml_export/vrml_number.h"
+#include "wing_model/checked_index.h"
+#include "wing_model/checked_math.h"
 
 namespace hxr4c {
 

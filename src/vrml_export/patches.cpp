@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "wing_model/checked_math.h"
+
 namespace hxr4c {
 
 namespace {
@@ -35,8 +37,9 @@ Patches patches(const ModelInputs& in, const CWing& c_wing, const BWing& b_wing)
         for (int j = 0; j <= 20; ++j) {
             grid.at(2 + r, 20 + j) = b_wing.grid.at(m + 1 + r, j);
         }
-        position[static_cast<size_t>(2 + r)] =
-            b_wing.chord_position[static_cast<size_t>(m + 1 + r)];
+        const int row = 2 + r;
+        const int b_row = m + 1 + r;
+        position[static_cast<size_t>(row)] = b_wing.chord_position[static_cast<size_t>(b_row)];
     }
 
     // The rest of row 1 follows the B sections beyond the C section: a blend of two

@@ -1,7 +1,8 @@
 #include "vrml_export/row_lines.h"
 
-#include "profile/checked_index.h"
 #include "vrml_export/model_failure.h"
+#include "wing_model/checked_index.h"
+#include "wing_model/checked_math.h"
 
 namespace hxr4c {
 

@@ -3,8 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "profile/checked_index.h"
 #include "vrml_export/model_failure.h"
+#include "wing_model/checked_index.h"
+#include "wing_model/checked_math.h"
 
 namespace hxr4c {
 
@@ -74,6 +75,46 @@ CLinePoint c_line_at(const ModelInputs& in, const CWing& c_wing, double chord_po
             lerp(span_axis_distance(a), span_axis_distance(b), chord_position, lower, upper)};
 }
 
+namespace {
+
+// Section i of the B wing, at `position` along row A; returns the angle it was turned by.
+double store_section(BWing& wing, int i, const PlacedSection& placed, double position) {
+    store(wing.grid, i, placed.stations);
+    at(std::span(wing.attach), i) = placed.attach;
+    at(std::span(wing.chord_position), i) = position;
+    return placed.turn;
+}
+
+// Towards the tip the wing narrows from the last B bridle to the last C attachment point: nine
+// rows turned as the last B section was, then a last row closed on that point.
+void add_tip_rows(const ModelInputs& in, const CWing& c_wing, double turn, BWing& wing) {
+    const double root2 = std::sqrt(2.0);
+    const double narrowing = 1 - std::tan(kEighth);
+    for (int r = 0; r < 9; ++r) {
+        building("the wing tip", [&] {
+            const double tip_k = in.F / root2 - in.H + (r + 1) * (in.A - in.F / root2) / 10;
+            const double tip_w =
+                narrowing * in.F / root2 -
+                (r + 1) * (in.A - in.F / root2) / 10 * (std::tan(kEighth) + std::tan(kQuarter));
+            const double radius1 = 40 * in.B / 100;
+            const SectionShape shape = radius1 * kPi / 2 > tip_w
+                                           ? cut_quarter_circle(tip_w, radius1)
+                                           : two_part_section(tip_w, radius1, 80 * in.B / 100, 20);
+            const double position = checked_div(tip_k, in.A_A);
+            const CLinePoint root = c_line_at(in, c_wing, position);
+            store(wing.grid, in.B_bridles + r,
+                  turn_on_c_line(shape, panel_edge_at(in, position), root.x, root.radius, turn));
+        });
+    }
+    const Point3 tip = at(std::span(c_wing.attach), in.C_bridles - 1);
+    for (int j = 0; j <= 20; ++j) {
+        wing.grid.at(in.B_bridles + 9, j) = tip;
+    }
+    wing.rows = in.B_bridles + 10;
+}
+
+}  // namespace
+
 BWing build_B_wing(const ModelInputs& in, const CWing& c_wing) {
     BWing wing;
     const double root2 = std::sqrt(2.0);
@@ -97,10 +138,7 @@ BWing build_B_wing(const ModelInputs& in, const CWing& c_wing) {
                 const PlacedSection placed = place_on_panel_edge(
                     two_part_section(w, radius1, radius2, 40), panel_edge_at(in, position),
                     bridle_reach(in, Row::B, i + 1), ChordSlope::own);
-                store(wing.grid, i, placed.stations);
-                at(std::span(wing.attach), i) = placed.attach;
-                at(std::span(wing.chord_position), i) = position;
-                turn = placed.turn;
+                turn = store_section(wing, i, placed, position);
             });
             wing.last_first_part = i;
             continue;
@@ -125,38 +163,14 @@ BWing build_B_wing(const ModelInputs& in, const CWing& c_wing) {
             const PlacedSection placed = place_on_c_line(
                 two_part_section(w, radius1, radius2, 20), panel_edge_at(in, position), root.x,
                 root.radius, bridle_reach(in, Row::B, i + 1));
-            store(wing.grid, i, placed.stations);
-            at(std::span(wing.attach), i) = placed.attach;
-            at(std::span(wing.chord_position), i) = position;
-            turn = placed.turn;
+            turn = store_section(wing, i, placed, position);
         });
     }
     if (wing.last_first_part < 0) {
         throw ModelFailure("row B has no bridle");
     }
 
-    // Towards the tip the wing narrows from the last B bridle to the last C attachment point.
-    for (int r = 0; r < 9; ++r) {
-        building("the wing tip", [&] {
-            const double tip_k = in.F / root2 - in.H + (r + 1) * (in.A - in.F / root2) / 10;
-            const double tip_w =
-                narrowing * in.F / root2 -
-                (r + 1) * (in.A - in.F / root2) / 10 * (std::tan(kEighth) + std::tan(kQuarter));
-            const double radius1 = 40 * in.B / 100;
-            const SectionShape shape = radius1 * kPi / 2 > tip_w
-                                           ? cut_quarter_circle(tip_w, radius1)
-                                           : two_part_section(tip_w, radius1, 80 * in.B / 100, 20);
-            const double position = checked_div(tip_k, in.A_A);
-            const CLinePoint root = c_line_at(in, c_wing, position);
-            store(wing.grid, in.B_bridles + r,
-                  turn_on_c_line(shape, panel_edge_at(in, position), root.x, root.radius, turn));
-        });
-    }
-    const Point3 tip = at(std::span(c_wing.attach), in.C_bridles - 1);
-    for (int j = 0; j <= 20; ++j) {
-        wing.grid.at(in.B_bridles + 9, j) = tip;
-    }
-    wing.rows = in.B_bridles + 10;
+    add_tip_rows(in, c_wing, turn, wing);
     return wing;
 }
 

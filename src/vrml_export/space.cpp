@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "wing_model/checked_math.h"
 #include "wing_model/run_failure.h"
 
 namespace hxr4c {
@@ -15,7 +16,8 @@ Point3& SectionTable::at(int row, int station) {
     if (station < 0 || station >= kStations) {
         throw RunFailure("a station past the table");
     }
-    return points_[static_cast<size_t>(row * kStations + station)];
+    const int index = row * kStations + station;
+    return points_[static_cast<size_t>(index)];
 }
 
 const Point3& SectionTable::at(int row, int station) const {
@@ -28,7 +30,8 @@ FaceSet surface(const SectionTable& table, int first_row, int rows, int stations
         throw RunFailure("more points than a 16-bit index numbers");
     }
     FaceSet set;
-    set.points.reserve(static_cast<size_t>(rows * stations));
+    const int count = rows * stations;
+    set.points.reserve(static_cast<size_t>(count));
     for (int r = 0; r < rows; ++r) {
         for (int j = 0; j < stations; ++j) {
             const Point3& p = table.at(first_row + r, first_station + j);

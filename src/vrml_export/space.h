@@ -27,7 +27,7 @@ public:
     static constexpr int kRows = 51;
     static constexpr int kStations = 51;
 
-    SectionTable() : points_(kRows * kStations) {}
+    SectionTable() : points_(size_t{kRows} * kStations) {}
     Point3& at(int row, int station);
     const Point3& at(int row, int station) const;
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "wing_model/checked_math.h"
+
 namespace hxr4c {
 
 FaceSet top_wing(const ModelInputs& in, const BWing& b_wing) {

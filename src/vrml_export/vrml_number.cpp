@@ -14,6 +14,71 @@ namespace {
 constexpr int kDoubleDigits = 15;
 constexpr int kSingleDigits = 7;
 
+// A positive value rounded to `digits` significant digits: x = d.ddd × 10^exponent, the digits
+// without the point and with trailing zeros dropped.
+struct Significant {
+    char digits[kDoubleDigits + 1];
+    int count = 0;
+    int exponent = 0;
+};
+
+Significant significant_digits(double magnitude, int digits) {
+    // to_chars ignores the C locale's decimal mark: "d.ddddde-XX".
+    char buffer[40];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                            std::chars_format::scientific, digits - 1);
+    if (error != std::errc{}) {
+        throw RunFailure("a number too long to write");  // not for a finite value in 40 bytes
+    }
+    Significant s;
+    const char* p = buffer;
+    for (; p != end && *p != 'e'; ++p) {
+        if (*p != '.') {
+            s.digits[s.count++] = *p;
+        }
+    }
+    while (s.count > 1 && s.digits[s.count - 1] == '0') {
+        --s.count;
+    }
+    // The text is not terminated, so it is read up to its end only.
+    const char* exponent_from = p + 1 != end && p[1] == '+' ? p + 2 : p + 1;
+    std::from_chars(exponent_from, end, s.exponent);
+    return s;
+}
+
+// "123.45", "12300", ".00012345": no "0" before the point, no point on whole values.
+void append_positional(std::string& out, const Significant& s) {
+    if (s.exponent >= 0) {
+        for (int i = 0; i <= s.exponent; ++i) {
+            out += i < s.count ? s.digits[i] : '0';
+        }
+        if (s.count > s.exponent + 1) {
+            out += '.';
+            out.append(s.digits + s.exponent + 1, s.digits + s.count);
+        }
+    } else {
+        out += '.';
+        out.append(static_cast<size_t>(-s.exponent - 1), '0');
+        out.append(s.digits, s.digits + s.count);
+    }
+}
+
+// "1.2345E-16", "1E+20": at least two exponent digits.
+void append_exponential(std::string& out, const Significant& s) {
+    out += s.digits[0];
+    if (s.count > 1) {
+        out += '.';
+        out.append(s.digits + 1, s.digits + s.count);
+    }
+    out += 'E';
+    out += s.exponent < 0 ? '-' : '+';
+    const int magnitude = std::abs(s.exponent);
+    if (magnitude < 10) {
+        out += '0';
+    }
+    out += std::to_string(magnitude);
+}
+
 // |x| rounded to `digits` significant digits and written with "." and the sign position. The
 // value is widened to double first; its digits are then those of the value itself, so a single
 // keeps the digits of its own binary value.
@@ -26,61 +91,15 @@ void append_rounded(std::string& out, double x, int digits) {
         return;
     }
     out += x < 0 ? '-' : ' ';
-    // to_chars ignores the C locale's decimal mark: "d.ddddde-XX".
-    char buffer[40];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x),
-                                            std::chars_format::scientific, digits - 1);
-    if (error != std::errc{}) {
-        throw RunFailure("a number too long to write");  // not for a finite value in 40 bytes
-    }
-    // The significant digits without the point, trailing zeros dropped.
-    char significant[kDoubleDigits + 1];
-    int count = 0;
-    const char* p = buffer;
-    for (; p != end && *p != 'e'; ++p) {
-        if (*p != '.') {
-            significant[count++] = *p;
-        }
-    }
-    while (count > 1 && significant[count - 1] == '0') {
-        --count;
-    }
-    // x = d.ddd × 10^exponent; the text is not terminated, so it is read up to its end only.
-    int exponent = 0;
-    const char* digits_from = p + 1 != end && p[1] == '+' ? p + 2 : p + 1;
-    std::from_chars(digits_from, end, exponent);
-
+    const Significant s = significant_digits(std::fabs(x), digits);
     // Digits the positional form needs: the integer digits, or the zeros after the point before
     // the first significant digit together with the significant digits.
-    const int positional = exponent >= 0 ? exponent + 1 : -exponent - 1 + count;
+    const int positional = s.exponent >= 0 ? s.exponent + 1 : -s.exponent - 1 + s.count;
     if (positional <= digits) {
-        if (exponent >= 0) {
-            for (int i = 0; i <= exponent; ++i) {
-                out += i < count ? significant[i] : '0';
-            }
-            if (count > exponent + 1) {
-                out += '.';
-                out.append(significant + exponent + 1, significant + count);
-            }
-        } else {
-            out += '.';
-            out.append(static_cast<size_t>(-exponent - 1), '0');
-            out.append(significant, significant + count);
-        }
-        return;
+        append_positional(out, s);
+    } else {
+        append_exponential(out, s);
     }
-    out += significant[0];
-    if (count > 1) {
-        out += '.';
-        out.append(significant + 1, significant + count);
-    }
-    out += 'E';
-    out += exponent < 0 ? '-' : '+';
-    const int magnitude = std::abs(exponent);
-    if (magnitude < 10) {
-        out += '0';
-    }
-    out += std::to_string(magnitude);
 }
 
 }  // namespace

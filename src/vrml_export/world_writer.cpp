@@ -250,7 +250,7 @@ private:
 };
 
 // Line and face sets grow with the bridle counts; this covers the largest kite with room.
-constexpr size_t kTypicalWorldBytes = 512 * 1024;
+constexpr size_t kTypicalWorldBytes = size_t{512} * 1024;
 
 }  // namespace
 

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "profile/geometry.h"
+#include "wing_model/bridle_rows.h"
+#include "wing_model/checked_math.h"
 
 namespace hxr4c {
 
@@ -11,14 +12,6 @@ namespace {
 template <size_t N>
 bool contains(const std::array<std::string_view, N>& items, std::string_view text) {
     return std::find(items.begin(), items.end(), text) != items.end();
-}
-
-// Shows entries 0..count-1 of a row's fields and brake boxes and hides the rest.
-void show_live_entries(Form& form, Row row, int count) {
-    for (int j = 0; j < entry_count(length_field(row)); ++j) {
-        form.field({length_field(row), j}).visible = j < count;
-        form.check({brake_check(row), j}).visible = j < count;
-    }
 }
 
 }  // namespace
@@ -37,11 +30,11 @@ bool apply_bridle_counts(Kite& kite, std::string_view c_text, std::string_view b
     WingModel& m = kite.model;
     // The items are whole numbers, so reading them needs no rounding.
     m.C_bridles = static_cast<std::int16_t>(c_text.front() - '0');
-    show_live_entries(kite.form, Row::C, m.C_bridles);
+    show_bridles_in_use(kite.form, Row::C, m.C_bridles);
     kite.write(FieldName::C_C, kite.format(checked_div(kite.number(FieldName::E), m.A_bridles) * 7 /
                                            (m.C_bridles - 1)));
     m.B_bridles = static_cast<std::int16_t>(b_text.front() - '0');
-    show_live_entries(kite.form, Row::B, m.B_bridles);
+    show_bridles_in_use(kite.form, Row::B, m.B_bridles);
     kite.write(FieldName::B_B, kite.format(kite.number(FieldName::F) / m.B_bridles));
     return true;
 }

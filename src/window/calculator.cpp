@@ -44,10 +44,10 @@ std::optional<Row> primary_row(FieldName name) {
 
 }  // namespace
 
-Calculator::Calculator(Platform& platform, char machine_mark, std::string program_folder)
+Calculator::Calculator(Platform& platform, DecimalMark mark, std::string program_folder)
     : platform_(platform), program_folder_(std::move(program_folder)) {
-    kite_.machine_mark = machine_mark;
-    kite_.form = design_form(machine_mark);
+    kite_.mark = mark;
+    kite_.form = design_form(mark);
     kite_.events = this;
 }
 
@@ -82,7 +82,7 @@ bool Calculator::edit(FieldId id, const std::string& text) {
 }
 
 bool Calculator::paste(FieldId id, const std::string& text) {
-    return edit(id, is_typed_number(text, kite_.model.decimal_separator) ? text : std::string());
+    return edit(id, is_typed_number(text, kite_.mark.symbol()) ? text : std::string());
 }
 
 KeyOutcome Calculator::key_press(FieldId id, int key, Caret caret) {
@@ -90,7 +90,7 @@ KeyOutcome Calculator::key_press(FieldId id, int key, Caret caret) {
         return KeyOutcome::refuse;
     }
     const KeyOutcome outcome =
-        filter_key(kite_.form.field(id).text, caret, key, kite_.model.decimal_separator);
+        filter_key(kite_.form.field(id).text, caret, key, kite_.mark.symbol());
     if (outcome == KeyOutcome::refuse) {
         platform_.beep();
     }
@@ -105,7 +105,7 @@ void Calculator::leave(FieldId id) {
 void Calculator::validate(FieldId id) {
     if (bridle_row(id.name)) {
         // A bridle's length reaches the profile when its field is left.
-        run_handler([&] { kite_.plot(); });
+        plot_Click();
     } else {
         commit_on_leaving(id);
     }
@@ -149,7 +149,7 @@ bool Calculator::click(CheckId id) {
 
 void Calculator::check_clicked(CheckId) {
     // Every check box of the window, brake or show, redraws on its click.
-    run_handler([&] { kite_.plot(); });
+    plot_Click();
 }
 
 bool Calculator::click_option(int entry) {
@@ -160,10 +160,6 @@ bool Calculator::click_option(int entry) {
     run_handler([&] { set_bridling_mode(kite_); });
     return true;
 }
-
-void Calculator::click_plot() { plot_Click(); }
-
-void Calculator::paint() { plot_Click(); }
 
 bool Calculator::bridle_counts_ok(std::string_view c_bridles, std::string_view b_bridles) {
     if (!is_c_bridles_item(c_bridles) || !is_b_bridles_item(b_bridles)) {
@@ -182,7 +178,7 @@ void Calculator::plot_Click() {
         bool& flag;
         ~Reset() { flag = false; }
     } reset{plotting_};
-    hxr4c::plot_Click(kite_, results_, picture_);
+    solve_and_draw(kite_, results_, picture_);
 }
 
 void Calculator::Copy_Click() {

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "profile/plot_surface.h"
+#include "platform/platform.h"
+#include "profile/display_list.h"
 #include "profile/profile_results.h"
-#include "window/platform.h"
 #include "wing_model/key_filter.h"
 #include "wing_model/kite.h"
 
@@ -16,9 +16,9 @@ namespace hxr4c {
 
 class Calculator final : private KiteEvents {
 public:
-    // `machine_mark` is the decimal mark of the machine's number formatting; `program_folder`
-    // holds the help page.
-    Calculator(Platform& platform, char machine_mark, std::string program_folder);
+    // `mark` is the decimal mark of the machine's number formatting; `program_folder` holds the
+    // help page.
+    Calculator(Platform& platform, DecimalMark mark, std::string program_folder);
     Calculator(const Calculator&) = delete;
     Calculator& operator=(const Calculator&) = delete;
 
@@ -30,7 +30,6 @@ public:
     const ProfileResults& results() const { return results_; }
     // The picture as the last redraw left it.
     const DisplayList& picture() const { return picture_; }
-    Platform& platform() { return platform_; }
 
     // Control events as the toolkit delivers them ---------------------------------------------
 
@@ -58,13 +57,6 @@ public:
     // A click on an entry of bridling_Option: selects it and runs the mode switch.
     bool click_option(int entry);
 
-    // A click on the drawing surface.
-    void click_plot();
-
-    // A repaint of the whole window by the window system: shown, restored, exposed again or
-    // resized. The picture is recomputed, not only repainted.
-    void paint();
-
     // OK of the bridle count dialog with the texts of its two lists; false when a text is not
     // one of its list's items (nothing is applied then).
     bool bridle_counts_ok(std::string_view c_bridles, std::string_view b_bridles);
@@ -91,9 +83,11 @@ public:
     // that cannot be written gets a message, and nothing is written: returns false.
     bool save_vrml_world(const std::string& path);
 
-    // The recompute and redraw. A call while a run is active is left out: the active run reads
-    // the same values later and its results stand.
-    void plot_Click();
+    // The recompute and redraw: a click on the drawing surface, every repaint of the whole window
+    // by the window system (shown, restored, exposed again, resized), and every rule that
+    // redraws. A call while a run is active is left out: the active run reads the same values
+    // later and its results stand.
+    void plot_Click() override;
 
     // Whether a field takes the user's input and which fields filter their keys.
     static bool is_editable(FieldId id);
@@ -101,7 +95,6 @@ public:
 private:
     void field_changed(FieldId id) override;
     void check_clicked(CheckId id) override;
-    void plot() override { plot_Click(); }
 
     void validate(FieldId id);
     void lost_focus(FieldId id);

@@ -23,8 +23,8 @@ int next_key(std::string_view keys, size_t pos, size_t& length) {
     return code;
 }
 
-}  // namespace
-
+// Applies one accepted key to a text: a character or backspace replaces the selection, or a
+// character goes in at the caret, or backspace takes the character before it.
 void apply_key(std::string& text, Caret& caret, int key) {
     const size_t from = std::min(caret.selection_start, caret.position);
     const size_t to = std::max(caret.selection_start, caret.position);
@@ -42,6 +42,8 @@ void apply_key(std::string& text, Caret& caret, int key) {
     }
     caret.selection_start = caret.position;
 }
+
+}  // namespace
 
 bool type_keys(Calculator& calculator, FieldId id, std::string_view keys) {
     const TextField& field = calculator.kite().form.field(id);

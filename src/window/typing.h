@@ -10,10 +10,6 @@
 
 namespace hxr4c {
 
-// Applies one accepted key to a text: a character or backspace replaces the selection, or a
-// character goes in at the caret, or backspace takes the character before it.
-void apply_key(std::string& text, Caret& caret, int key);
-
 // Enters the field (whole text selected), types `keys` one character at a time, then leaves the
 // field. Returns false, changing nothing, when the field is disabled or hidden.
 bool type_keys(Calculator& calculator, FieldId id, std::string_view keys);

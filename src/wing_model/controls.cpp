@@ -23,6 +23,11 @@ constexpr std::array<std::string_view, kLabelNameCount> kLabelNames = {
     "Label3",    "A_pri_label", "B_pri_label", "C_pri_label",
 };
 
+// Whether a name is a control array, whose entries are named with brackets.
+constexpr bool is_array(FieldName name) { return name >= FieldName::A_length; }
+constexpr bool is_array(CheckName name) { return name <= CheckName::Check_brake_C; }
+constexpr bool is_array(LabelName name) { return name == LabelName::Label3; }
+
 template <typename Name>
 std::string bracketed(Name name, int index) {
     std::string out(base_name(name));

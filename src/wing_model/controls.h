@@ -54,8 +54,8 @@ enum class Row : std::uint8_t { A, B, C };
 inline constexpr Row kRows[] = {Row::A, Row::B, Row::C};
 char row_letter(Row row);
 
-// How many entries a control array has (1 for a plain control), and whether it is an array at
-// all: array entries are named with brackets, `A_length[3]`, `handle[0]`.
+// How many entries a control array has (1 for a plain control). Array entries are named with
+// brackets, `A_length[3]`, `handle[0]`.
 constexpr int entry_count(FieldName name) {
     switch (name) {
         case FieldName::A_length: return 12;
@@ -75,10 +75,6 @@ constexpr int entry_count(CheckName name) {
 }
 
 constexpr int entry_count(LabelName name) { return name == LabelName::Label3 ? 3 : 1; }
-
-constexpr bool is_array(FieldName name) { return name >= FieldName::A_length; }
-constexpr bool is_array(CheckName name) { return name <= CheckName::Check_brake_C; }
-constexpr bool is_array(LabelName name) { return name == LabelName::Label3; }
 
 std::string_view base_name(FieldName name);
 std::string_view base_name(CheckName name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "wing_model/decimal_mark.h"
 #include "wing_model/form.h"
 
 namespace hxr4c {
@@ -8,8 +9,8 @@ inline constexpr const char* kWindowCaption =
     "Kestrin Para Wing (model 4C) cascade bridling calculator";
 
 // The main window as it is laid out before start-up runs: captions, start states and the texts
-// the fields hold at design time (start-up overwrites every visible one). `mark` is the machine's
-// decimal mark, used for the design lengths.
-Form design_form(char mark);
+// the fields hold at design time (start-up overwrites every visible one), the design lengths
+// written with the machine's decimal mark.
+Form design_form(DecimalMark mark);
 
 }  // namespace hxr4c

@@ -1,6 +1,6 @@
 #include "wing_model/field_commits.h"
 
-#include "profile/geometry.h"
+#include "wing_model/checked_math.h"
 
 namespace hxr4c {
 
@@ -32,12 +32,12 @@ void commit_bridle_length(Kite& kite, Row row, int i) {
 
 void commit_primary(Kite& kite, Row row) {
     normalise(kite, {primary_field(row)}, kite.model.pri_ref(row));
-    kite.plot();
+    kite.plot_Click();
 }
 
 void commit_handle(Kite& kite, int i) {
     normalise(kite, {FieldName::handle, i}, 25);
-    kite.plot();
+    kite.plot_Click();
 }
 
 }  // namespace hxr4c

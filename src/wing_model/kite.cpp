@@ -10,7 +10,7 @@ std::string Kite::format(double x) const {
     if (!std::isfinite(x)) {
         throw RunFailure("overflow");
     }
-    return format_length(x, machine_mark);
+    return format_length(x, mark.symbol());
 }
 
 void Kite::write(FieldId id, std::string text) {
@@ -35,14 +35,14 @@ void Kite::set_check(CheckId id, int value) {
     }
 }
 
-void Kite::plot() {
+void Kite::plot_Click() {
     if (events != nullptr) {
-        events->plot();
+        events->plot_Click();
     }
 }
 
 std::optional<double> Kite::try_number(FieldId id) const {
-    return parse_number(form.field(id).text, model.decimal_separator);
+    return parse_number(form.field(id).text, mark.symbol());
 }
 
 double Kite::number(FieldId id) const {

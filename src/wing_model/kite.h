@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "wing_model/decimal_mark.h"
 #include "wing_model/form.h"
 #include "wing_model/number_text.h"
 #include "wing_model/wing_model.h"
@@ -12,12 +13,12 @@
 namespace hxr4c {
 
 // What a program write sets off: the change handling of a field, the click handling of a check
-// box, and the one redraw operation. The window logic implements it.
+// box, and the one recompute and redraw, plot_Click. The window logic implements it.
 class KiteEvents {
 public:
     virtual void field_changed(FieldId id) = 0;
     virtual void check_clicked(CheckId id) = 0;
-    virtual void plot() = 0;
+    virtual void plot_Click() = 0;
 
 protected:
     ~KiteEvents() = default;
@@ -26,12 +27,12 @@ protected:
 struct Kite {
     WingModel model;
     Form form;
-    // The decimal mark the machine's number formatting produces ("." or ",").
-    char machine_mark = '.';
+    // The machine's decimal mark: every length the kite shows or reads has it.
+    DecimalMark mark;
     KiteEvents* events = nullptr;
 
-    // format_length with the machine's mark. A number that is not finite never reaches a field:
-    // it is a RunFailure (an overflow) of the running command.
+    // format_length with the machine's decimal mark. A number that is not finite never reaches a
+    // field: it is a RunFailure (an overflow) of the running command.
     std::string format(double x) const;
 
     // Writes a field's text; when the text changes, its change handling runs before this returns,
@@ -42,13 +43,13 @@ struct Kite {
     // Sets a check box; when the value changes, its click handling runs before this returns.
     void set_check(CheckId id, int value);
 
-    // plot_Click, the recompute and redraw.
-    void plot();
+    // The recompute and redraw.
+    void plot_Click();
 
     const std::string& text(FieldId id) const { return form.field(id).text; }
     const std::string& text(FieldName name) const { return form.field(FieldId{name}).text; }
 
-    // A field's value read with the decimal separator; a text that is not a number is a
+    // A field's value read with the machine's decimal mark; a text that is not a number is a
     // RunFailure of the running command.
     double number(FieldId id) const;
     double number(FieldName name) const { return number(FieldId{name}); }

@@ -56,7 +56,8 @@ std::string format_fixed(double x, int decimals, char mark) {
             point = 1;
         }
         placed += d.digits;
-        const size_t keep = static_cast<size_t>(point + decimals);
+        const int kept_digits = point + decimals;
+        const size_t keep = static_cast<size_t>(kept_digits);
         if (placed.size() < keep + 1) {
             placed.append(keep + 1 - placed.size(), '0');
         }

@@ -7,7 +7,7 @@ void rescale_from_A(Kite& kite) {
     const auto a = kite.try_number({FieldName::A});
     if (!a || *a == 0) {
         kite.write(FieldName::A, kite.format(m.A_ref));
-        kite.plot();
+        kite.plot_Click();
         return;
     }
     kite.write(FieldName::A, kite.format(*a));
@@ -45,7 +45,7 @@ void rescale_from_A(Kite& kite) {
 
     const double area = kite.number(FieldName::A) * kite.number(FieldName::D) / 10000;
     kite.write(FieldName::surface, kite.format(area));
-    kite.plot();
+    kite.plot_Click();
 }
 
 }  // namespace hxr4c

@@ -1,6 +1,7 @@
 #include "wing_model/spacing_modes.h"
 
-#include "profile/geometry.h"
+#include "wing_model/bridle_rows.h"
+#include "wing_model/checked_math.h"
 
 namespace hxr4c {
 
@@ -20,7 +21,7 @@ void commit_spacing(Kite& kite, FieldName field, double& reference, Lower lower,
         kite.write(field, kite.format(upper()));
     }
     reference = kite.number(field);
-    kite.plot();
+    kite.plot_Click();
 }
 
 }  // namespace
@@ -45,8 +46,6 @@ void set_bridling_mode(Kite& kite) {
     for (int i = 0; i < 3; ++i) {
         form.label({LabelName::Label3, i}).caption = standard ? "bridle length" : "sec. bridle";
     }
-    // The brake boxes that can carry a brake line: the outer bridles of each row.
-    const int first_brake[] = {6, 4, 4};
     for (const Row row : kRows) {
         const WingModel& m = kite.model;
         for (int i = 0; i < m.bridles(row); ++i) {
@@ -57,7 +56,7 @@ void set_bridling_mode(Kite& kite) {
             }
         }
         const CheckName brake = brake_check(row);
-        for (int i = first_brake[static_cast<int>(row)]; i < entry_count(brake); ++i) {
+        for (int i = first_brake_entry(row); i < entry_count(brake); ++i) {
             form.check({brake, i}).enabled = standard;
         }
     }

@@ -48,12 +48,7 @@ void Form_Load(Kite& kite, const std::string& program_folder) {
     m.M_ref = 11.46;
     m.N_ref = 4.97;
 
-    // The machine's decimal mark is whatever its number formatting writes.
     kite.write(FieldName::H, kite.format(m.H_ref));
-    const bool point = kite.text(FieldName::H).find('.') != std::string::npos;
-    m.decimal_separator = point ? '.' : ',';
-    m.other_separator = point ? ',' : '.';
-
     kite.write(FieldName::A, kite.format(m.A_ref));
     kite.write(FieldName::B, kite.format(m.B_ref));
     kite.write(FieldName::E, kite.format(m.E_ref));

@@ -17,10 +17,6 @@ struct WingModel {
     std::int16_t B_bridles = 0;
     std::int16_t C_bridles = 0;
 
-    // The machine's decimal mark as found at start-up, and the other of "." and ",".
-    char decimal_separator = '.';
-    char other_separator = ',';
-
     // Reference planform at the reference master size A_ref (cm).
     double A_ref = 0, B_ref = 0, C_ref = 0, D_ref = 0, E_ref = 0, F_ref = 0, G_ref = 0, H_ref = 0,
            I_ref = 0, K_ref = 0, L_ref = 0, M_ref = 0, N_ref = 0, T_ref = 0;

@@ -238,7 +238,7 @@ TEST(Modes, BackToStandardRestoresTheLengthsOfTheLastStandardRedraw) {
     s.set(bridle(FieldName::B_length, 1), "150");        // left: redrawn, kept
     s.calc.edit(bridle(FieldName::B_length, 2), "140");  // not left: lost
     s.calc.click_option(1);
-    s.calc.click_plot();
+    s.calc.plot_Click();
     ASSERT_NE(s.text(bridle(FieldName::B_length, 1)), "150.00");
     s.calc.click_option(0);
     EXPECT_EQ(s.text(bridle(FieldName::B_length, 1)), "150.00");
@@ -344,7 +344,7 @@ TEST(CommaMachine, TypingSpacingAndModesUseTheComma) {
     u.set({FieldName::B_B}, "2,5");
     EXPECT_EQ(u.text(FieldName::B_B), "4,60");
     u.calc.click_option(1);
-    u.calc.click_plot();
+    u.calc.plot_Click();
     EXPECT_EQ(u.text({FieldName::C_length, 0}).find('.'), std::string::npos);
     u.calc.click_option(0);
     EXPECT_EQ(u.text({FieldName::B_length, 2}), "170,00");

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "profile/geometry.h"
+#include "wing_model/checked_math.h"
 #include "wing_model/run_failure.h"
 
 namespace hxr4c {

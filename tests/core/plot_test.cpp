@@ -32,7 +32,7 @@ void set_show(Started& s, bool a, bool b, bool c, bool lines) {
     s.check({CheckName::Check_show_B}).value = b;
     s.check({CheckName::Check_show_C}).value = c;
     s.check({CheckName::show_lines}).value = lines;
-    s.calc.click_plot();
+    s.calc.plot_Click();
 }
 
 TEST(Plot, StartUpDrawsRowAWithItsBridleLines) {
@@ -177,12 +177,12 @@ TEST_P(RepeatedPaint, LeavesTheFormAndThePictureAsOneRunDoes) {
     if (c.cascade) {
         ASSERT_TRUE(s.calc.click_option(1));
     }
-    s.calc.paint();
+    s.calc.plot_Click();
     const Form once = s.kite().form;
     const auto picture = s.calc.picture().ops();
     const auto upper = s.calc.results().A.upper_length;
     for (int repaint = 0; repaint < 2; ++repaint) {
-        s.calc.paint();
+        s.calc.plot_Click();
         EXPECT_TRUE(s.kite().form == once) << repaint;
         EXPECT_TRUE(s.calc.picture().ops() == picture) << repaint;
         EXPECT_EQ(s.calc.results().A.upper_length, upper) << repaint;

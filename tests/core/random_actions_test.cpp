@@ -55,7 +55,7 @@ public:
                 s_.calc.bridle_counts_ok(c, b);
                 return "bridles C=" + c + " B=" + b;
             }
-            default: s_.calc.click_plot(); return "plot";
+            default: s_.calc.plot_Click(); return "plot";
         }
     }
 
@@ -84,8 +84,8 @@ private:
                 break;
             case 1: text = std::string(1 + pick(400), '9'); break;
             case 2:
-                text = std::to_string(pick(400)) + s_.kite().model.decimal_separator +
-                       std::to_string(pick(100));
+                text =
+                    std::to_string(pick(400)) + s_.kite().mark.symbol() + std::to_string(pick(100));
                 break;
             default: text = std::to_string(static_cast<int>(pick(300)) - 20); break;
         }
@@ -111,7 +111,7 @@ void check_invariants(Started& s, const std::string& after) {
             continue;
         }
         ASSERT_FALSE(f.text.empty()) << control_name(id) << " after " << after;
-        ASSERT_TRUE(parse_number(f.text, m.decimal_separator).has_value())
+        ASSERT_TRUE(parse_number(f.text, kite.mark.symbol()).has_value())
             << control_name(id) << " shows '" << f.text << "' after " << after;
     }
     ASSERT_GE(m.A_bridles, 1);

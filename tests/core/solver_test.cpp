@@ -83,7 +83,7 @@ TEST(LinePass, PairsEqualNeighboursGreedily) {
         for (int i = 0; i < 6; ++i) {
             s.check(brake(Row::C, i)).value = c.flags[static_cast<size_t>(i)];
         }
-        s.calc.click_plot();
+        s.calc.plot_Click();
         const auto& C = s.calc.results().C;
         ASSERT_EQ(C.junctions, static_cast<int>(c.paired.size()));
         for (size_t j = 0; j < c.paired.size(); ++j) {
@@ -99,7 +99,7 @@ TEST(LinePass, AnOddRunEndsInASingleBridle) {
     for (int i = 0; i < 7; ++i) {
         s.check(brake(Row::C, i)).value = 0;
     }
-    s.calc.click_plot();
+    s.calc.plot_Click();
     const auto& C = s.calc.results().C;
     ASSERT_EQ(C.junctions, 4);
     EXPECT_EQ(C.junction_paired[3], 0);
@@ -111,7 +111,7 @@ TEST(LinePass, AnOddRunEndsInASingleBridle) {
 TEST(Cascade, WritesTheUpperLengthsBackIntoTheBridleFields) {
     Started s;
     s.calc.click_option(1);
-    s.calc.click_plot();
+    s.calc.plot_Click();
     const ProfileResults& r = s.calc.results();
     const Kite& kite = s.kite();
     EXPECT_EQ(s.text({FieldName::A_length, 0}), kite.format(r.A.upper_length[0] - 6.0));
@@ -143,7 +143,7 @@ TEST(Cascade, ASingleBridlesUpperLengthIsItsFullLengthLessThePrimary) {
     for (int i = 0; i < 6; ++i) {
         s.check(brake(Row::C, i)).value = i % 2;
     }
-    s.calc.click_plot();
+    s.calc.plot_Click();
     for (int i = 0; i < 6; ++i) {
         EXPECT_DOUBLE_EQ(s.calc.results().C.upper_length[static_cast<size_t>(i)],
                          s.kite().model.C_length_std[static_cast<size_t>(i)] - 88.5);
@@ -177,8 +177,9 @@ TEST(FailurePath, AFailureInTheFirstATriangleKeepsTheOldResults) {
 TEST(FailurePath, AFieldThatIsNotANumberEndsTheRunQuietly) {
     Started s;
     const auto picture = s.calc.picture().ops();
-    s.kite().form.field({FieldName::H}).text = "x";
-    s.calc.click_plot();
+    // Assigned from a string, not a literal: GCC 12's -O3 warns falsely (-Wrestrict) on the latter.
+    s.kite().form.field({FieldName::H}).text = std::string("x");
+    s.calc.plot_Click();
     EXPECT_EQ(s.calc.picture().ops(), picture);
     EXPECT_EQ(s.text(FieldName::AoA), "6.5°");
 }

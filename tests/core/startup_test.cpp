@@ -54,8 +54,8 @@ TEST_P(StartUp, WritesEveryFieldInTheMachinesNotation) {
     for (const auto& [id, text] : kStartTexts) {
         EXPECT_EQ(s.text(id), with_mark(text, mark)) << control_name(id);
     }
-    EXPECT_EQ(s.kite().model.decimal_separator, mark);
-    EXPECT_EQ(s.kite().model.other_separator, mark == '.' ? ',' : '.');
+    EXPECT_EQ(s.kite().mark.symbol(), mark);
+    EXPECT_EQ(s.kite().mark.other(), mark == '.' ? ',' : '.');
 }
 
 INSTANTIATE_TEST_SUITE_P(DecimalMarks, StartUp, ::testing::Values('.', ','));

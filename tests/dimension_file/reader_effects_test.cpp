@@ -23,7 +23,7 @@ std::vector<std::string> start_up_lines(char mark = '.') {
 TEST(DimensionReader, MakesTheFileTheReferenceKiteAndLaysOutTheRows) {
     Started source;
     ASSERT_TRUE(source.calc.bridle_counts_ok("8", "4"));
-    source.calc.click_plot();
+    source.calc.plot_Click();
     std::vector<std::string> lines = crlf_lines(exported(source.calc));
     replace_lines(lines, {{8, "A =\t150.00"},
                           {9, "B =\t90.00"},
@@ -110,7 +110,7 @@ TEST(DimensionReader, RoundsCountsHalfToEven) {
     for (const Case& c : cases) {
         Started source;
         ASSERT_TRUE(source.calc.bridle_counts_ok("6", std::to_string(c.B_rows)));
-        source.calc.click_plot();
+        source.calc.plot_Click();
         std::vector<std::string> lines = crlf_lines(exported(source.calc));
         lines[46] = "B (wing edge) bridles number =\t" + c.B_count;
         lines[static_cast<size_t>(47 + c.B_rows + 1)] =

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "dimension_file/file_text.h"
-#include "dimension_file/layout.h"
+#include "dimension_file/fixed_texts.h"
 #include "wing_model/design_form.h"
 
 namespace hxr4c::test {

@@ -28,7 +28,7 @@ std::string describe(const Kind& k, char mark) {
 std::unique_ptr<Started> kite_of(const Kind& kind, char mark) {
     auto s = std::make_unique<Started>(mark);
     EXPECT_TRUE(s->calc.bridle_counts_ok(std::to_string(kind.C), std::to_string(kind.B)));
-    s->calc.click_plot();
+    s->calc.plot_Click();
     if (kind.A != 12) {
         DimensionSnapshot snapshot = take_snapshot(s->kite(), s->calc.results());
         RowSnapshot& a = snapshot.rows[0];
@@ -44,7 +44,7 @@ std::unique_ptr<Started> kite_of(const Kind& kind, char mark) {
     }
     if (kind.cascade) {
         s->calc.click_option(1);
-        s->calc.click_plot();  // the switch itself does not redraw
+        s->calc.plot_Click();  // the switch itself does not redraw
     }
     return s;
 }

@@ -138,7 +138,7 @@ TEST(DimensionWriter, WritesFieldTextsAsNumbersOrUnchanged) {
 TEST(DimensionWriter, WritesOnlyTheBridlesInUseWithTheBlankLinesKept) {
     Started s;
     ASSERT_TRUE(s.calc.bridle_counts_ok("8", "4"));
-    s.calc.click_plot();  // the redraw fills the standard lengths of the new C entries
+    s.calc.plot_Click();  // the redraw fills the standard lengths of the new C entries
     const std::vector<std::string> lines = crlf_lines(exported(s.calc));
     ASSERT_EQ(lines.size(), 45u + 2 * (12 + 4 + 8));
     EXPECT_EQ(lines[46], "B (wing edge) bridles number =\t4");

@@ -8,60 +8,39 @@
 #include <string>
 #include <string_view>
 
-#include "dimension_file/layout.h"
-#include "window/calculator.h"
+#include "dimension_file/fixed_texts.h"
+#include "support/fixtures.h"
 
 namespace {
 
-using namespace hxr4c;
+using hxr4c::kDimensionSignature;
+using hxr4c::test::Started;
 
-// Answers every dialog with one file whose bytes are the input; keeps what the export saves.
-class FuzzPlatform final : public Platform {
-public:
-    explicit FuzzPlatform(std::string_view bytes) : bytes_(bytes) {}
+const std::string kImported = "/fuzz/kite.HXR4C.txt";
+const std::string kExported = "/fuzz/again.HXR4C.txt";
 
-    std::optional<ChosenFile> choose_file(const FileDialogRequest&) override {
-        return ChosenFile{"/fuzz/kite.HXR4C.txt", "kite.HXR4C.txt"};
-    }
-    FileError save_file(const std::string&, const std::string& bytes) override {
-        saved = bytes;
-        return std::nullopt;
-    }
-    FileError read_file(const std::string&, std::string& bytes) override {
-        bytes.assign(bytes_);
-        return std::nullopt;
-    }
-    bool folder_is_writable(const std::string&) override { return false; }
-    void message(const std::string& text) override {
-        // Every message names a line or the signature; anything else is unexpected.
+void import_and_export(std::string_view bytes, char mark) {
+    Started s(mark);
+    s.platform.files[kImported] = std::string(bytes);
+    s.platform.next_files = {kImported, kExported};
+    s.calc.import_Click();
+    s.calc.export_Click();
+    // Every message names a line or the signature; anything else is unexpected.
+    for (const std::string& text : s.platform.messages) {
         if (!text.starts_with("error line ") && !text.starts_with("incorrect import file")) {
             std::abort();
         }
     }
-    void beep() override {}
-    bool open_document(const std::string&) override { return false; }
-    bool show_help(const std::string&) override { return false; }
-    bool copy_window_picture() override { return false; }
-    std::string documents_folder() override { return "/tmp"; }
-
-    std::string saved;
-
-private:
-    std::string_view bytes_;
-};
-
-void import_and_export(std::string_view bytes, char mark) {
-    FuzzPlatform platform(bytes);
-    Calculator calc(platform, mark, "/fuzz");
-    calc.start();
-    calc.import_Click();
-    calc.export_Click();
     // Whatever the import left, an export that saved wrote a whole file.
-    const std::string& saved = platform.saved;
+    const auto saved = s.platform.files.find(kExported);
+    if (saved == s.platform.files.end()) {
+        return;
+    }
+    const std::string& file = saved->second;
     const bool whole =
-        saved.starts_with(std::string(kDimensionSignature) + "\r\n") &&
-        (saved.ends_with(" brake line = \t0\r\n") || saved.ends_with(" brake line = \t1\r\n"));
-    if (!saved.empty() && !whole) {
+        file.starts_with(std::string(kDimensionSignature) + "\r\n") &&
+        (file.ends_with(" brake line = \t0\r\n") || file.ends_with(" brake line = \t1\r\n"));
+    if (!whole) {
         std::abort();
     }
 }

@@ -491,10 +491,13 @@ void WindowTest::quit_closes_every_window() {
     QVERIFY(about != nullptr);
     w.action("quit")->trigger();
     QTRY_VERIFY(!w->isVisible());
-    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty() ||
-                std::none_of(QApplication::topLevelWidgets().begin(),
-                             QApplication::topLevelWidgets().end(),
-                             [](QWidget* top) { return top->isVisible(); }));
+    // One list for both ends: each call of topLevelWidgets() gives a list of its own.
+    const auto none_visible = [] {
+        const QWidgetList tops = QApplication::topLevelWidgets();
+        return tops.isEmpty() || std::none_of(tops.begin(), tops.end(),
+                                              [](QWidget* top) { return top->isVisible(); });
+    };
+    QTRY_VERIFY(none_visible());
 }
 
 QTEST_MAIN(WindowTest)

@@ -2,7 +2,7 @@
 
 namespace hxr4c::test {
 
-Started::Started(char mark) : calc(platform, mark, "/opt/hxr4c") { calc.start(); }
+Started::Started(char mark) : calc(platform, DecimalMark(mark), "/opt/hxr4c") { calc.start(); }
 
 void Started::set(FieldId id, const std::string& text) {
     calc.edit(id, text);

@@ -1,8 +1,9 @@
 #include "support/recording_platform.h"
 
-#include <algorithm>
+#include <unistd.h>
 
-#include "files/folder_check.h"
+#include <algorithm>
+#include <filesystem>
 
 namespace hxr4c::test {
 
@@ -38,7 +39,10 @@ FileError RecordingPlatform::read_file(const std::string& path, std::string& byt
 }
 
 bool RecordingPlatform::folder_is_writable(const std::string& folder) {
-    return hxr4c::folder_is_writable(folder);
+    // Creating a file takes both: writing the folder's list and entering it.
+    std::error_code error;
+    return !folder.empty() && std::filesystem::is_directory(folder, error) &&
+           ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
 }  // namespace hxr4c::test

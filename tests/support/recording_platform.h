@@ -1,12 +1,14 @@
 #pragma once
-// A platform for tests that records every call and answers file dialogs from a queue.
+// A platform for tests, benchmarks and the fuzzer: it records every call, answers file dialogs
+// from a queue and keeps files in memory. Only whether a folder takes new files is the machine's
+// answer.
 
 #include <deque>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "window/platform.h"
+#include "platform/platform.h"
 
 namespace hxr4c::test {
 

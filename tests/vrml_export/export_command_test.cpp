@@ -27,7 +27,7 @@ TEST(ExportCommand, ProposesTheWorldInAWritableFolder) {
     // A program folder the user may write to is proposed as it is.
     const std::filesystem::path folder = std::filesystem::temp_directory_path();
     RecordingPlatform platform;
-    Calculator calc(platform, '.', folder.string());
+    Calculator calc(platform, DecimalMark('.'), folder.string());
     calc.start();
     platform.next_files.push_back("");
     calc.VRML_export_Click();

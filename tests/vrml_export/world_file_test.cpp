@@ -94,7 +94,8 @@ TEST_P(WorldFile, ShiftsEveryBlockButTheNoseToAnEdgeOfThePanel) {
     const std::string d = world.blocks[2].translation;
     ASSERT_EQ(d.substr(0, 2), " .");
     EXPECT_NEAR(std::stod(d), 0.41578266, 1e-8);  // R sin(φ/2) of the 92 cm panel
-    const std::string minus = "-" + d.substr(1);
+    // Appended, not "-" + ...: GCC 12's -O3 warns falsely (-Wrestrict) on the latter.
+    const std::string minus = std::string("-").append(d, 1);
     EXPECT_EQ(world.blocks[0].translation, minus);
     EXPECT_EQ(world.blocks[1].comment, "    #  nose");
     EXPECT_TRUE(world.blocks[1].translation.empty());
@@ -199,7 +200,7 @@ TEST_P(WorldFile, BuildsTheNoseFromTwentyOneEntriesPerList) {
     // other: its first point is that row's profile point at x = -d.
     const ProfileResults& r = s.calc.results();
     EXPECT_EQ(spine.front().substr(0, spine.front().find(' ')),
-              "-" + world.blocks[2].translation.substr(1));
+              std::string("-").append(world.blocks[2].translation, 1));
     double x = 0, y = 0, z = 0;
     ASSERT_EQ(std::sscanf(spine.front().c_str(), "%lf %lf %lf", &x, &y, &z), 3);
     EXPECT_FLOAT_EQ(static_cast<float>(y), r.A.profile_y[2] / 100.0f);

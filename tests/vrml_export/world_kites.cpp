@@ -9,13 +9,13 @@ namespace hxr4c::test {
 
 void use_bridling(Started& s, Bridling mode) {
     s.calc.click_option(mode == Bridling::standard ? 0 : 1);
-    s.calc.click_plot();
+    s.calc.plot_Click();
 }
 
 void choose_counts(Started& s, Bridling mode, std::string_view c, std::string_view b) {
     s.calc.click_option(mode == Bridling::standard ? 0 : 1);
     ASSERT_TRUE(s.calc.bridle_counts_ok(c, b));
-    s.calc.click_plot();
+    s.calc.plot_Click();
 }
 
 void import_with_counts(Started& s, int b_bridles, int c_bridles) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "window/qt/colours.h"
+#include "wing_model/bridle_rows.h"
 
 namespace hxr4c {
 
@@ -16,7 +17,6 @@ struct RowLook {
     const char* caption_array;
     int first_caption;
     QString length_tooltip;
-    int first_brake_entry;  // the first entry that can carry a brake line
     QString brake_tooltip;
     QString show_caption;
     QString show_tooltip;
@@ -30,12 +30,12 @@ const QString kBrakeTooltip = QStringLiteral("check for a brake line");
 std::array<RowLook, 3> row_looks() {
     return {{
         {Row::A, "Label1", 0,
-         "enter A bridle length in cm. Becomes red if incorrect length value for this profile", 6,
+         "enter A bridle length in cm. Becomes red if incorrect length value for this profile",
          kBrakeTooltip, "Show A profile", "check to display A profile"},
         {Row::B, "B_txt", 0,
-         "enter B bridle length in cm. Becomes red if incorrect length value for this profile", 4,
+         "enter B bridle length in cm. Becomes red if incorrect length value for this profile",
          kBrakeTooltip, "Show B profile", "check to display B profile"},
-        {Row::C, "Label1", 12, {}, 4, {}, "Show C profile", {}},
+        {Row::C, "Label1", 12, {}, {}, "Show C profile", {}},
     }};
 }
 
@@ -62,7 +62,7 @@ QWidget* make_bridle_table(RegionContext& context, QWidget* parent) {
         const int entries = entry_count(length_field(look.row));
         for (int i = 0; i < entries; ++i) {
             const QString name = QStringLiteral("%1%2").arg(letter).arg(i + 1);
-            const bool can_brake = i >= look.first_brake_entry;
+            const bool can_brake = i >= first_brake_entry(look.row);
             QCheckBox* brake = make_check(context, CheckId{brake_check(look.row), i}, {}, table,
                                           can_brake ? look.brake_tooltip : QString());
             brake->setAccessibleName(name + " brake");

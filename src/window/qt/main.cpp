@@ -2,13 +2,16 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <exception>
 #include <iostream>
 
 #include "version.h"
 #include "window/qt/command_line.h"
 #include "window/qt/main_window.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int run(int argc, char** argv) {
     using namespace hxr4c;
     // --help, --version and a wrong long option are answered before Qt looks for a display.
     if (const auto status = answer_without_window(
@@ -36,4 +39,16 @@ int main(int argc, char** argv) {
         window.import_file(*file);
     }
     return QApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (...) {
+        // No exception is meant to get this far: one that does is a bug, and ends the program as
+        // an escaping exception would, with the C++ runtime's message on stderr.
+        std::terminate();
+    }
 }

@@ -24,8 +24,8 @@ namespace hxr4c {
 namespace {
 
 // The machine's decimal mark, as the system locale writes numbers.
-char machine_decimal_mark() {
-    return QLocale::system().decimalPoint() == QStringLiteral(",") ? ',' : '.';
+DecimalMark machine_decimal_mark() {
+    return DecimalMark(QLocale::system().decimalPoint() == QStringLiteral(",") ? ',' : '.');
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ MainWindow::MainWindow(const std::string& program_folder, std::unique_ptr<QtPlat
     build_menus();
     plot_->set_picture(&calculator_->picture());
     connect(plot_, &PlotWidget::clicked, this, [this] {
-        calculator_->click_plot();
+        calculator_->plot_Click();
         refresh();
     });
 
@@ -53,7 +53,7 @@ MainWindow::MainWindow(const std::string& program_folder, std::unique_ptr<QtPlat
     refresh();
     // Every later repaint of the whole window by the window system recomputes the picture.
     repaint_watch_ = std::make_unique<RepaintWatch>(*this, [this] {
-        calculator_->paint();
+        calculator_->plot_Click();
         refresh();
     });
 }
@@ -126,8 +126,8 @@ QWidget* MainWindow::build_regions() {
 }
 
 void MainWindow::build_menus() {
-    const auto add = [this](QMenu* menu, const char* name, const QString& caption,
-                            const QKeySequence& shortcut = {}) {
+    const auto add = [](QMenu* menu, const char* name, const QString& caption,
+                        const QKeySequence& shortcut = {}) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(name);
         action->setShortcut(shortcut);

@@ -6,9 +6,9 @@
 #include <functional>
 #include <memory>
 
+#include "platform/qt/qt_platform.h"
 #include "window/calculator.h"
 #include "window/qt/form_widgets.h"
-#include "window/qt/qt_platform.h"
 
 namespace hxr4c {
 

@@ -29,19 +29,12 @@ NumberField* make_entry(RegionContext& context, FieldId id, QWidget* parent,
     return field;
 }
 
-}  // namespace
+// Three groups side by side, each a caption column and a field column: the mode with the handle
+// under it, the primaries, the spacings. A gap column between groups takes the width a larger
+// window adds.
+constexpr int kMode = 0, kPrimaries = 3, kSpacings = 6;
 
-QWidget* make_mode_block(RegionContext& context, QWidget* parent) {
-    QFrame* block = make_panel("mode_block", parent);
-    auto* grid = new QGridLayout(block);
-    grid->setContentsMargins(6, 4, 6, 4);
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(1);
-
-    // Three groups side by side, each a caption column and a field column: the mode with the
-    // handle under it, the primaries, the spacings. A gap column between groups takes the width
-    // a larger window adds.
-    constexpr int kMode = 0, kPrimaries = 3, kSpacings = 6;
+void add_bridling_options(RegionContext& context, QWidget* block, QGridLayout* grid) {
     grid->addWidget(make_heading("bridling", block), 0, kMode, 1, 2);
     const char* option_captions[] = {"standard", "cascade"};
     const char* option_tooltips[] = {"check for standard bridling. Enables bridles modification",
@@ -57,7 +50,9 @@ QWidget* make_mode_block(RegionContext& context, QWidget* parent) {
         context.widgets.bridling_Option[static_cast<size_t>(entry)] = option;
         grid->addWidget(option, entry + 1, kMode, 1, 2);
     }
+}
 
+void add_primaries(RegionContext& context, QWidget* block, QGridLayout* grid) {
     const std::pair<Row, LabelName> primaries[] = {{Row::A, LabelName::A_pri_label},
                                                    {Row::B, LabelName::B_pri_label},
                                                    {Row::C, LabelName::C_pri_label}};
@@ -73,7 +68,9 @@ QWidget* make_mode_block(RegionContext& context, QWidget* parent) {
         grid->addWidget(field, line, kPrimaries + 1);
         ++line;
     }
+}
 
+void add_handle(RegionContext& context, QWidget* block, QGridLayout* grid) {
     NumberField* handle = make_entry(context, FieldId{FieldName::handle, 0}, block,
                                      "handle length (small effect on profile)");
     QLabel* handle_label = make_field_caption(context, "Handle", handle, block, false);
@@ -81,7 +78,9 @@ QWidget* make_mode_block(RegionContext& context, QWidget* parent) {
     context.widgets.labels[LabelId{LabelName::handle_label}] = handle_label;
     grid->addWidget(handle_label, 3, kMode);
     grid->addWidget(handle, 3, kMode + 1);
+}
 
+void add_spacings(RegionContext& context, QWidget* block, QGridLayout* grid) {
     grid->addWidget(make_heading("bridles spacing", block), 0, kSpacings, 1, 2);
     const std::pair<FieldName, const char*> spacings[] = {{FieldName::A_A, "A-A spacing"},
                                                           {FieldName::B_B, "B-B spacing"},
@@ -102,6 +101,22 @@ QWidget* make_mode_block(RegionContext& context, QWidget* parent) {
         grid->addWidget(field, n + 1, kSpacings + 1);
         ++n;
     }
+}
+
+}  // namespace
+
+QWidget* make_mode_block(RegionContext& context, QWidget* parent) {
+    QFrame* block = make_panel("mode_block", parent);
+    auto* grid = new QGridLayout(block);
+    grid->setContentsMargins(6, 4, 6, 4);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(1);
+
+    // Built in reading order, which is also the order Tab walks through the controls.
+    add_bridling_options(context, block, grid);
+    add_primaries(context, block, grid);
+    add_handle(context, block, grid);
+    add_spacings(context, block, grid);
     for (const int gap : {kPrimaries - 1, kSpacings - 1}) {
         grid->setColumnMinimumWidth(gap, 6);
         grid->setColumnStretch(gap, 1);

@@ -6,7 +6,7 @@
 #include <QSize>
 #include <QWidget>
 
-#include "profile/plot_surface.h"
+#include "profile/display_list.h"
 
 namespace hxr4c {
 

@@ -49,7 +49,7 @@ const char* mode_name(Mode mode) { return mode == Mode::standard ? "standard" : 
 void enter_mode(Started& s, Mode mode) {
     if (mode == Mode::cascade) {
         require(s.calc.click_option(1), "the cascade option cannot be clicked");
-        s.calc.click_plot();
+        s.calc.plot_Click();
     }
     require(s.kite().form.standard_bridling() == (mode == Mode::standard),
             std::string("the kite is not in ") + mode_name(mode) + " bridling");
@@ -69,7 +69,7 @@ void dialog_counts(Started& s, Mode mode, std::string_view c, std::string_view b
     enter_mode(s, mode);
     require(s.calc.bridle_counts_ok(c, b), "the dialog refuses its own items");
     // OK does not redraw: the window's repaint after the dialog closes does.
-    s.calc.click_plot();
+    s.calc.plot_Click();
     require(std::to_string(s.kite().model.C_bridles) == c &&
                 std::to_string(s.kite().model.B_bridles) == b,
             "the dialog's OK did not set the counts");
@@ -154,7 +154,7 @@ std::optional<std::string> random_edit(Started& s, Dice& dice) {
         }
     }
     if (done) {
-        s.calc.click_plot();
+        s.calc.plot_Click();
     }
     return done;
 }

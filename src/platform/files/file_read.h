@@ -4,12 +4,12 @@
 #include <cstddef>
 #include <string>
 
-#include "window/platform.h"
+#include "platform/platform.h"
 
 namespace hxr4c {
 
 // A dimension file is a few kilobytes; anything far larger is not one of ours.
-inline constexpr std::size_t kMaxReadBytes = 16 * 1024 * 1024;
+inline constexpr std::size_t kMaxReadBytes = std::size_t{16} * 1024 * 1024;
 
 // What to do with a path that is neither a regular file nor a directory.
 enum class SpecialFiles {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "window/platform.h"
+#include "platform/platform.h"
 
 namespace hxr4c {
 

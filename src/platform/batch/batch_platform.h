@@ -5,7 +5,7 @@
 #include <ostream>
 #include <utility>
 
-#include "window/platform.h"
+#include "platform/platform.h"
 
 namespace hxr4c {
 

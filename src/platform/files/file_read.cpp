@@ -1,9 +1,9 @@
-#include "files/file_read.h"
+#include "platform/files/file_read.h"
 
 #include <QFile>
 #include <filesystem>
 
-#include "files/file_reason.h"
+#include "platform/files/file_reason.h"
 
 namespace hxr4c {
 

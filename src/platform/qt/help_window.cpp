@@ -1,4 +1,4 @@
-#include "window/qt/help_window.h"
+#include "platform/qt/help_window.h"
 
 #include <QVBoxLayout>
 

@@ -1,11 +1,11 @@
-#include "files/file_save.h"
+#include "platform/files/file_save.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <filesystem>
 
-#include "files/file_reason.h"
+#include "platform/files/file_reason.h"
 
 namespace hxr4c {
 

@@ -1,4 +1,4 @@
-#include "window/qt/qt_platform.h"
+#include "platform/qt/qt_platform.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -10,11 +10,11 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-#include "files/file_read.h"
-#include "files/file_save.h"
-#include "files/folder_check.h"
-#include "window/qt/help_window.h"
-#include "window/qt/window_capture.h"
+#include "platform/files/file_read.h"
+#include "platform/files/file_save.h"
+#include "platform/files/folder_check.h"
+#include "platform/qt/help_window.h"
+#include "platform/qt/window_capture.h"
 
 namespace hxr4c {
 

@@ -1,11 +1,11 @@
-#include "cli/batch_platform.h"
+#include "platform/batch/batch_platform.h"
 
 #include <cstdlib>
 #include <utility>
 
-#include "files/file_read.h"
-#include "files/file_save.h"
-#include "files/folder_check.h"
+#include "platform/files/file_read.h"
+#include "platform/files/file_save.h"
+#include "platform/files/folder_check.h"
 
 namespace hxr4c {
 

@@ -1,4 +1,4 @@
-#include "window/qt/window_capture.h"
+#include "platform/qt/window_capture.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "window/platform.h"
+#include "platform/platform.h"
 
 namespace hxr4c {
 

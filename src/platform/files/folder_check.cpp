@@ -1,4 +1,4 @@
-#include "files/folder_check.h"
+#include "platform/files/folder_check.h"
 
 #include <QFileInfo>
 

@@ -1,0 +1,16 @@
+#pragma once
+// Texts the dimension file's writer and reader and the window's file commands share.
+
+#include <string_view>
+
+namespace hxr4c {
+
+// Line 1 of every dimension file; the reader compares it whole.
+inline constexpr std::string_view kDimensionSignature =
+    "Kestrin DoduRide calculator -Calverin 2002-";
+
+// The main window's caption after a dimension file was written or read: this, then the file's
+// name without its folder.
+inline constexpr std::string_view kFileCaptionPrefix = "Kestrin Para Wing (model 4C) - ";
+
+}  // namespace hxr4c

@@ -20,8 +20,7 @@ PanelArc panel_arc(double B) {
 }
 
 PlanePoint row_A_point(const ModelInputs& in, int k) {
-    const ConstRowView a = in.results.row(Row::A);
-    return {at(a.profile_x, k), at(a.profile_y, k)};
+    return profile_point(in.results.row(Row::A), k);
 }
 
 void build_panel_grid(const ModelInputs& in, const PanelArc& arc, SectionTable& grid) {

@@ -18,16 +18,19 @@ void append(LineSet& set, const LinePoint& p) {
     set.points.push_back(p);
 }
 
+// A point of the profile plane in the side frame (cm): the plane is x = 0, its x runs against z.
+Point3 in_profile_plane(PlanePoint p) { return {0, p.y, -p.x}; }
+
 // The end of a line at the bridle point, or at the brake anchor for a brake line (flag 1), cm.
 Point3 anchor_cm(const ProfileResults& r, int flag) {
-    return {0, flag * r.brake_anchor_y, -flag * r.brake_anchor_x};
+    return in_profile_plane(line_anchor(r, flag));
 }
 
 LinePoint as_line_point(const Point3& p) { return line_point_cm(p.x, p.y, p.z); }
 
-// Canopy point k of row A in space: the profile plane is the plane x = 0.
+// Canopy point k of row A in space.
 LinePoint row_A_end(const ConstRowView& a, int k) {
-    return line_point_cm(0, at(a.profile_y, k), -at(a.profile_x, k));
+    return as_line_point(in_profile_plane(profile_point(a, k)));
 }
 
 // The cascade junctions the last redraw found must pair exactly the row's bridles. When that

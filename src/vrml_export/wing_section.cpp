@@ -102,8 +102,8 @@ PanelEdgePoint panel_edge_at(const ModelInputs& in, double chord_position) {
     const int n = static_cast<int>(whole);
     const ConstRowView a = in.results.row(Row::A);
     const double fraction = chord_position - n;
-    const PlanePoint p2{at(a.profile_x, n + 2), at(a.profile_y, n + 2)};
-    const PlanePoint p3{at(a.profile_x, n + 3), at(a.profile_y, n + 3)};
+    const PlanePoint p2 = profile_point(a, n + 2);
+    const PlanePoint p3 = profile_point(a, n + 3);
     PanelEdgePoint edge;
     edge.root = {fraction * (p3.x - p2.x) + p2.x, fraction * (p3.y - p2.y) + p2.y};
     edge.length = checked_sqrt(edge.root.x * edge.root.x + edge.root.y * edge.root.y);
@@ -113,10 +113,8 @@ PanelEdgePoint panel_edge_at(const ModelInputs& in, double chord_position) {
 }
 
 double bridle_reach(const ModelInputs& in, Row row, int point) {
-    const ConstRowView view = in.results.row(row);
-    const double x = at(view.profile_x, point);
-    const double y = at(view.profile_y, point);
-    return checked_sqrt(x * x + y * y);
+    const PlanePoint p = profile_point(in.results.row(row), point);
+    return checked_sqrt(p.x * p.x + p.y * p.y);
 }
 
 PlacedSection place_on_panel_edge(const SectionShape& shape, const PanelEdgePoint& edge,

@@ -142,6 +142,8 @@ void MainWindow::build_menus() {
     connect_command(
         add(file, "VRML_export", "&Render (VRML export)", QKeySequence(Qt::CTRL | Qt::Key_R)),
         [this] { calculator_->VRML_export_Click(); });
+    connect_command(add(file, "export_3d_model", "Export 3D &model…"),
+                    [this] { calculator_->export_3d_model_Click(); });
     connect_command(add(file, "quit", "&Quit", QKeySequence(Qt::CTRL | Qt::Key_Q)),
                     [this] { quit(); });
 

@@ -25,6 +25,8 @@ struct MeshPoint {
 struct MeshSurface {
     std::string name;
     Finish finish = Finish::grey;
+    // Shaded smooth across its edges (the round nose tube) rather than flat panel by panel.
+    bool smooth = false;
     std::vector<MeshPoint> points;
     std::vector<std::array<std::uint32_t, 3>> triangles;
 };

@@ -66,6 +66,7 @@ MeshSurface sweep_nose(const NoseExtrusion& nose) {
     MeshSurface tube;
     tube.name = "nose";
     tube.finish = Finish::yellow;
+    tube.smooth = true;
     std::vector<Vec> spine;
     for (const WorldPoint& p : nose.spine) {
         spine.push_back({p.x, p.y, p.z});

@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(Bridlings, MeshFiles,
 TEST(ObjFile, WritesPointsWithADecimalPointWhateverTheLocale) {
     KiteMesh mesh;
     mesh.surfaces.push_back(
-        {"piece", Finish::grey, {{0.5F, -1.25F, 2}, {1, 0, 0}, {0, 1, 0}}, {{0, 1, 2}}});
+        {"piece", Finish::grey, false, {{0.5F, -1.25F, 2}, {1, 0, 0}, {0, 1, 0}}, {{0, 1, 2}}});
     const std::string obj = obj_files(mesh, "m.mtl").obj;
     EXPECT_NE(obj.find("\nv 0.5 -1.25 2\n"), std::string::npos) << obj;
     EXPECT_NE(obj.find("\nf 1 2 3\n"), std::string::npos) << obj;

@@ -144,7 +144,7 @@ private:
         return accessor;
     }
 
-    void add_mesh(const std::string& name, json primitive) {
+    void add_mesh(const std::string& name, const json& primitive) {
         const int mesh = static_cast<int>(doc_["meshes"].size());
         doc_["meshes"].push_back({{"name", name}, {"primitives", json::array({primitive})}});
         doc_["nodes"].push_back({{"name", name}, {"mesh", mesh}});

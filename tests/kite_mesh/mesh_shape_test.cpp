@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
+#include <tuple>
 
 #include "kite_mesh/kite_mesh.h"
 #include "kite_mesh/nose_sweep.h"
@@ -166,6 +168,57 @@ INSTANTIATE_TEST_SUITE_P(Bridlings, MeshOfKite,
                          [](const testing::TestParamInfo<Bridling>& info) {
                              return info.param == Bridling::standard ? "standard" : "cascade";
                          });
+
+}  // namespace
+}  // namespace hxr4c::test
+
+namespace hxr4c::test {
+namespace {
+
+// The colours the world file writes for each shaped block, in the order written: "diffuseColor",
+// "emissiveColor" and "specularColor" after each "material Material {".
+std::vector<FinishColours> world_colours(const std::string& world) {
+    std::vector<FinishColours> colours;
+    const ParsedWorld parsed = parse_world(world);
+    for (size_t i = 0; i + 3 < parsed.lines.size(); ++i) {
+        if (parsed.lines[i] != "            material Material {") {
+            continue;
+        }
+        FinishColours c;
+        for (auto [k, name, out] : {std::tuple{1, "diffuseColor", &c.diffuse},
+                                    std::tuple{2, "emissiveColor", &c.emissive},
+                                    std::tuple{3, "specularColor", &c.specular}}) {
+            std::istringstream line(parsed.lines[i + static_cast<size_t>(k)]);
+            std::string key;
+            line >> key >> (*out)[0] >> (*out)[1] >> (*out)[2];
+            EXPECT_EQ(key, name);
+        }
+        colours.push_back(c);
+    }
+    return colours;
+}
+
+// The mesh's finishes carry the world's own colours, block by block: the panel, the nose and the
+// twelve wing blocks.
+TEST(MeshColours, AreTheWorldsColours) {
+    Started s;
+    const std::vector<FinishColours> written = world_colours(world_of(s));
+    std::vector<Finish> finishes = {Finish::yellow, Finish::yellow};
+    for (const FaceBlock& block : kFaceBlocks) {
+        finishes.push_back(block.finish);
+    }
+    ASSERT_EQ(written.size(), finishes.size());
+    const KiteMesh mesh = kite_mesh(s.kite(), s.calc.results());
+    for (size_t i = 0; i < finishes.size(); ++i) {
+        EXPECT_EQ(mesh.surfaces[i].finish, finishes[i]) << i;
+        const FinishColours held = finish_colours(finishes[i]);
+        for (size_t k = 0; k < 3; ++k) {
+            EXPECT_FLOAT_EQ(held.diffuse[k], written[i].diffuse[k]) << i;
+            EXPECT_FLOAT_EQ(held.emissive[k], written[i].emissive[k]) << i;
+            EXPECT_FLOAT_EQ(held.specular[k], written[i].specular[k]) << i;
+        }
+    }
+}
 
 }  // namespace
 }  // namespace hxr4c::test

@@ -5,6 +5,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "kite_mesh/normals.h"
 #include "version.h"
 
 namespace hxr4c {
@@ -63,6 +64,12 @@ public:
             return;
         }
         const int positions = add_positions(surface.points);
+        json attributes = {{"POSITION", positions}};
+        // Without normals a reader shades each face flat, as the cloth panels are; the round
+        // tube carries its own.
+        if (surface.smooth) {
+            attributes["NORMAL"] = add_vectors(point_normals(surface));
+        }
         const size_t offset = begin_view();
         for (const auto& t : surface.triangles) {
             for (const std::uint32_t i : t) {
@@ -72,7 +79,7 @@ public:
         const int view = end_view(offset, kElementArrayBuffer);
         const int indices =
             add_accessor(view, kUnsignedInt, surface.triangles.size() * 3, "SCALAR");
-        add_mesh(surface.name, {{"attributes", {{"POSITION", positions}}},
+        add_mesh(surface.name, {{"attributes", attributes},
                                 {"indices", indices},
                                 {"material", static_cast<int>(surface.finish)},
                                 {"mode", kTriangles}});
@@ -142,6 +149,16 @@ private:
         doc_["accessors"].back()["min"] = low;
         doc_["accessors"].back()["max"] = high;
         return accessor;
+    }
+
+    int add_vectors(const std::vector<MeshPoint>& vectors) {
+        const size_t offset = begin_view();
+        for (const MeshPoint& v : vectors) {
+            append_raw(bin_, v.x);
+            append_raw(bin_, v.y);
+            append_raw(bin_, v.z);
+        }
+        return add_accessor(end_view(offset, kArrayBuffer), kFloat, vectors.size(), "VEC3");
     }
 
     void add_mesh(const std::string& name, const json& primitive) {

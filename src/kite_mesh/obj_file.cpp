@@ -88,7 +88,8 @@ ObjFiles obj_files(const KiteMesh& mesh, const std::string& mtl_name) {
         append_points(out, surface.points);
         out += "usemtl ";
         out += finish_name(surface.finish);
-        out += '\n';
+        // Readers shade a smoothing group across its edges, the round tube as one.
+        out += surface.smooth ? "\ns 1\n" : "\ns off\n";
         for (const auto& t : surface.triangles) {
             out += 'f';
             for (const std::uint32_t i : t) {

@@ -103,6 +103,21 @@ TEST_P(MeshFiles, GlbCarriesEveryPartWithItsMaterial) {
             EXPECT_EQ(material["name"], finish_name(surface.finish));
             EXPECT_TRUE(material["doubleSided"].get<bool>());
             positions_match(positions, surface.points, surface.name);
+            // Only the round tube carries normals, one of unit length per point.
+            EXPECT_EQ(primitive["attributes"].contains("NORMAL"), surface.smooth) << surface.name;
+            if (surface.smooth) {
+                const json& normals =
+                    doc["accessors"][primitive["attributes"]["NORMAL"].get<size_t>()];
+                ASSERT_EQ(normals["count"], surface.points.size());
+                const size_t at =
+                    doc["bufferViews"][normals["bufferView"].get<size_t>()]["byteOffset"];
+                for (size_t i = 0; i < surface.points.size(); ++i) {
+                    const float x = f32(glb.bin, at + 12 * i);
+                    const float y = f32(glb.bin, at + 12 * i + 4);
+                    const float z = f32(glb.bin, at + 12 * i + 8);
+                    EXPECT_NEAR(x * x + y * y + z * z, 1, 1e-5) << i;
+                }
+            }
             const json& indices = doc["accessors"][primitive["indices"].get<size_t>()];
             ASSERT_EQ(indices["count"], surface.triangles.size() * 3);
             const size_t at = doc["bufferViews"][indices["bufferView"].get<size_t>()]["byteOffset"];

@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "kite_mesh/kite_mesh.h"
+#include "kite_mesh/normals.h"
 #include "kite_mesh/nose_sweep.h"
 #include "vrml_export/kite_world.h"
 #include "vrml_export/model_inputs.h"
@@ -142,6 +143,30 @@ TEST_P(MeshOfKite, SweepsTheNoseSquareAcrossItsSpine) {
                             [](const MeshPoint& a, const MeshPoint& b) { return a.x < b.x; });
     EXPECT_NEAR(low->x, -high->x, 0.05);
     EXPECT_GT(high->x, 0.9 * world.span_offset_m);
+}
+
+// The tube is shaded smooth: each point's normal leans the way every face around it faces.
+TEST_P(MeshOfKite, ShadesTheNoseSmoothAndTheClothFlat) {
+    const KiteMesh mesh = kite_mesh(s_.kite(), s_.calc.results());
+    for (const MeshSurface& surface : mesh.surfaces) {
+        EXPECT_EQ(surface.smooth, surface.name == "nose") << surface.name;
+    }
+    const MeshSurface& nose = mesh.surfaces[1];
+    const std::vector<MeshPoint> normals = point_normals(nose);
+    ASSERT_EQ(normals.size(), nose.points.size());
+    for (const auto& t : nose.triangles) {
+        const MeshPoint& a = nose.points[t[0]];
+        const MeshPoint& b = nose.points[t[1]];
+        const MeshPoint& c = nose.points[t[2]];
+        const double ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z;
+        const double vx = c.x - a.x, vy = c.y - a.y, vz = c.z - a.z;
+        const double fx = uy * vz - uz * vy, fy = uz * vx - ux * vz, fz = ux * vy - uy * vx;
+        for (const std::uint32_t i : t) {
+            const MeshPoint& n = normals[i];
+            EXPECT_NEAR(n.x * n.x + n.y * n.y + n.z * n.z, 1, 1e-5);
+            EXPECT_GT(n.x * fx + n.y * fy + n.z * fz, 0) << "point " << i;
+        }
+    }
 }
 
 TEST_P(MeshOfKite, NamesEveryPartOnce) {

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "kite_mesh/normals.h"
+
 namespace hxr4c {
 
 namespace {
@@ -69,24 +71,16 @@ QVector3D vec(const std::array<float, 3>& c) { return {c[0], c[1], c[2]}; }
 
 // Position and normal of each corner of each triangle, flat or smoothed over the surface.
 void append_corners(const MeshSurface& surface, std::vector<float>& out) {
-    std::vector<QVector3D> normals(surface.points.size());
-    const auto face_normal = [&](const std::array<std::uint32_t, 3>& t) {
-        return QVector3D::crossProduct(vec(surface.points[t[1]]) - vec(surface.points[t[0]]),
-                                       vec(surface.points[t[2]]) - vec(surface.points[t[0]]));
-    };
-    if (surface.smooth) {
-        for (const auto& t : surface.triangles) {
-            const QVector3D n = face_normal(t);
-            for (const std::uint32_t i : t) {
-                normals[i] += n;
-            }
-        }
-    }
+    const std::vector<MeshPoint> smooth =
+        surface.smooth ? point_normals(surface) : std::vector<MeshPoint>{};
     for (const auto& t : surface.triangles) {
-        const QVector3D flat = face_normal(t).normalized();
+        const QVector3D flat =
+            QVector3D::crossProduct(vec(surface.points[t[1]]) - vec(surface.points[t[0]]),
+                                    vec(surface.points[t[2]]) - vec(surface.points[t[0]]))
+                .normalized();
         for (const std::uint32_t i : t) {
             const QVector3D p = vec(surface.points[i]);
-            const QVector3D n = surface.smooth ? normals[i].normalized() : flat;
+            const QVector3D n = surface.smooth ? vec(smooth[i]) : flat;
             out.insert(out.end(), {p.x(), p.y(), p.z(), n.x(), n.y(), n.z()});
         }
     }

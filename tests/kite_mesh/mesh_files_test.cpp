@@ -211,8 +211,9 @@ INSTANTIATE_TEST_SUITE_P(Bridlings, MeshFiles,
                              return info.param == Bridling::standard ? "standard" : "cascade";
                          });
 
-// OBJ numbers never take the machine's decimal comma.
-TEST(ObjFile, WritesPointsWithADecimalPointWhateverTheLocale) {
+// OBJ numbers with a decimal point and the fewest digits that give the same float back; the
+// points of a part numbered from 1.
+TEST(ObjFile, WritesPlainShortNumbers) {
     KiteMesh mesh;
     mesh.surfaces.push_back(
         {"piece", Finish::grey, false, {{0.5F, -1.25F, 2}, {1, 0, 0}, {0, 1, 0}}, {{0, 1, 2}}});

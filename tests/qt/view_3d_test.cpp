@@ -4,6 +4,8 @@
 // OpenGL. HXR4C_TEST_OPENGL says whether the display offers OpenGL (1 under Xvfb): a run where it
 // is expected and missing fails.
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -146,6 +148,16 @@ void View3dTest::mouse_turns_moves_and_zooms_and_the_button_returns_to_the_front
     QVERIFY(button != nullptr && button->isEnabled());
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(picture(window), front);
+
+    // A screen reader presses the same button through its accessible interface.
+    drag(view, Qt::LeftButton, middle, middle + QPoint(-50, 20));
+    QVERIFY(picture(window) != front);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
+    QVERIFY(face != nullptr && face->actionInterface() != nullptr);
+    QCOMPARE(face->text(QAccessible::Name), QString("Front view"));
+    // The press animates the button, then clicks it.
+    face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(picture(window) == front);
 }
 
 void View3dTest::follows_every_redraw() {

@@ -120,6 +120,12 @@ ParsedAction parse_action(const std::string& arg, const std::string& value) {
     if (arg == "--export" || arg == "--import" || arg == "--vrml") {
         return parse_file_action(arg, value);
     }
+    if (arg == "--gltf" || arg == "--obj") {
+        if (value.empty()) {
+            return arg + ": expected a file path";
+        }
+        return Action(MeshAction{value, arg == "--gltf" ? MeshFormat::glb : MeshFormat::obj});
+    }
     return "unknown action " + arg;
 }
 
@@ -174,7 +180,11 @@ void print_usage(std::ostream& out) {
            "  --export PATH        File > Export: write the dimension file to PATH\n"
            "  --import PATH        File > Import: read the dimension file PATH\n"
            "  --vrml PATH          File > Render: write the kite's 3D model as a VRML world\n"
-           "                       to PATH (no viewer is opened)\n\n"
+           "                       to PATH (no viewer is opened)\n"
+           "  --gltf PATH          File > Export 3D model: write the kite's mesh as binary\n"
+           "                       glTF 2.0 (.glb) to PATH\n"
+           "  --obj PATH           the same as Wavefront OBJ, with its materials in the .mtl\n"
+           "                       file of the same name beside it\n\n"
            "Options:\n"
            "  --decimal-mark M     use M as the machine's decimal mark (default: the locale's)\n"
            "  --help               show this text\n"

@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "kite_mesh/mesh_format.h"
 #include "wing_model/controls.h"
 
 namespace hxr4c {
@@ -44,8 +45,13 @@ struct ImportAction {
 struct VrmlAction {
     std::string path;
 };
+// File > Export 3D model with `path` chosen in the dialog, in the format the option names.
+struct MeshAction {
+    std::string path;
+    MeshFormat format = MeshFormat::glb;
+};
 using Action = std::variant<ClickAction, SetAction, TypeAction, BridlesAction, StateAction,
-                            ExportAction, ImportAction, VrmlAction>;
+                            ExportAction, ImportAction, VrmlAction, MeshAction>;
 
 struct CommandLine {
     std::vector<Action> actions;

@@ -111,6 +111,11 @@ public:
         return platform_.take_file_failure() ? 1 : -1;
     }
 
+    int operator()(const MeshAction& action) {
+        calc_.save_3d_model(action.path, action.format);
+        return platform_.take_file_failure() ? 1 : -1;
+    }
+
 private:
     void unreachable(const char* action, const std::string& name) {
         err_ << "hxr4c: " << action << ' ' << name

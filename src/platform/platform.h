@@ -18,8 +18,9 @@ struct FileDialogRequest {
 };
 
 struct ChosenFile {
-    std::string path;   // the full path, used exactly as chosen
-    std::string title;  // the file's name without its folder
+    std::string path;      // the full path, used exactly as chosen
+    std::string title;     // the file's name without its folder
+    int filter_index = 0;  // 1-based entry of the filter the user left chosen; 0 when unknown
 };
 
 // The outcome of a file operation: empty when it worked, else the reason to show.

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "vrml_export/vrml_number.h"
 #include "wing_model/checked_index.h"
 #include "wing_model/checked_math.h"
+#include "wing_model/run_failure.h"
 
 namespace hxr4c {
 
@@ -43,8 +43,30 @@ FaceSet main_body(const ModelInputs& in, const SectionTable& grid) {
     return surface(grid, 0, in.A_bridles, PanelArc::kStations);
 }
 
+namespace {
+
+// The tube's numbers are only written later, with the rest of the world; a value that is not
+// finite is caught here so that the failure names the nose.
+void require_finite(const NoseExtrusion& nose) {
+    const auto finite = [](double x) {
+        if (!std::isfinite(x)) {
+            throw RunFailure("a coordinate that is not a finite number");
+        }
+    };
+    for (const CrossSectionPoint& p : nose.cross_section) {
+        finite(p.x);
+        finite(p.z);
+    }
+    for (const WorldPoint& p : nose.spine) {
+        finite(p.x);
+        finite(p.y);
+        finite(p.z);
+    }
+}
+
+}  // namespace
+
 NoseExtrusion nose(const ModelInputs& in, const PanelArc& arc) {
-    constexpr char kCr = '\r';
     const PlanePoint p2 = row_A_point(in, 2);
     const double R = arc.radius;
     const double c = arc.rise_m;
@@ -55,44 +77,22 @@ NoseExtrusion nose(const ModelInputs& in, const PanelArc& arc) {
     const double v = std::sin(arc_cos(u));
 
     NoseExtrusion nose;
-    std::string& spine = nose.spine;
-    append_vrml_number(spine, -d);
-    spine += ' ';
-    append_vrml_number(spine, to_single(p2.y / 100));
-    spine += ' ';
-    append_vrml_number(spine, to_single(-p2.x / 100));
-    spine += ", ";
-    spine += kCr;
+    nose.spine.push_back({-d, to_single(p2.y / 100), to_single(-p2.x / 100)});
     for (int j = 1; j < PanelArc::kStations; ++j) {
         const double theta = arc.theta(j);
         const double q = R * std::cos(theta) / 100 - c;
-        append_vrml_number(spine, R * std::sin(theta) / 100);
-        spine += ' ';
-        append_vrml_number(spine, p2.y / 100 + v * q);
-        spine += ' ';
-        append_vrml_number(spine, -p2.x / 100 - u * q);
-        spine += ", ";
-        spine += kCr;
+        nose.spine.push_back({R * std::sin(theta) / 100, p2.y / 100 + v * q, -p2.x / 100 - u * q});
     }
-
-    for (int j = 0; j < PanelArc::kStations; ++j) {
-        nose.orientation += "0 1 0 ";
-        append_vrml_number(nose.orientation, kPi / 2);
-        nose.orientation += ", ";
-        nose.orientation += kCr;
-    }
+    nose.turn_rad = kPi / 2;
 
     // A half circle of arc length H on the inner side, from (0, 0) to (0, 2ρ).
     const double rho = in.H / kPi;
-    nose.cross_section += kCr;
     for (int k = 0; k < PanelArc::kStations; ++k) {
         const double t = k * kPi / 20 - kPi;
-        nose.cross_section += ", ";
-        append_vrml_number(nose.cross_section, rho * std::sin(t) / 100);
-        nose.cross_section += ' ';
-        append_vrml_number(nose.cross_section, in.H / 314.15926 + rho * std::cos(t) / 100);
-        nose.cross_section += kCr;
+        nose.cross_section.push_back(
+            {rho * std::sin(t) / 100, in.H / 314.15926 + rho * std::cos(t) / 100});
     }
+    require_finite(nose);
     return nose;
 }
 

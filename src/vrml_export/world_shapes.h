@@ -34,12 +34,18 @@ struct LineSet {
     std::vector<LinePoint> points;
 };
 
-// The nose tube: the three lists of the extrusion as written after their 16 blanks, with a bare
-// CR after every entry.
+// The nose tube: a half circle swept along a spine. Each cross-section point (x, z) lies in the
+// plane across the spine, turned by `turn_rad` about the spine before it is placed. The first
+// spine point stands at the first A bridle's point, whose height and depth come from the
+// single-precision profile: they are written with 7 digits.
+struct CrossSectionPoint {
+    double x = 0;
+    double z = 0;
+};
 struct NoseExtrusion {
-    std::string cross_section;
-    std::string orientation;
-    std::string spine;
+    std::vector<CrossSectionPoint> cross_section;
+    std::vector<WorldPoint> spine;
+    double turn_rad = 0;
 };
 
 // One side's shapes are built with x pointing away from the centre panel; the world writes each

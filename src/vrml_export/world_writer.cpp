@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "vrml_export/vrml_number.h"
+#include "vrml_export/world_blocks.h"
 
 namespace hxr4c {
 
@@ -37,80 +38,20 @@ constexpr std::string_view kHeader[] = {
     "    }",
 };
 
-enum class Material { yellow, grey, green };
-
-constexpr std::array<std::string_view, 3> colour_lines(Material material) {
-    switch (material) {
-        case Material::yellow:
+constexpr std::array<std::string_view, 3> colour_lines(Finish finish) {
+    switch (finish) {
+        case Finish::yellow:
             return {"                diffuseColor .2 .2 0", "                emissiveColor .8 .8 0",
                     "                specularColor .2 .2 0"};
-        case Material::grey:
+        case Finish::grey:
             return {"                diffuseColor .1 .1 .1",
                     "                emissiveColor .1 .1 .1",
                     "                specularColor .01 .01 .01"};
-        case Material::green: break;
+        case Finish::green: break;
     }
     return {"                diffuseColor .1 .51 .1", "                emissiveColor .1 .51 .1",
             "                specularColor .01 .1 .01"};
 }
-
-// The blocks after the nose, in the order written. The comments are labels only: several name
-// the side differently from the shift they get, and they are written as they stand.
-struct LineBlock {
-    std::string_view comment;
-    std::string_view shape_comment;
-    LineSet KiteWorld::*lines;
-    bool mirrored;
-};
-struct FaceBlock {
-    std::string_view comment;
-    std::string_view shape_comment;
-    FaceSet KiteWorld::*faces;
-    Material material;
-    bool mirrored;
-};
-
-constexpr LineBlock kLineBlocks[] = {
-    {"    # left main lines (translated to the left x side", "        # primary lines shape",
-     &KiteWorld::row_A_lines_left, false},
-    {"    # right main lines (translated to the right x side", "        # primary lines shape",
-     &KiteWorld::row_A_lines_right, false},
-    {"    # right C lines (translated to the right x side", "        # C lines shape",
-     &KiteWorld::row_C_lines, false},
-    {"    # right C lines (translated to the right x side", "        # C lines shape",
-     &KiteWorld::row_C_lines, true},
-    {"    # right wing lines (translated to the right x side", "        # primary lines shape",
-     &KiteWorld::row_B_lines, false},
-    {"    # left wing lines (translated to the right x side", "        # primary lines shape",
-     &KiteWorld::row_B_lines, true},
-};
-
-constexpr FaceBlock kFaceBlocks[] = {
-    {"    # right wing C shape (translated to the right x side", "        # right wing shape",
-     &KiteWorld::C_wing, Material::grey, false},
-    {"    # left wing C shape (translated to the right x side", "        # right wing shape",
-     &KiteWorld::C_wing, Material::grey, true},
-    {"    # right wing first B shape (translated to the right x side",
-     "        # right wing B shape", &KiteWorld::B_wing_first, Material::grey, false},
-    {"    # left wing first B shape (translated to the right x side", "        # left wing B shape",
-     &KiteWorld::B_wing_first, Material::grey, true},
-    {"    # right wing second B shape (translated to the right x side",
-     "        # right wing B shape", &KiteWorld::B_wing_second, Material::green, false},
-    {"    # left wing second B shape (translated to the right x side",
-     "        # left wing B shape", &KiteWorld::B_wing_second, Material::green, true},
-    {"    # right top wing shape (translated to the right x side", "        # right top wing shape",
-     &KiteWorld::top_wing, Material::grey, false},
-    {"    # right top wing shape (translated to the right x side", "        # right top wing shape",
-     &KiteWorld::top_wing, Material::grey, true},
-    {"    # right patch wing shape (translated to the right x side",
-     "        # right patch wing shape", &KiteWorld::patch_first, Material::grey, false},
-    {"    # right patch wing shape (translated to the left x side",
-     "        # right patch wing shape", &KiteWorld::patch_first, Material::grey, true},
-    {"    # right patch wing shape (translated to the right x side",
-     "        # right patch wing shape", &KiteWorld::patch_second, Material::green, false},
-    {"    # right patch wing shape (translated to the left x side",
-     "        # right patch wing shape", &KiteWorld::patch_second, Material::green, true},
-};
 
 class WorldText {
 public:
@@ -155,10 +96,10 @@ public:
         line("            } # end IndexedFaceSet");
     }
 
-    void face_appearance(Material material) {
+    void face_appearance(Finish finish) {
         line("            appearance Appearance {");
         line("            material Material {");
-        for (std::string_view colour : colour_lines(material)) {
+        for (std::string_view colour : colour_lines(finish)) {
             line(colour);
         }
         line("             }");
@@ -193,35 +134,70 @@ public:
     }
 
     void nose(const NoseExtrusion& nose) {
-        const std::string_view indent = "                ";
         line("    Transform {");
         line("    #  nose");
         line("        children [");
         line("            Shape {");
         line("            geometry Extrusion {");
         line("                crossSection [");
-        out_ += indent;
-        line(nose.cross_section);
-        line("                ]");
+        open_nose_list();
+        out_ += kCr;
+        for (const CrossSectionPoint& p : nose.cross_section) {
+            out_ += ", ";
+            append_vrml_number(out_, p.x);
+            out_ += ' ';
+            append_vrml_number(out_, p.z);
+            out_ += kCr;
+        }
+        close_nose_list();
         line("                ccw FALSE");
         line("                orientation [");
-        out_ += indent;
-        line(nose.orientation);
-        line("                ]");
+        open_nose_list();
+        for (size_t i = 0; i < nose.spine.size(); ++i) {
+            out_ += "0 1 0 ";
+            append_vrml_number(out_, nose.turn_rad);
+            out_ += ", ";
+            out_ += kCr;
+        }
+        close_nose_list();
         line("                spine [");
-        out_ += indent;
-        line(nose.spine);
-        line("                ]");
+        open_nose_list();
+        for (size_t i = 0; i < nose.spine.size(); ++i) {
+            const WorldPoint& p = nose.spine[i];
+            append_vrml_number(out_, p.x);
+            out_ += ' ';
+            if (i == 0) {
+                append_vrml_number(out_, static_cast<float>(p.y));
+                out_ += ' ';
+                append_vrml_number(out_, static_cast<float>(p.z));
+            } else {
+                append_vrml_number(out_, p.y);
+                out_ += ' ';
+                append_vrml_number(out_, p.z);
+            }
+            out_ += ", ";
+            out_ += kCr;
+        }
+        close_nose_list();
         line("                endCap FALSE");
         line("                beginCap FALSE");
         line("                solid FALSE");
         line("                creaseAngle 0.99");
         line("            }");
-        face_appearance(Material::yellow);
+        face_appearance(Finish::yellow);
         close_block();
     }
 
 private:
+    static constexpr char kCr = '\r';
+
+    // The nose's lists stand on one line each, indented, with a bare CR after every entry.
+    void open_nose_list() { out_ += "                "; }
+    void close_nose_list() {
+        line("");
+        line("                ]");
+    }
+
     void open_indices() {
         line("                coordIndex [");
         line("                    # Control line indices");
@@ -262,27 +238,23 @@ std::string write_world(const KiteWorld& world) {
     }
 
     const double d = world.span_offset_m;
-    text.open_block("    # main body shape", "        # main body shape", -d);
+    text.open_block("    # main body shape", "        # main body shape", kMainBodyEdge * d);
     text.faces(world.main_body, false);
-    text.face_appearance(Material::yellow);
+    text.face_appearance(Finish::yellow);
     text.close_block();
 
     text.nose(world.nose);
 
-    // From here on the blocks go alternately to the +d and the -d edge of the panel.
-    bool plus = true;
     for (const LineBlock& block : kLineBlocks) {
-        text.open_block(block.comment, block.shape_comment, plus ? d : -d);
+        text.open_block(block.comment, block.shape_comment, block.edge * d);
         text.lines(world.*block.lines, block.mirrored);
         text.close_block();
-        plus = !plus;
     }
     for (const FaceBlock& block : kFaceBlocks) {
-        text.open_block(block.comment, block.shape_comment, plus ? d : -d);
+        text.open_block(block.comment, block.shape_comment, block.edge * d);
         text.faces(world.*block.faces, block.mirrored);
-        text.face_appearance(block.material);
+        text.face_appearance(block.finish);
         text.close_block();
-        plus = !plus;
     }
 
     text.line("] #end world children");

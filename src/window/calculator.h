@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "kite_mesh/mesh_format.h"
 #include "platform/platform.h"
 #include "profile/display_list.h"
 #include "profile/profile_results.h"
@@ -82,6 +83,15 @@ public:
     // Writes the world to `path` without a dialog or a viewer. A kite without a 3D model or a file
     // that cannot be written gets a message, and nothing is written: returns false.
     bool save_vrml_world(const std::string& path);
+
+    // File menu `export_3d_model`: the kite's mesh as the last redraw left it, as binary glTF
+    // (.glb) or as OBJ with its MTL file beside it, by the chosen name's extension or else the
+    // dialog's filter. No viewer is opened.
+    void export_3d_model_Click();
+
+    // Writes the mesh to `path` (and an OBJ's materials beside it) without a dialog. The same
+    // failures as the world's give the same messages, and nothing is written: returns false.
+    bool save_3d_model(const std::string& path, MeshFormat format);
 
     // The recompute and redraw: a click on the drawing surface, every repaint of the whole window
     // by the window system (shown, restored, exposed again, resized), and every rule that

@@ -12,6 +12,7 @@
 #include "vrml_export/kite_world.h"
 #include "vrml_export/model_failure.h"
 #include "window/calculator.h"
+#include "window/model_messages.h"
 #include "wing_model/run_failure.h"
 
 namespace hxr4c {
@@ -108,12 +109,11 @@ bool Calculator::save_vrml_world(const std::string& path) {
     try {
         bytes = vrml_world(kite_, results_);
     } catch (const ModelFailure& failure) {
-        platform_.message(std::string("The 3D model could not be built for this kite: ") +
-                          failure.what() + ". No file was written.");
+        platform_.message(model_failure_message(failure));
         return false;
     }
     if (const FileError error = platform_.save_file(path, bytes)) {
-        platform_.message("The 3D model could not be written: " + *error);
+        platform_.message(model_write_message(*error));
         return false;
     }
     return true;

@@ -200,12 +200,14 @@ void WindowTest::menus_carry_their_captions_and_shortcuts() {
     for (QAction* menu : w->menuBar()->actions()) {
         menus << menu->text();
     }
-    QCOMPARE(menus, QStringList({"&File", "&Options", "&Edit", "?"}));
+    QCOMPARE(menus, QStringList({"&File", "&Options", "&View", "&Edit", "?"}));
     const std::tuple<const char*, const char*, QKeySequence> items[] = {
         {"import", "&Import", QKeySequence("Ctrl+I")},
         {"export", "E&xport", QKeySequence("Ctrl+E")},
         {"VRML_export", "&Render (VRML export)", QKeySequence("Ctrl+R")},
+        {"export_3d_model", "Export 3D &model…", QKeySequence()},
         {"quit", "&Quit", QKeySequence("Ctrl+Q")},
+        {"view_3d", "&3D view", QKeySequence()},
         {"bridles_options", "&Bridles", QKeySequence()},
         {"Copy", "&Copy", QKeySequence("Ctrl+C")},
         {"menu_help", "&Help", QKeySequence("Ctrl+H")},

@@ -37,6 +37,8 @@ public:
 
     // What the next file dialogs answer; an empty path answers as a cancel.
     std::deque<std::string> next_files;
+    // The filter entry the dialogs report as chosen (0: none).
+    int chosen_filter = 0;
     std::vector<FileDialogRequest> dialogs;
     // Files live in memory; a path listed in `unwritable` fails to save.
     std::map<std::string, std::string> files;

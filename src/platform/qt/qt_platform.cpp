@@ -69,7 +69,8 @@ std::optional<ChosenFile> QtPlatform::choose_file(const FileDialogRequest& reque
         return std::nullopt;
     }
     const QString path = dialog.selectedFiles().constFirst();
-    return ChosenFile{path.toStdString(), QFileInfo(path).fileName().toStdString()};
+    return ChosenFile{path.toStdString(), QFileInfo(path).fileName().toStdString(),
+                      static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1};
 }
 
 FileError QtPlatform::save_file(const std::string& path, const std::string& bytes) {

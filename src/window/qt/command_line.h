@@ -16,6 +16,11 @@ struct WindowCommandLine {
     bool help = false;
     bool version = false;
     std::optional<std::string> file;  // a dimension file to import once the window is up
+    // --render-3d PATH: a picture of the kite's front in 3D is written there instead of opening
+    // the window, `render_size` pixels large (--size WxH).
+    std::optional<std::string> render_3d;
+    int render_width = 800;
+    int render_height = 600;
 };
 
 enum class QtOptions {

@@ -8,6 +8,7 @@
 #include "version.h"
 #include "window/qt/command_line.h"
 #include "window/qt/main_window.h"
+#include "window/qt/render_command.h"
 
 namespace {
 
@@ -31,6 +32,10 @@ int run(int argc, char** argv) {
     const auto parsed = parse_window_command_line(args, QtOptions::taken_out);
     if (const auto status = answer_without_window(parsed, std::cout, std::cerr)) {
         return *status;
+    }
+
+    if (const auto& line = std::get<WindowCommandLine>(parsed); line.render_3d) {
+        return render_3d_picture(line, QApplication::applicationDirPath().toStdString());
     }
 
     MainWindow window(QApplication::applicationDirPath().toStdString());

@@ -14,6 +14,7 @@
 #include "window/qt/bridles_dialog.h"
 #include "window/qt/colours.h"
 #include "window/qt/kite_pictures.h"
+#include "window/qt/kite_view_window.h"
 #include "window/qt/mode_block.h"
 #include "window/qt/plot_area.h"
 #include "window/qt/plot_widget.h"
@@ -142,6 +143,8 @@ void MainWindow::build_menus() {
     connect_command(
         add(file, "VRML_export", "&Render (VRML export)", QKeySequence(Qt::CTRL | Qt::Key_R)),
         [this] { calculator_->VRML_export_Click(); });
+    connect_command(add(file, "export_3d_model", "Export 3D &model…"),
+                    [this] { calculator_->export_3d_model_Click(); });
     connect_command(add(file, "quit", "&Quit", QKeySequence(Qt::CTRL | Qt::Key_Q)),
                     [this] { quit(); });
 
@@ -149,6 +152,10 @@ void MainWindow::build_menus() {
     options->setObjectName("Options");
     connect_command(add(options, "bridles_options", "&Bridles"),
                     [this] { open_bridles_options(); });
+
+    QMenu* view = menuBar()->addMenu("&View");
+    view->setObjectName("View");
+    connect_command(add(view, "view_3d", "&3D view"), [this] { open_view_3d(); });
 
     QMenu* edit = menuBar()->addMenu("&Edit");
     edit->setObjectName("Edit");
@@ -183,6 +190,9 @@ void MainWindow::refresh() {
     show_form(form, widgets_);
     setWindowTitle(QString::fromStdString(form.caption));
     plot_->update();
+    if (view_3d_ != nullptr && view_3d_->isVisible()) {
+        view_3d_->show_kite(calculator_->kite(), calculator_->results());
+    }
 }
 
 void MainWindow::import_file(const std::string& path) {
@@ -244,6 +254,15 @@ void MainWindow::open_about() {
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setModal(true);
     dialog->show();
+}
+
+void MainWindow::open_view_3d() {
+    if (view_3d_ == nullptr) {
+        view_3d_ = new KiteViewWindow(this);
+    }
+    view_3d_->show_kite(calculator_->kite(), calculator_->results());
+    view_3d_->show();
+    view_3d_->raise();
 }
 
 void MainWindow::quit() {

@@ -12,6 +12,7 @@
 
 namespace hxr4c {
 
+class KiteViewWindow;
 class PlotWidget;
 class RepaintWatch;
 
@@ -26,6 +27,8 @@ public:
 
     Calculator& calculator() { return *calculator_; }
     PlotWidget* plot() const { return plot_; }
+    // The 3D view's window once View > 3D view has opened it.
+    KiteViewWindow* view_3d() const { return view_3d_; }
 
     // Copies the form state to the widgets.
     void refresh();
@@ -50,12 +53,14 @@ private:
     void leave_focused_field();
     void open_bridles_options();
     void open_about();
+    void open_view_3d();
     void quit();
 
     std::unique_ptr<QtPlatform> platform_;
     std::unique_ptr<Calculator> calculator_;
     FormWidgets widgets_;
     PlotWidget* plot_ = nullptr;
+    KiteViewWindow* view_3d_ = nullptr;
     // Last, so that it goes first: nothing it sees while the window is taken down reaches the
     // calculator.
     std::unique_ptr<RepaintWatch> repaint_watch_;

@@ -3,7 +3,7 @@
 // reach, each in both bridling modes, and a few kites edited at random. A kite without a model
 // gets its message in the manifest instead of a world.
 //
-// Usage: vrml_reader_worlds FOLDER
+// Usage: vrml_reader_worlds FOLDER [RANDOM_KITES]
 // Writes FOLDER/NAME.wrl for every kite with a model and FOLDER/manifest.txt with one line per
 // kite, "NAME world" or "NAME none: MESSAGE". Ends with status 1 when a kite that always has a
 // model has none or when a kite could not be set up as intended.
@@ -173,7 +173,7 @@ void random_kite(Started& s, std::uint32_t seed) {
 
 // --- The kites ------------------------------------------------------------------------------
 
-std::vector<KiteCase> all_kites() {
+std::vector<KiteCase> all_kites(std::uint32_t random_kites) {
     std::vector<KiteCase> kites;
     for (const Mode mode : {Mode::standard, Mode::cascade}) {
         const std::string m = mode_name(mode);
@@ -193,7 +193,7 @@ std::vector<KiteCase> all_kites() {
             }
         }
     }
-    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+    for (std::uint32_t seed = 1; seed <= random_kites; ++seed) {
         kites.push_back({"random-" + std::to_string(seed), false,
                          [=](Started& s) { random_kite(s, 20261212 + seed); }});
     }
@@ -216,13 +216,13 @@ std::string one_line(std::string text) {
     return text;
 }
 
-int run(const std::filesystem::path& folder) {
+int run(const std::filesystem::path& folder, std::uint32_t random_kites) {
     std::filesystem::create_directories(folder);
     std::ostringstream manifest;
     int worlds = 0;
     int without = 0;
     int wrong = 0;
-    for (const KiteCase& kite : all_kites()) {
+    for (const KiteCase& kite : all_kites(random_kites)) {
         std::cout << kite.name << "\n";
         Started s;
         try {
@@ -268,12 +268,16 @@ int run(const std::filesystem::path& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: vrml_reader_worlds FOLDER\n";
+    if (argc != 2 && argc != 3) {
+        std::cerr << "usage: vrml_reader_worlds FOLDER [RANDOM_KITES]\n";
         return 2;
     }
     try {
-        return run(argv[1]);
+        // Twelve random kites keep the reader's check short; a comparison of two builds' worlds
+        // asks for hundreds.
+        const auto random_kites =
+            argc == 3 ? static_cast<std::uint32_t>(std::stoul(argv[2])) : std::uint32_t{12};
+        return run(argv[1], random_kites);
     } catch (const std::exception& e) {
         std::cerr << "vrml_reader_worlds: " << e.what() << "\n";
         return 1;

@@ -1,0 +1,204 @@
+#include "window/sweep.h"
+
+#include <cmath>
+
+#include "wing_model/number_text.h"
+
+namespace hxr4c {
+
+namespace {
+
+// The copies of the kite a sweep solves ask nothing of the desktop: no dialog, no file, no sound.
+class QuietPlatform final : public Platform {
+public:
+    std::optional<ChosenFile> choose_file(const FileDialogRequest&) override { return {}; }
+    FileError save_file(const std::string&, const std::string&) override { return kRefused; }
+    FileError read_file(const std::string&, std::string&) override { return kRefused; }
+    bool folder_is_writable(const std::string&) override { return false; }
+    void message(const std::string&) override {}
+    void beep() override {}
+    bool open_document(const std::string&) override { return false; }
+    bool show_help(const std::string&) override { return false; }
+    bool copy_window_picture() override { return false; }
+    std::string documents_folder() override { return {}; }
+
+private:
+    static constexpr const char* kRefused = "a sweep writes and reads no file";
+};
+
+std::optional<FieldId> bridle_input(std::string_view name) {
+    if (name.size() < 2 || name.size() > 3) {
+        return std::nullopt;
+    }
+    for (const Row row : kRows) {
+        if (name[0] != row_letter(row)) {
+            continue;
+        }
+        int number = 0;
+        for (const char c : name.substr(1)) {
+            if (c < '0' || c > '9') {
+                return std::nullopt;
+            }
+            number = number * 10 + (c - '0');
+        }
+        const FieldName field = length_field(row);
+        if (number < 1 || number > entry_count(field) || name[1] == '0') {
+            return std::nullopt;
+        }
+        return FieldId{field, number - 1};
+    }
+    return std::nullopt;
+}
+
+bool takes_input(const Kite& kite, FieldId id) {
+    const TextField& field = kite.form.field(id);
+    return Calculator::is_editable(id) && field.enabled && field.visible;
+}
+
+// The number of a measure's text ("12.3°", "15.2%") read with the kite's decimal mark.
+std::optional<double> measure_number(std::string_view text, char mark) {
+    const size_t end = text.find_first_not_of("-0123456789.,");
+    return parse_number(text.substr(0, end), mark);
+}
+
+std::vector<std::string> red_bridles(const Kite& kite) {
+    std::vector<std::string> red;
+    for (const Row row : kRows) {
+        for (int i = 0; i < kite.model.bridles(row); ++i) {
+            const FieldId id{length_field(row), i};
+            const TextField& field = kite.form.field(id);
+            if (field.visible && field.color == kRed) {
+                red.push_back(sweep_input_name(id));
+            }
+        }
+    }
+    return red;
+}
+
+SweepStep solve_step(Calculator& copy, const CalculatorState& base, FieldId input, double value) {
+    copy.take_over(base);
+    const Kite& kite = copy.kite();
+    copy.paste(input, kite.format(value));
+    copy.leave(input);
+    SweepStep step;
+    step.value = value;
+    step.AoA = kite.text(FieldName::AoA);
+    step.Thickness = kite.text(FieldName::Thickness);
+    step.stopped = !copy.run_complete();
+    if (!step.stopped) {
+        step.aoa_degrees = measure_number(step.AoA, kite.mark.symbol());
+        step.thickness_percent = measure_number(step.Thickness, kite.mark.symbol());
+    }
+    step.red = red_bridles(kite);
+    return step;
+}
+
+}  // namespace
+
+std::optional<FieldId> sweep_input(std::string_view name) {
+    static constexpr std::pair<std::string_view, FieldName> kPlain[] = {
+        {"A", FieldName::A},          {"B_B", FieldName::B_B},     {"C_C", FieldName::C_C},
+        {"A_pri", FieldName::A_pri},  {"B_pri", FieldName::B_pri}, {"C_pri", FieldName::C_pri},
+        {"handle", FieldName::handle}};
+    for (const auto& [plain, field] : kPlain) {
+        if (name == plain) {
+            return FieldId{field};
+        }
+    }
+    return bridle_input(name);
+}
+
+std::string sweep_input_name(FieldId id) {
+    switch (id.name) {
+        case FieldName::handle: return "handle";
+        default: break;
+    }
+    for (const Row row : kRows) {
+        if (id.name == length_field(row)) {
+            return row_letter(row) + std::to_string(id.index + 1);
+        }
+    }
+    return control_name(id);
+}
+
+std::vector<std::string> sweep_inputs(const Kite& kite) {
+    std::vector<std::string> names;
+    for (const char* plain : {"A", "B_B", "C_C", "A_pri", "B_pri", "C_pri", "handle"}) {
+        if (takes_input(kite, *sweep_input(plain))) {
+            names.emplace_back(plain);
+        }
+    }
+    for (const Row row : kRows) {
+        for (int i = 0; i < kite.model.bridles(row); ++i) {
+            const FieldId id{length_field(row), i};
+            if (takes_input(kite, id)) {
+                names.push_back(sweep_input_name(id));
+            }
+        }
+    }
+    return names;
+}
+
+std::vector<double> sweep_values(const SweepRange& r) {
+    if (!std::isfinite(r.from) || !std::isfinite(r.to) || !std::isfinite(r.step) || r.step <= 0 ||
+        r.to < r.from) {
+        return {};
+    }
+    // A step that does not divide the range evenly still reaches `to` when rounding alone
+    // keeps it from it.
+    const double count = std::floor((r.to - r.from) / r.step + 1e-9) + 1;
+    if (count > static_cast<double>(kMaxSweepSteps)) {
+        return {};
+    }
+    std::vector<double> values;
+    values.reserve(static_cast<size_t>(count));
+    for (size_t i = 0; i < static_cast<size_t>(count); ++i) {
+        values.push_back(r.from + static_cast<double>(i) * r.step);
+    }
+    return values;
+}
+
+std::variant<SweepTable, std::string> run_sweep(const Calculator& calculator,
+                                                std::string_view input, const SweepRange& range,
+                                                const SweepVisit& visit) {
+    const auto id = sweep_input(input);
+    if (!id || !takes_input(calculator.kite(), *id)) {
+        return std::string(input) + " is not an input this kite takes now";
+    }
+    const std::vector<double> values = sweep_values(range);
+    if (values.empty()) {
+        return "the range is empty, runs backwards or has more than " +
+               std::to_string(kMaxSweepSteps) + " steps";
+    }
+    QuietPlatform quiet;
+    Calculator copy(quiet, calculator.kite().mark, {});
+    const CalculatorState base = calculator.state();
+    SweepTable table{std::string(input), {}};
+    table.steps.reserve(values.size());
+    for (const double value : values) {
+        table.steps.push_back(solve_step(copy, base, *id, value));
+        if (visit) {
+            visit(table.steps.back(), copy);
+        }
+    }
+    return table;
+}
+
+std::string sweep_csv(const SweepTable& table) {
+    const auto number = [](const std::optional<double>& x, int decimals) {
+        return x ? format_fixed(*x, decimals, '.') : std::string();
+    };
+    std::string csv = table.input + ",AoA_deg,thickness_pct,stopped,red_bridles\n";
+    for (const SweepStep& step : table.steps) {
+        std::string red;
+        for (const std::string& name : step.red) {
+            red += (red.empty() ? "" : " ") + name;
+        }
+        csv += format_fixed(step.value, 2, '.') + ',' + number(step.aoa_degrees, 1) + ',' +
+               number(step.thickness_percent, 1) + ',' + (step.stopped ? '1' : '0') + ',' + red +
+               '\n';
+    }
+    return csv;
+}
+
+}  // namespace hxr4c

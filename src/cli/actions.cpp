@@ -1,5 +1,6 @@
 #include "cli/actions.h"
 
+#include "cli/sweep_argument.h"
 #include "window/bridle_counts.h"
 
 namespace hxr4c {
@@ -120,6 +121,13 @@ ParsedAction parse_action(const std::string& arg, const std::string& value) {
     if (arg == "--export" || arg == "--import" || arg == "--vrml") {
         return parse_file_action(arg, value);
     }
+    if (arg == "--sweep") {
+        return as_action(parse_sweep(value));
+    }
+    if (arg == "--csv") {
+        return value.empty() ? ParsedAction("--csv: expected a file path")
+                             : ParsedAction(Action(CsvAction{value}));
+    }
     return "unknown action " + arg;
 }
 
@@ -135,6 +143,10 @@ Parsed parse_command_line(const std::vector<std::string>& args) {
         }
         if (arg == "--version") {
             line.version = true;
+            continue;
+        }
+        if (arg == "--undo" || arg == "--redo") {
+            line.actions.push_back(UndoAction{arg == "--redo"});
             continue;
         }
         if (i + 1 >= args.size()) {
@@ -174,7 +186,17 @@ void print_usage(std::ostream& out) {
            "  --export PATH        File > Export: write the dimension file to PATH\n"
            "  --import PATH        File > Import: read the dimension file PATH\n"
            "  --vrml PATH          File > Render: write the kite's 3D model as a VRML world\n"
-           "                       to PATH (no viewer is opened)\n\n"
+           "                       to PATH (no viewer is opened)\n"
+           "  --undo, --redo       Edit > Undo and Edit > Redo: one change back or forward\n"
+           "  --sweep NAME=FROM:TO:STEP\n"
+           "                       solve a copy of the kite for each value of one input from\n"
+           "                       FROM to TO by STEP (cm, written with a point), each pasted\n"
+           "                       into its field and the field left; the kite stays as it is.\n"
+           "                       NAME: A, B_B, C_C, A_pri, B_pri, C_pri, handle, or a bridle\n"
+           "                       by row and number from the top, A1 to A12, B1 to B6, C1 to C8\n"
+           "  --csv PATH           write the last sweep's table (value, AoA_deg, thickness_pct,\n"
+           "                       stopped, red_bridles) as comma-separated values (- for "
+           "stdout)\n\n"
            "Options:\n"
            "  --decimal-mark M     use M as the machine's decimal mark (default: the locale's)\n"
            "  --help               show this text\n"

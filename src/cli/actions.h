@@ -44,8 +44,22 @@ struct ImportAction {
 struct VrmlAction {
     std::string path;
 };
-using Action = std::variant<ClickAction, SetAction, TypeAction, BridlesAction, StateAction,
-                            ExportAction, ImportAction, VrmlAction>;
+// Edit > Undo (redo false) and Edit > Redo.
+struct UndoAction {
+    bool redo = false;
+};
+// A sweep of one input on a copy of the kite; the kite itself is left as it is.
+struct SweepAction {
+    std::string input;
+    double from = 0, to = 0, step = 1;
+};
+// The table of the last sweep as comma-separated values.
+struct CsvAction {
+    std::string path;  // "-" for standard output
+};
+using Action =
+    std::variant<ClickAction, SetAction, TypeAction, BridlesAction, StateAction, ExportAction,
+                 ImportAction, VrmlAction, UndoAction, SweepAction, CsvAction>;
 
 struct CommandLine {
     std::vector<Action> actions;

@@ -1,0 +1,13 @@
+#pragma once
+// --sweep NAME=FROM:TO:STEP, the numbers written with a point whatever the machine's mark.
+
+#include <string>
+#include <variant>
+
+#include "cli/actions.h"
+
+namespace hxr4c {
+
+std::variant<SweepAction, std::string> parse_sweep(const std::string& value);
+
+}  // namespace hxr4c

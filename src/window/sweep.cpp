@@ -201,4 +201,22 @@ std::string sweep_csv(const SweepTable& table) {
     return csv;
 }
 
+bool save_sweep_csv(Platform& platform, const SweepTable& table) {
+    FileDialogRequest request;
+    request.save = true;
+    request.title = "Export the sweep of " + table.input;
+    request.filter = "All Files (*.*)|*.*|CSV Files (*.csv)|*.csv";
+    request.filter_index = 2;
+    request.proposed_name = platform.documents_folder() + "/sweep_" + table.input + ".csv";
+    const auto chosen = platform.choose_file(request);
+    if (!chosen) {
+        return false;
+    }
+    if (const FileError error = platform.save_file(chosen->path, sweep_csv(table))) {
+        platform.message("The table could not be written: " + *error);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace hxr4c

@@ -62,4 +62,9 @@ std::variant<SweepTable, std::string> run_sweep(const Calculator& calculator,
 // whether the redraw stopped (0 or 1), and the red bridles separated by blanks.
 std::string sweep_csv(const SweepTable& table);
 
+// The Explore window's CSV export: the table saved where the user chooses in the file dialog. A
+// cancelled dialog says nothing; a file that cannot be written is named in a message. Returns
+// whether the file was written.
+bool save_sweep_csv(Platform& platform, const SweepTable& table);
+
 }  // namespace hxr4c

@@ -125,5 +125,24 @@ TEST(Sweep, WritesItsTableWithAPointWhateverTheMachinesMark) {
     EXPECT_EQ(first, "138.00," + aoa + "," + thickness + ",0,");
 }
 
+TEST(Sweep, SavesItsTableWhereTheUserChooses) {
+    Started s;
+    const auto table = std::get<SweepTable>(run_sweep(s.calc, "C_C", {10, 12, 1}));
+    s.platform.next_files = {"", "/home/k/c.csv", "/home/k/locked.csv"};
+    s.platform.unwritable = {"/home/k/locked.csv"};
+
+    EXPECT_FALSE(save_sweep_csv(s.platform, table));  // cancelled
+    EXPECT_TRUE(s.platform.files.empty());
+    EXPECT_TRUE(s.platform.messages.empty());
+
+    EXPECT_TRUE(save_sweep_csv(s.platform, table));
+    EXPECT_EQ(s.platform.files["/home/k/c.csv"], sweep_csv(table));
+    EXPECT_EQ(s.platform.dialogs.back().proposed_name, s.platform.documents + "/sweep_C_C.csv");
+
+    EXPECT_FALSE(save_sweep_csv(s.platform, table));
+    ASSERT_EQ(s.platform.messages.size(), 1u);
+    EXPECT_EQ(s.platform.messages[0].rfind("The table could not be written: ", 0), 0u);
+}
+
 }  // namespace
 }  // namespace hxr4c::test

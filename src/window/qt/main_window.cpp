@@ -13,6 +13,7 @@
 #include "window/qt/bridle_table.h"
 #include "window/qt/bridles_dialog.h"
 #include "window/qt/colours.h"
+#include "window/qt/explore_window.h"
 #include "window/qt/kite_pictures.h"
 #include "window/qt/mode_block.h"
 #include "window/qt/plot_area.h"
@@ -149,11 +150,18 @@ void MainWindow::build_menus() {
     options->setObjectName("Options");
     connect_command(add(options, "bridles_options", "&Bridles"),
                     [this] { open_bridles_options(); });
+    connect_command(add(options, "explore", "&Explore…"), [this] { open_explore(); });
 
     QMenu* edit = menuBar()->addMenu("&Edit");
     edit->setObjectName("Edit");
     connect_command(add(edit, "Copy", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C)),
                     [this] { calculator_->Copy_Click(); });
+    undo_ = add(edit, "undo", "&Undo");
+    undo_->setShortcuts(QKeySequence::Undo);
+    connect_command(undo_, [this] { calculator_->undo(); });
+    redo_ = add(edit, "redo", "&Redo");
+    redo_->setShortcuts(QKeySequence::Redo);
+    connect_command(redo_, [this] { calculator_->redo(); });
 
     QMenu* help = menuBar()->addMenu("?");
     help->setObjectName("help");
@@ -183,6 +191,15 @@ void MainWindow::refresh() {
     show_form(form, widgets_);
     setWindowTitle(QString::fromStdString(form.caption));
     plot_->update();
+    show_undo_state();
+}
+
+void MainWindow::show_undo_state() {
+    // Built before the menus, the regions may refresh before there is an Edit menu.
+    if (undo_ != nullptr) {
+        undo_->setEnabled(calculator_->can_undo());
+        redo_->setEnabled(calculator_->can_redo());
+    }
 }
 
 void MainWindow::import_file(const std::string& path) {
@@ -244,6 +261,18 @@ void MainWindow::open_about() {
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setModal(true);
     dialog->show();
+}
+
+void MainWindow::open_explore() {
+    // One Explore window at a time, beside the main window, which stays usable.
+    if (auto* open = findChild<ExploreWindow*>()) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    auto* explore = new ExploreWindow(*calculator_, *platform_, this);
+    explore->setAttribute(Qt::WA_DeleteOnClose);
+    explore->show();
 }
 
 void MainWindow::quit() {

@@ -49,16 +49,32 @@ TEST_P(SweepEqualsSingleRuns, EachStepIsTheStateOfOneRunWithThatValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, SweepEqualsSingleRuns,
-    ::testing::Combine(::testing::Values(SweepCase{"A", {60, 300, 1}, false},
-                                         SweepCase{"B_B", {5, 60, 2.5}, false},
-                                         SweepCase{"C_C", {5, 60, 2.5}, false},
-                                         SweepCase{"B3", {40, 300, 5}, false},
-                                         SweepCase{"C6", {40, 300, 5}, false},
-                                         SweepCase{"A12", {100, 300, 5}, false},
-                                         SweepCase{"handle", {0, 80, 2}, false},
-                                         SweepCase{"A_pri", {20, 200, 5}, true},
-                                         SweepCase{"C_pri", {20, 200, 5}, true}),
-                       ::testing::Values('.', ',')));
+    ::testing::Combine(
+        ::testing::Values(
+            SweepCase{"A", {60, 300, 1}, false}, SweepCase{"B_B", {5, 60, 2.5}, false},
+            SweepCase{"C_C", {5, 60, 2.5}, false}, SweepCase{"B3", {40, 300, 5}, false},
+            SweepCase{"C6", {40, 300, 5}, false}, SweepCase{"A12", {100, 300, 5}, false},
+            SweepCase{"A6", {20, 300, 20}, false}, SweepCase{"handle", {0, 80, 2}, false},
+            SweepCase{"A_pri", {20, 200, 5}, true}, SweepCase{"C_pri", {20, 200, 5}, true}),
+        ::testing::Values('.', ',')));
+
+TEST(Sweep, MarksTheStepsWhereTheRedrawStops) {
+    Started s;
+    const auto table = std::get<SweepTable>(run_sweep(s.calc, "A6", {20, 300, 20}));
+    size_t stopped = 0;
+    for (const SweepStep& step : table.steps) {
+        if (step.stopped) {
+            ++stopped;
+            EXPECT_FALSE(step.aoa_degrees.has_value());
+            EXPECT_FALSE(step.thickness_percent.has_value());
+        } else {
+            EXPECT_TRUE(step.aoa_degrees.has_value());
+        }
+    }
+    EXPECT_GT(stopped, 0u);
+    EXPECT_LT(stopped, table.steps.size());
+    EXPECT_NE(sweep_csv(table).find("\n20.00,,,1,"), std::string::npos);
+}
 
 TEST(Sweep, MarksTheStepsWhereABridleTurnsRed) {
     Started s;

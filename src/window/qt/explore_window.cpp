@@ -34,6 +34,7 @@ QDoubleSpinBox* length_box(const char* name, QWidget* parent) {
 void fit(QValueAxis* axis, double low, double high) {
     const double room = std::max((high - low) * 0.05, 0.5);
     axis->setRange(low - room, high + room);
+    axis->applyNiceNumbers();
 }
 
 }  // namespace
@@ -65,7 +66,7 @@ ExploreWindow::ExploreWindow(const Calculator& calculator, Platform& platform, Q
     controls->addRow("&Input", input_);
     controls->addRow("&From", from_);
     controls->addRow("&To", to_);
-    controls->addRow("S&tep", step_);
+    controls->addRow("Ste&p", step_);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(run);
     buttons->addWidget(export_);
@@ -126,8 +127,10 @@ void ExploreWindow::show_table() {
                            : QString("Choose an input and a range, then Sweep"));
     auto* aoa = new QLineSeries;
     aoa->setName("AoA (°)");
+    aoa->setColor(QColor(0, 90, 200));
     auto* thickness = new QLineSeries;
     thickness->setName("thickness (%)");
+    thickness->setColor(QColor(230, 120, 0));
     auto* red = new QScatterSeries;
     red->setName("a bridle red");
     red->setColor(Qt::red);

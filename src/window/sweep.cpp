@@ -2,29 +2,12 @@
 
 #include <cmath>
 
+#include "window/kite_copy.h"
 #include "wing_model/number_text.h"
 
 namespace hxr4c {
 
 namespace {
-
-// The copies of the kite a sweep solves ask nothing of the desktop: no dialog, no file, no sound.
-class QuietPlatform final : public Platform {
-public:
-    std::optional<ChosenFile> choose_file(const FileDialogRequest&) override { return {}; }
-    FileError save_file(const std::string&, const std::string&) override { return kRefused; }
-    FileError read_file(const std::string&, std::string&) override { return kRefused; }
-    bool folder_is_writable(const std::string&) override { return false; }
-    void message(const std::string&) override {}
-    void beep() override {}
-    bool open_document(const std::string&) override { return false; }
-    bool show_help(const std::string&) override { return false; }
-    bool copy_window_picture() override { return false; }
-    std::string documents_folder() override { return {}; }
-
-private:
-    static constexpr const char* kRefused = "a sweep writes and reads no file";
-};
 
 std::optional<FieldId> bridle_input(std::string_view name) {
     if (name.size() < 2 || name.size() > 3) {
@@ -50,49 +33,6 @@ std::optional<FieldId> bridle_input(std::string_view name) {
     return std::nullopt;
 }
 
-bool takes_input(const Kite& kite, FieldId id) {
-    const TextField& field = kite.form.field(id);
-    return Calculator::is_editable(id) && field.enabled && field.visible;
-}
-
-// The number of a measure's text ("12.3°", "15.2%") read with the kite's decimal mark.
-std::optional<double> measure_number(std::string_view text, char mark) {
-    const size_t end = text.find_first_not_of("-0123456789.,");
-    return parse_number(text.substr(0, end), mark);
-}
-
-std::vector<std::string> red_bridles(const Kite& kite) {
-    std::vector<std::string> red;
-    for (const Row row : kRows) {
-        for (int i = 0; i < kite.model.bridles(row); ++i) {
-            const FieldId id{length_field(row), i};
-            const TextField& field = kite.form.field(id);
-            if (field.visible && field.color == kRed) {
-                red.push_back(sweep_input_name(id));
-            }
-        }
-    }
-    return red;
-}
-
-SweepStep solve_step(Calculator& copy, const CalculatorState& base, FieldId input, double value) {
-    copy.take_over(base);
-    const Kite& kite = copy.kite();
-    copy.paste(input, kite.format(value));
-    copy.leave(input);
-    SweepStep step;
-    step.value = value;
-    step.AoA = kite.text(FieldName::AoA);
-    step.Thickness = kite.text(FieldName::Thickness);
-    step.stopped = !copy.run_complete();
-    if (!step.stopped) {
-        step.aoa_degrees = measure_number(step.AoA, kite.mark.symbol());
-        step.thickness_percent = measure_number(step.Thickness, kite.mark.symbol());
-    }
-    step.red = red_bridles(kite);
-    return step;
-}
-
 }  // namespace
 
 std::optional<FieldId> sweep_input(std::string_view name) {
@@ -108,19 +48,6 @@ std::optional<FieldId> sweep_input(std::string_view name) {
     return bridle_input(name);
 }
 
-std::string sweep_input_name(FieldId id) {
-    switch (id.name) {
-        case FieldName::handle: return "handle";
-        default: break;
-    }
-    for (const Row row : kRows) {
-        if (id.name == length_field(row)) {
-            return row_letter(row) + std::to_string(id.index + 1);
-        }
-    }
-    return control_name(id);
-}
-
 std::vector<std::string> sweep_inputs(const Kite& kite) {
     std::vector<std::string> names;
     for (const char* plain : {"A", "B_B", "C_C", "A_pri", "B_pri", "C_pri", "handle"}) {
@@ -132,7 +59,7 @@ std::vector<std::string> sweep_inputs(const Kite& kite) {
         for (int i = 0; i < kite.model.bridles(row); ++i) {
             const FieldId id{length_field(row), i};
             if (takes_input(kite, id)) {
-                names.push_back(sweep_input_name(id));
+                names.push_back(input_name(id));
             }
         }
     }
@@ -170,15 +97,15 @@ std::variant<SweepTable, std::string> run_sweep(const Calculator& calculator,
         return "the range is empty, runs backwards or has more than " +
                std::to_string(kMaxSweepSteps) + " steps";
     }
-    QuietPlatform quiet;
-    Calculator copy(quiet, calculator.kite().mark, {});
-    const CalculatorState base = calculator.state();
+    KiteCopy copy(calculator);
     SweepTable table{std::string(input), {}};
     table.steps.reserve(values.size());
     for (const double value : values) {
-        table.steps.push_back(solve_step(copy, base, *id, value));
+        copy.reset();
+        copy.take(*id, value);
+        table.steps.push_back(copy.measure(value));
         if (visit) {
-            visit(table.steps.back(), copy);
+            visit(table.steps.back(), copy.calculator());
         }
     }
     return table;

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "window/calculator.h"
+#include "window/sweep_step.h"
 
 namespace hxr4c {
 
 // The inputs a sweep can take: A, B_B, C_C, the primaries A_pri, B_pri and C_pri, handle, and a
 // bridle by its row and its number in the window's table from 1 (B3 is the field B_length[2]).
 std::optional<FieldId> sweep_input(std::string_view name);
-std::string sweep_input_name(FieldId id);
 // Every input `kite` offers as it stands: the fields that take the user's input, its bridles in
 // use among them.
 std::vector<std::string> sweep_inputs(const Kite& kite);
@@ -32,16 +32,6 @@ inline constexpr std::size_t kMaxSweepSteps = 20000;
 // The values of a range; empty when it is not one (a step that is not positive, an end below the
 // start, more than kMaxSweepSteps values, a number that is not finite).
 std::vector<double> sweep_values(const SweepRange& range);
-
-struct SweepStep {
-    double value = 0;
-    std::string AoA;  // as the window shows them after the value's redraw
-    std::string Thickness;
-    std::optional<double> aoa_degrees;
-    std::optional<double> thickness_percent;
-    std::vector<std::string> red;  // the bridles shown red, named as the inputs (B3)
-    bool stopped = false;          // a failure ended the redraw: AoA and Thickness are stale
-};
 
 struct SweepTable {
     std::string input;

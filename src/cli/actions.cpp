@@ -124,6 +124,9 @@ ParsedAction parse_action(const std::string& arg, const std::string& value) {
     if (arg == "--sweep") {
         return as_action(parse_sweep(value));
     }
+    if (arg == "--trim") {
+        return as_action(parse_trim(value));
+    }
     if (arg == "--csv") {
         return value.empty() ? ParsedAction("--csv: expected a file path")
                              : ParsedAction(Action(CsvAction{value}));

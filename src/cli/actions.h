@@ -53,13 +53,19 @@ struct SweepAction {
     std::string input;
     double from = 0, to = 0, step = 1;
 };
-// The table of the last sweep as comma-separated values.
+// A trim ladder of the C row or the brake lines on a copy of the kite.
+struct TrimAction {
+    std::string lines;  // "C" or "brake"
+    int knots = 3;
+    double step = 0.5;
+};
+// The table of the last sweep or trim ladder as comma-separated values.
 struct CsvAction {
     std::string path;  // "-" for standard output
 };
 using Action =
     std::variant<ClickAction, SetAction, TypeAction, BridlesAction, StateAction, ExportAction,
-                 ImportAction, VrmlAction, UndoAction, SweepAction, CsvAction>;
+                 ImportAction, VrmlAction, UndoAction, SweepAction, CsvAction, TrimAction>;
 
 struct CommandLine {
     std::vector<Action> actions;

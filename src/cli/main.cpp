@@ -13,6 +13,7 @@
 #include "window/bridle_counts.h"
 #include "window/calculator.h"
 #include "window/sweep.h"
+#include "window/trim_ladder.h"
 #include "window/typing.h"
 
 namespace {
@@ -125,9 +126,19 @@ public:
         return -1;
     }
 
+    int operator()(const TrimAction& action) {
+        auto table = trim_ladder(calc_, {*trim_lines(action.lines), action.knots, action.step});
+        if (const auto* error = std::get_if<std::string>(&table)) {
+            err_ << "hxr4c: --trim: " << *error << '\n';
+            return 1;
+        }
+        sweep_ = std::get<SweepTable>(std::move(table));
+        return -1;
+    }
+
     int operator()(const CsvAction& action) {
         if (!sweep_) {
-            err_ << "hxr4c: --csv: no sweep before it\n";
+            err_ << "hxr4c: --csv: no sweep or trim ladder before it\n";
             return 1;
         }
         return write_output(action.path, sweep_csv(*sweep_), "the table");

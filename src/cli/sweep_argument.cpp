@@ -1,9 +1,11 @@
 #include "cli/sweep_argument.h"
 
 #include <charconv>
+#include <cmath>
 #include <optional>
 
 #include "window/sweep.h"
+#include "window/trim_ladder.h"
 
 namespace hxr4c {
 
@@ -53,6 +55,34 @@ std::variant<SweepAction, std::string> parse_sweep(const std::string& value) {
                std::to_string(kMaxSweepSteps) + " values)";
     }
     return sweep;
+}
+
+std::variant<TrimAction, std::string> parse_trim(const std::string& value) {
+    const std::string usage =
+        "--trim: expected C or brake, then =KNOTS:STEP if not 3:0.5, got " + value;
+    TrimAction trim;
+    const size_t eq = value.find('=');
+    trim.lines = value.substr(0, eq);
+    if (!trim_lines(trim.lines)) {
+        return usage;
+    }
+    if (eq == std::string::npos) {
+        return trim;
+    }
+    const std::string_view ladder = std::string_view(value).substr(eq + 1);
+    const size_t colon = ladder.find(':');
+    if (colon == std::string_view::npos) {
+        return usage;
+    }
+    const auto knots = number(ladder.substr(0, colon));
+    const auto step = number(ladder.substr(colon + 1));
+    if (!knots || !step || *knots != std::floor(*knots) || *knots < 1 || *knots > kMaxTrimKnots ||
+        *step <= 0) {
+        return usage;
+    }
+    trim.knots = static_cast<int>(*knots);
+    trim.step = *step;
+    return trim;
 }
 
 }  // namespace hxr4c

@@ -1,5 +1,6 @@
 #pragma once
-// --sweep NAME=FROM:TO:STEP, the numbers written with a point whatever the machine's mark.
+// --sweep NAME=FROM:TO:STEP and --trim LINES[=KNOTS:STEP], the numbers written with a point
+// whatever the machine's mark.
 
 #include <string>
 #include <variant>
@@ -9,5 +10,6 @@
 namespace hxr4c {
 
 std::variant<SweepAction, std::string> parse_sweep(const std::string& value);
+std::variant<TrimAction, std::string> parse_trim(const std::string& value);
 
 }  // namespace hxr4c

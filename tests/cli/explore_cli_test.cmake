@@ -72,6 +72,26 @@ if(NOT out MATCHES "^B3,AoA_deg[^\n]*\n40.00,[^\n]*\n50.00,[^\n]*\n60.00,[^\n]*\
   message(FATAL_ERROR "the sweep of B3 printed '${out}'")
 endif()
 
+# A trim ladder: three knots each way at 0.5 cm unless told; rung 0 is the kite as it is.
+run_hxr4c(EXPECT_RC 0 ARGS --trim brake --csv -)
+string(REGEX MATCHALL "\n" newlines "${out}")
+list(LENGTH newlines count)
+if(NOT count EQUAL 8 OR NOT out MATCHES "^brake_change,AoA_deg[^\n]*\n-1.50,[^\n]*\n.*\n0.00,6.5,13.5,0,\n.*\n1.50,")
+  message(FATAL_ERROR "the brake ladder printed '${out}'")
+endif()
+run_hxr4c(EXPECT_RC 0 ARGS --trim C=1:2 --csv -)
+if(NOT out MATCHES "^C_change,[^\n]*\n-2.00,[^\n]*\n0.00,[^\n]*\n2.00,[^\n]*\n$")
+  message(FATAL_ERROR "the C ladder printed '${out}'")
+endif()
+expect_same_state("--trim;C" "")
+run_hxr4c(EXPECT_RC 1 ARGS --click bridling_Option[1] --trim C)
+if(NOT err MATCHES "no typed length in cascade bridling")
+  message(FATAL_ERROR "a ladder in cascade bridling printed '${err}'")
+endif()
+foreach(bad "A" "C=3" "C=0:1" "C=2.5:1" "brake=3:0" "brake=3:x")
+  run_hxr4c(EXPECT_RC 2 ARGS --trim "${bad}")
+endforeach()
+
 # Usage errors stop before any action; a sweep the kite cannot take, or a table with no sweep,
 # ends the tool.
 foreach(bad "B=1:2:1" "A=1:2" "A=2:1:1" "A=1:2:0" "A=1,5:2:1" "C9=1:2:1")

@@ -8,10 +8,12 @@
 #include <QLineSeries>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "window/qt/explore_window.h"
+#include "window/qt/trim_ladder_panel.h"
 #include "window_fixture.h"
 
 using hxr4c::test::Window;
@@ -55,6 +57,8 @@ private slots:
     void red_bridles_are_marked();
     void the_table_is_saved_as_csv();
     void one_explore_window_at_a_time();
+    void the_inputs_follow_the_kite();
+    void a_trim_ladder_labels_each_rung();
 };
 
 void ExploreTest::a_sweep_of_A_is_plotted_and_leaves_the_kite_alone() {
@@ -128,6 +132,47 @@ void ExploreTest::one_explore_window_at_a_time() {
     QVERIFY(open_explore(w) != nullptr);
     QVERIFY(open_explore(w) != nullptr);
     QCOMPARE(w.window->findChildren<hxr4c::ExploreWindow*>().size(), 1);
+}
+
+void ExploreTest::the_inputs_follow_the_kite() {
+    Window w;
+    auto* explore = open_explore(w);
+    QVERIFY(explore != nullptr);
+    auto* input = explore->findChild<QComboBox*>("input");
+    QVERIFY(input->findText("A_pri") < 0);
+    QApplication::setActiveWindow(w.window.get());
+    QTest::mouseClick(w.window->findChild<QAbstractButton*>("bridling_Option[1]"), Qt::LeftButton);
+    QApplication::setActiveWindow(explore);
+    QTRY_VERIFY(input->findText("A_pri") >= 0);
+    QCOMPARE(input->findText("A"), -1);  // disabled in cascade bridling
+}
+
+void ExploreTest::a_trim_ladder_labels_each_rung() {
+    Window w;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ladder.csv");
+    w.platform->answer_file_dialogs_with = path.toStdString();
+    auto* explore = open_explore(w);
+    QVERIFY(explore != nullptr);
+    auto* lines = explore->findChild<QComboBox*>("trim_lines");
+    lines->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(lines, Qt::Key_Down);
+    QCOMPARE(lines->currentText(), QString("brake lines"));
+    QTest::mouseClick(explore->findChild<QPushButton*>("ladder"), Qt::LeftButton);
+
+    auto* rungs = explore->findChild<QTableWidget*>("rungs");
+    QCOMPARE(rungs->rowCount(), 7);
+    // The middle rung is the kite as it is.
+    QCOMPARE(rungs->item(3, 1)->text(),
+             w->calculator().kite().form.field({hxr4c::FieldName::AoA}).text.c_str());
+    QCOMPARE(rungs->item(0, 0)->text(),
+             QString::fromStdString(w->calculator().kite().format(-1.5)));
+    QVERIFY(rungs->item(6, 0)->text().startsWith("+"));
+
+    QTest::mouseClick(explore->findChild<QPushButton*>("export_ladder"), Qt::LeftButton);
+    const auto* panel = explore->findChild<hxr4c::TrimLadderPanel*>();
+    QCOMPARE(hxr4c::test::file_contents(path),
+             QByteArray::fromStdString(hxr4c::sweep_csv(*panel->ladder())));
 }
 
 QTEST_MAIN(ExploreTest)

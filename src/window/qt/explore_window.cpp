@@ -4,6 +4,7 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "window/qt/trim_ladder_panel.h"
 #include "wing_model/number_text.h"
 
 namespace hxr4c {
@@ -75,7 +77,7 @@ ExploreWindow::ExploreWindow(const Calculator& calculator, Platform& platform, Q
     side->addLayout(controls);
     side->addLayout(buttons);
     side->addWidget(summary_);
-    side->addStretch();
+    side->addWidget(new TrimLadderPanel(calculator, platform, this), 1);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(side);
     layout->addWidget(view_, 1);
@@ -87,11 +89,36 @@ ExploreWindow::ExploreWindow(const Calculator& calculator, Platform& platform, Q
     show_table();
 }
 
-void ExploreWindow::fill_inputs() {
-    for (const std::string& name : sweep_inputs(calculator_.kite())) {
-        input_->addItem(QString::fromStdString(name));
+bool ExploreWindow::event(QEvent* event) {
+    // The kite may have changed in the main window meanwhile (a mode, the counts): the list
+    // offers the inputs it takes now.
+    if (event->type() == QEvent::WindowActivate) {
+        fill_inputs();
     }
-    propose_range();
+    return QWidget::event(event);
+}
+
+void ExploreWindow::fill_inputs() {
+    QStringList names;
+    for (const std::string& name : sweep_inputs(calculator_.kite())) {
+        names.append(QString::fromStdString(name));
+    }
+    QStringList shown;
+    for (int i = 0; i < input_->count(); ++i) {
+        shown.append(input_->itemText(i));
+    }
+    if (names == shown) {
+        return;
+    }
+    const QString current = input_->currentText();
+    const QSignalBlocker quiet(input_);
+    input_->clear();
+    input_->addItems(names);
+    const int kept = input_->findText(current);
+    input_->setCurrentIndex(kept >= 0 ? kept : 0);
+    if (kept < 0) {
+        propose_range();
+    }
 }
 
 void ExploreWindow::propose_range() {

@@ -26,6 +26,9 @@ public:
     // The last sweep, shown in the chart.
     const std::optional<SweepTable>& table() const { return table_; }
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void fill_inputs();
     void propose_range();

@@ -8,14 +8,13 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineSeries>
 #include <QPushButton>
-#include <QScatterSeries>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
+#include "window/qt/sweep_chart.h"
 #include "window/qt/trim_ladder_panel.h"
 #include "wing_model/number_text.h"
 
@@ -30,13 +29,6 @@ QDoubleSpinBox* length_box(const char* name, QWidget* parent) {
     box->setRange(0, 9999.99);
     box->setSuffix(" cm");
     return box;
-}
-
-// An axis that spans `low` to `high` with a little room, or a unit around a single value.
-void fit(QValueAxis* axis, double low, double high) {
-    const double room = std::max((high - low) * 0.05, 0.5);
-    axis->setRange(low - room, high + room);
-    axis->applyNiceNumbers();
 }
 
 }  // namespace
@@ -149,98 +141,22 @@ void ExploreWindow::sweep() {
 }
 
 void ExploreWindow::show_table() {
-    auto* chart = new QChart;
-    chart->setTitle(table_ ? QString("AoA and thickness against %1").arg(table_->input.c_str())
-                           : QString("Choose an input and a range, then Sweep"));
-    auto* aoa = new QLineSeries;
-    aoa->setName("AoA (°)");
-    aoa->setColor(QColor(0, 90, 200));
-    auto* thickness = new QLineSeries;
-    thickness->setName("thickness (%)");
-    thickness->setColor(QColor(230, 120, 0));
-    auto* red = new QScatterSeries;
-    red->setName("a bridle red");
-    red->setColor(Qt::red);
-    red->setMarkerSize(8);
-    auto* stopped = new QScatterSeries;
-    stopped->setName("redraw stopped");
-    stopped->setColor(Qt::black);
-    stopped->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
-    stopped->setMarkerSize(8);
-
-    double low = 0;
-    double high = 1;
-    bool first = true;
-    if (table_) {
-        for (const SweepStep& step : table_->steps) {
-            if (step.aoa_degrees) {
-                aoa->append(step.value, *step.aoa_degrees);
-                low = first ? *step.aoa_degrees : std::min(low, *step.aoa_degrees);
-                high = first ? *step.aoa_degrees : std::max(high, *step.aoa_degrees);
-                first = false;
-                if (!step.red.empty()) {
-                    red->append(step.value, *step.aoa_degrees);
-                }
-            }
-            if (step.thickness_percent) {
-                thickness->append(step.value, *step.thickness_percent);
-            }
-        }
-    }
-    auto* x = new QValueAxis;
-    x->setTitleText(table_ ? QString::fromStdString(table_->input + " (cm)") : QString());
-    auto* left = new QValueAxis;
-    left->setTitleText("AoA (°)");
-    auto* right = new QValueAxis;
-    right->setTitleText("thickness (%)");
-    fit(left, low, high);
-    if (table_) {
-        // A stopped redraw has no angle: its mark sits on the bottom of the AoA axis.
-        for (const SweepStep& step : table_->steps) {
-            if (step.stopped) {
-                stopped->append(step.value, left->min());
-            }
-        }
-        const auto& steps = table_->steps;
-        x->setRange(steps.front().value, std::max(steps.back().value, steps.front().value + 1));
-        double tmin = 0;
-        double tmax = 1;
-        if (thickness->count() > 0) {
-            const auto points = thickness->points();
-            const auto [lo, hi] = std::minmax_element(
-                points.begin(), points.end(),
-                [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
-            tmin = lo->y();
-            tmax = hi->y();
-        }
-        fit(right, tmin, tmax);
-    }
-    chart->addAxis(x, Qt::AlignBottom);
-    chart->addAxis(left, Qt::AlignLeft);
-    chart->addAxis(right, Qt::AlignRight);
-    for (QAbstractSeries* series :
-         {static_cast<QAbstractSeries*>(aoa), static_cast<QAbstractSeries*>(red),
-          static_cast<QAbstractSeries*>(stopped)}) {
-        chart->addSeries(series);
-        series->attachAxis(x);
-        series->attachAxis(left);
-    }
-    chart->addSeries(thickness);
-    thickness->attachAxis(x);
-    thickness->attachAxis(right);
-
-    // The view owns its chart and lets the one it showed before go.
-    QChart* old = view_->chart();
-    view_->setChart(chart);
-    delete old;
-
+    // The view owns its chart and hands back the one it showed before.
+    const std::unique_ptr<QChart> old(view_->chart());
+    view_->setChart(sweep_chart(table_ ? &*table_ : nullptr).release());
     export_->setEnabled(table_.has_value());
-    if (table_) {
-        summary_->setText(QString("%1 values, %2 with a bridle red, %3 with the redraw stopped")
-                              .arg(table_->steps.size())
-                              .arg(red->count())
-                              .arg(stopped->count()));
+    if (!table_) {
+        return;
     }
+    const auto count = [this](auto&& marked) {
+        return std::count_if(table_->steps.begin(), table_->steps.end(), marked);
+    };
+    const auto red = count([](const SweepStep& s) { return !s.red.empty() && s.aoa_degrees; });
+    const auto stopped = count([](const SweepStep& s) { return s.stopped; });
+    summary_->setText(QString("%1 values, %2 with a bridle red, %3 with the redraw stopped")
+                          .arg(table_->steps.size())
+                          .arg(red)
+                          .arg(stopped));
 }
 
 void ExploreWindow::export_csv() {

@@ -63,6 +63,8 @@ MainWindow::~MainWindow() {
     // The widgets go first: a field losing the focus as it goes must not reach a calculator that
     // is already gone.
     std::unique_ptr<QWidget>(takeCentralWidget()).reset();
+    // The Explore window reads the calculator: it goes before the calculator does.
+    std::unique_ptr<QWidget>(findChild<ExploreWindow*>()).reset();
 }
 
 QWidget* MainWindow::build_regions() {

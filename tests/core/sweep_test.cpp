@@ -19,7 +19,9 @@ struct SweepCase {
 class SweepEqualsSingleRuns : public ::testing::TestWithParam<std::tuple<SweepCase, char>> {};
 
 TEST_P(SweepEqualsSingleRuns, EachStepIsTheStateOfOneRunWithThatValue) {
-    const auto& [c, mark] = GetParam();
+    // Plain names, which the lambda below can capture.
+    const auto& c = std::get<0>(GetParam());
+    const char mark = std::get<1>(GetParam());
     Started window(mark);
     if (c.cascade) {
         window.calc.click_option(1);

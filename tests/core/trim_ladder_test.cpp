@@ -20,7 +20,9 @@ struct LadderCase {
 class TrimRungs : public ::testing::TestWithParam<std::tuple<LadderCase, char>> {};
 
 TEST_P(TrimRungs, EachRungIsTheKiteWithEveryLineOfTheRowTyped) {
-    const auto& [c, mark] = GetParam();
+    // Plain names, which the lambda below can capture.
+    const auto& c = std::get<0>(GetParam());
+    const char mark = std::get<1>(GetParam());
     Started window(mark);
     const std::vector<FieldId> fields = trim_fields(window.kite(), c.lines);
     ASSERT_EQ(fields.size(), c.moved);

@@ -86,7 +86,10 @@ using Params = std::tuple<char, bool, unsigned>;  // decimal mark, cascade bridl
 class UndoRandom : public ::testing::TestWithParam<Params> {};
 
 TEST_P(UndoRandom, UndoneAndRedoneStepsRestoreTheRecordedStates) {
-    const auto [mark, cascade, seed] = GetParam();
+    // Plain names, which the lambda below can capture.
+    const char mark = std::get<0>(GetParam());
+    const bool cascade = std::get<1>(GetParam());
+    const unsigned seed = std::get<2>(GetParam());
     Started s(mark);
     std::vector<CalculatorState> seen{s.calc.state()};
     std::vector<std::string> done{"start-up"};

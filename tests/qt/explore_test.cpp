@@ -1,6 +1,8 @@
 // Options > Explore… in the real window: a sweep chosen with the keyboard and the mouse is
 // plotted, leaves the window's own kite as it was, and is saved as comma-separated values.
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -59,6 +61,7 @@ private slots:
     void one_explore_window_at_a_time();
     void the_inputs_follow_the_kite();
     void a_trim_ladder_labels_each_rung();
+    void a_screen_reader_can_run_a_sweep();
 };
 
 void ExploreTest::a_sweep_of_A_is_plotted_and_leaves_the_kite_alone() {
@@ -173,6 +176,20 @@ void ExploreTest::a_trim_ladder_labels_each_rung() {
     const auto* panel = explore->findChild<hxr4c::TrimLadderPanel*>();
     QCOMPARE(hxr4c::test::file_contents(path),
              QByteArray::fromStdString(hxr4c::sweep_csv(*panel->ladder())));
+}
+
+void ExploreTest::a_screen_reader_can_run_a_sweep() {
+    Window w;
+    auto* explore = open_explore(w);
+    QVERIFY(explore != nullptr);
+    QAccessibleInterface* face =
+        QAccessible::queryAccessibleInterface(explore->findChild<QPushButton*>("sweep"));
+    QVERIFY(face != nullptr && face->actionInterface() != nullptr);
+    QCOMPARE(face->text(QAccessible::Name), QString("Sweep"));
+    face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    // A press through the accessible interface is an animated click: it lands a moment later.
+    QTRY_VERIFY(explore->table().has_value());
+    QVERIFY(!explore->table()->steps.empty());
 }
 
 QTEST_MAIN(ExploreTest)

@@ -1,5 +1,6 @@
 #include "cli/actions.h"
 
+#include "cli/sweep_argument.h"
 #include "window/bridle_counts.h"
 
 namespace hxr4c {
@@ -126,6 +127,16 @@ ParsedAction parse_action(const std::string& arg, const std::string& value) {
         }
         return Action(MeshAction{value, arg == "--gltf" ? MeshFormat::glb : MeshFormat::obj});
     }
+    if (arg == "--sweep") {
+        return as_action(parse_sweep(value));
+    }
+    if (arg == "--trim") {
+        return as_action(parse_trim(value));
+    }
+    if (arg == "--csv") {
+        return value.empty() ? ParsedAction("--csv: expected a file path")
+                             : ParsedAction(Action(CsvAction{value}));
+    }
     return "unknown action " + arg;
 }
 
@@ -141,6 +152,10 @@ Parsed parse_command_line(const std::vector<std::string>& args) {
         }
         if (arg == "--version") {
             line.version = true;
+            continue;
+        }
+        if (arg == "--undo" || arg == "--redo") {
+            line.actions.push_back(UndoAction{arg == "--redo"});
             continue;
         }
         if (i + 1 >= args.size()) {
@@ -184,7 +199,21 @@ void print_usage(std::ostream& out) {
            "  --gltf PATH          File > Export 3D model: write the kite's mesh as binary\n"
            "                       glTF 2.0 (.glb) to PATH\n"
            "  --obj PATH           the same as Wavefront OBJ, with its materials in the .mtl\n"
-           "                       file of the same name beside it\n\n"
+           "                       file of the same name beside it\n"
+           "  --undo, --redo       Edit > Undo and Edit > Redo: one change back or forward\n"
+           "  --sweep NAME=FROM:TO:STEP\n"
+           "                       solve a copy of the kite for each value of one input from\n"
+           "                       FROM to TO by STEP (cm, written with a point), each pasted\n"
+           "                       into its field and the field left; the kite stays as it is.\n"
+           "                       NAME: A, B_B, C_C, A_pri, B_pri, C_pri, handle, or a bridle\n"
+           "                       by row and number from the top, A1 to A12, B1 to B6, C1 to C8\n"
+           "  --trim LINES[=KNOTS:STEP]\n"
+           "                       a trim ladder on a copy of the kite: every line of LINES (C,\n"
+           "                       the C row, or brake, the bridles with a brake box checked)\n"
+           "                       shorter and longer by 1 to KNOTS times STEP cm (3 and 0.5)\n"
+           "  --csv PATH           write the table of the last sweep or trim ladder (value,\n"
+           "                       AoA_deg, thickness_pct, stopped, red_bridles) as\n"
+           "                       comma-separated values (- for stdout)\n\n"
            "Options:\n"
            "  --decimal-mark M     use M as the machine's decimal mark (default: the locale's)\n"
            "  --help               show this text\n"

@@ -50,8 +50,28 @@ struct MeshAction {
     std::string path;
     MeshFormat format = MeshFormat::glb;
 };
+// Edit > Undo (redo false) and Edit > Redo.
+struct UndoAction {
+    bool redo = false;
+};
+// A sweep of one input on a copy of the kite; the kite itself is left as it is.
+struct SweepAction {
+    std::string input;
+    double from = 0, to = 0, step = 1;
+};
+// A trim ladder of the C row or the brake lines on a copy of the kite.
+struct TrimAction {
+    std::string lines;  // "C" or "brake"
+    int knots = 3;
+    double step = 0.5;
+};
+// The table of the last sweep or trim ladder as comma-separated values.
+struct CsvAction {
+    std::string path;  // "-" for standard output
+};
 using Action = std::variant<ClickAction, SetAction, TypeAction, BridlesAction, StateAction,
-                            ExportAction, ImportAction, VrmlAction, MeshAction>;
+                            ExportAction, ImportAction, VrmlAction, MeshAction, UndoAction,
+                            SweepAction, CsvAction, TrimAction>;
 
 struct CommandLine {
     std::vector<Action> actions;

@@ -4,6 +4,7 @@
 #include <exception>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "cli/actions.h"
 #include "cli/state_json.h"
@@ -11,6 +12,8 @@
 #include "version.h"
 #include "window/bridle_counts.h"
 #include "window/calculator.h"
+#include "window/sweep.h"
+#include "window/trim_ladder.h"
 #include "window/typing.h"
 
 namespace {
@@ -80,15 +83,7 @@ public:
 
     int operator()(const StateAction& state) {
         const std::string json = form_state_json(calc_.kite().form).dump(1, ' ', false) + "\n";
-        if (state.path == "-") {
-            std::cout << json << std::flush;
-            return -1;
-        }
-        if (const FileError error = platform_.save_file(state.path, json)) {
-            err_ << "hxr4c: cannot write the state: " << *error << '\n';
-            return 1;
-        }
-        return -1;
+        return write_output(state.path, json, "the state");
     }
 
     // Each runs as if its path had been chosen in the file dialog; a file that cannot be written
@@ -116,7 +111,58 @@ public:
         return platform_.take_file_failure() ? 1 : -1;
     }
 
+    int operator()(const UndoAction& action) {
+        if (!(action.redo ? calc_.redo() : calc_.undo())) {
+            err_ << "hxr4c: "
+                 << (action.redo ? "--redo: nothing to redo" : "--undo: nothing to undo")
+                 << "; nothing changed\n";
+        }
+        return -1;
+    }
+
+    // A sweep that cannot run (an input this kite does not take now) ends the tool.
+    int operator()(const SweepAction& action) {
+        auto table = run_sweep(calc_, action.input, {action.from, action.to, action.step});
+        if (const auto* error = std::get_if<std::string>(&table)) {
+            err_ << "hxr4c: --sweep: " << *error << '\n';
+            return 1;
+        }
+        sweep_ = std::get<SweepTable>(std::move(table));
+        return -1;
+    }
+
+    int operator()(const TrimAction& action) {
+        auto table = trim_ladder(calc_, {*trim_lines(action.lines), action.knots, action.step});
+        if (const auto* error = std::get_if<std::string>(&table)) {
+            err_ << "hxr4c: --trim: " << *error << '\n';
+            return 1;
+        }
+        sweep_ = std::get<SweepTable>(std::move(table));
+        return -1;
+    }
+
+    int operator()(const CsvAction& action) {
+        if (!sweep_) {
+            err_ << "hxr4c: --csv: no sweep or trim ladder before it\n";
+            return 1;
+        }
+        return write_output(action.path, sweep_csv(*sweep_), "the table");
+    }
+
 private:
+    // Writes `text` to `path`, "-" for standard output; a failure ends the tool.
+    int write_output(const std::string& path, const std::string& text, const char* what) {
+        if (path == "-") {
+            std::cout << text << std::flush;
+            return -1;
+        }
+        if (const FileError error = platform_.save_file(path, text)) {
+            err_ << "hxr4c: cannot write " << what << ": " << *error << '\n';
+            return 1;
+        }
+        return -1;
+    }
+
     void unreachable(const char* action, const std::string& name) {
         err_ << "hxr4c: " << action << ' ' << name
              << ": the control is disabled or hidden; nothing changed\n";
@@ -125,6 +171,7 @@ private:
     Calculator& calc_;
     BatchPlatform& platform_;
     std::ostream& err_;
+    std::optional<SweepTable> sweep_;
 };
 
 int run(int argc, char** argv) {

@@ -38,6 +38,9 @@ public:
     const std::vector<DrawOp>& ops() const { return ops_; }
     void replay(PlotSurface& target) const;
 
+    // The same drawing operations in the same order.
+    friend bool operator==(const DisplayList& a, const DisplayList& b) { return a.ops_ == b.ops_; }
+
 private:
     std::vector<DrawOp> ops_;
 };

@@ -151,7 +151,7 @@ void show_measures(Kite& kite, const ProfileResults& results) {
 
 }  // namespace
 
-void solve_and_draw(Kite& kite, ProfileResults& results, PlotSurface& surface) {
+bool solve_and_draw(Kite& kite, ProfileResults& results, PlotSurface& surface) {
     try {
         const PointLengths lengths = hang_rows(kite, results);
         pair_lines(kite, results, lengths);
@@ -162,7 +162,9 @@ void solve_and_draw(Kite& kite, ProfileResults& results, PlotSurface& surface) {
         show_measures(kite, results);
     } catch (const RunFailure&) {
         // The run ends here; what it already did stays.
+        return false;
     }
+    return true;
 }
 
 }  // namespace hxr4c

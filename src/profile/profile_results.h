@@ -43,6 +43,8 @@ struct RowResults {
     std::int16_t junctions = 0;
     std::array<double, Uppers> upper_length{};
 
+    friend bool operator==(const RowResults&, const RowResults&) = default;
+
     RowView view() {
         return {profile_x,  profile_y,       brake_flag, junction_x,
                 junction_y, junction_paired, junctions,  upper_length};
@@ -63,6 +65,8 @@ struct ProfileResults {
     RowView row(Row r);
     ConstRowView row(Row r) const;
     PlanePoint brake_anchor() const { return {brake_anchor_x, brake_anchor_y}; }
+
+    friend bool operator==(const ProfileResults&, const ProfileResults&) = default;
 };
 
 // Point k of a row's profile.

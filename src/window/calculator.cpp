@@ -54,6 +54,7 @@ Calculator::Calculator(Platform& platform, DecimalMark mark, std::string program
 void Calculator::start() {
     run_handler([&] { Form_Load(kite_, program_folder_); });
     plot_Click();
+    history_.start(live());
 }
 
 bool Calculator::is_editable(FieldId id) {
@@ -100,6 +101,7 @@ KeyOutcome Calculator::key_press(FieldId id, int key, Caret caret) {
 void Calculator::leave(FieldId id) {
     validate(id);
     lost_focus(id);
+    record_step();
 }
 
 void Calculator::validate(FieldId id) {
@@ -144,6 +146,7 @@ bool Calculator::click(CheckId id) {
         return false;
     }
     kite_.set_check(id, box.value == 0 ? 1 : 0);
+    record_step();
     return true;
 }
 
@@ -158,6 +161,7 @@ bool Calculator::click_option(int entry) {
     }
     kite_.form.bridling_Option = {entry == 0, entry == 1};
     run_handler([&] { set_bridling_mode(kite_); });
+    record_step();
     return true;
 }
 
@@ -166,6 +170,7 @@ bool Calculator::bridle_counts_ok(std::string_view c_bridles, std::string_view b
         return false;
     }
     run_handler([&] { apply_bridle_counts(kite_, c_bridles, b_bridles); });
+    record_step();
     return true;
 }
 
@@ -178,7 +183,14 @@ void Calculator::plot_Click() {
         bool& flag;
         ~Reset() { flag = false; }
     } reset{plotting_};
-    solve_and_draw(kite_, results_, picture_);
+    // A redraw of the kite as the last step left it (a repaint, a click on the drawing after the
+    // counts dialog, which does not redraw) belongs to that step: Undo comes back to what the user
+    // saw after it.
+    const bool in_step = history_.holds(live());
+    run_complete_ = solve_and_draw(kite_, results_, picture_);
+    if (in_step) {
+        history_.amend(live());
+    }
 }
 
 void Calculator::Copy_Click() {
@@ -191,6 +203,51 @@ void Calculator::menu_help() {
     if (!platform_.show_help(kite_.model.help_file)) {
         platform_.message("The help page " + kite_.model.help_file + " could not be read.");
     }
+}
+
+LiveState Calculator::live() const {
+    return {kite_.model, kite_.form, results_, picture_, run_complete_};
+}
+
+void Calculator::record_step() { history_.record(live()); }
+
+CalculatorState Calculator::state() const { return CalculatorState::of(live()); }
+
+void Calculator::restore(const CalculatorState& state) {
+    kite_.model = *state.model;
+    kite_.form = *state.form;
+    results_ = *state.results;
+    picture_ = *state.picture;
+    run_complete_ = state.run_complete;
+}
+
+void Calculator::take_over(const CalculatorState& state) {
+    restore(state);
+    history_.start(live());
+}
+
+bool Calculator::can_undo() const { return history_.can_undo() || !history_.holds(live()); }
+
+bool Calculator::can_redo() const { return history_.can_redo() && history_.holds(live()); }
+
+bool Calculator::undo() {
+    record_step();
+    const CalculatorState* earlier = history_.undo();
+    if (earlier == nullptr) {
+        return false;
+    }
+    restore(*earlier);
+    return true;
+}
+
+bool Calculator::redo() {
+    record_step();
+    const CalculatorState* later = history_.redo();
+    if (later == nullptr) {
+        return false;
+    }
+    restore(*later);
+    return true;
 }
 
 }  // namespace hxr4c

@@ -10,6 +10,8 @@
 #include "platform/platform.h"
 #include "profile/display_list.h"
 #include "profile/profile_results.h"
+#include "window/calculator_state.h"
+#include "window/edit_history.h"
 #include "wing_model/key_filter.h"
 #include "wing_model/kite.h"
 
@@ -102,6 +104,22 @@ public:
     // Whether a field takes the user's input and which fields filter their keys.
     static bool is_editable(FieldId id);
 
+    // Edit > Undo and Edit > Redo, back to the start-up kite. A change not yet recorded (a field
+    // typed into and not yet left) is recorded first as a step of its own, so Undo takes it back
+    // and leaves nothing to redo but it. False when there is nothing to undo or redo.
+    bool undo();
+    bool redo();
+    bool can_undo() const;
+    bool can_redo() const;
+
+    // Everything the user's changes reach, and taking such a state over as a new start with
+    // nothing to undo: how a copy of the kite is solved beside the window's own.
+    CalculatorState state() const;
+    void take_over(const CalculatorState& state);
+
+    // Whether the last redraw ran to its end, rather than being stopped by a failure.
+    bool run_complete() const { return run_complete_; }
+
 private:
     void field_changed(FieldId id) override;
     void check_clicked(CheckId id) override;
@@ -110,12 +128,20 @@ private:
     void lost_focus(FieldId id);
     void commit_on_leaving(FieldId id);
 
+    LiveState live() const;
+    void restore(const CalculatorState& state);
+    // The one place a user's change becomes a step of the history: every entry point of a change
+    // (leaving a field, a click, the counts dialog's OK, an import) ends here.
+    void record_step();
+
     Platform& platform_;
     Kite kite_;
     ProfileResults results_;
     DisplayList picture_;
     std::string program_folder_;
     bool plotting_ = false;
+    bool run_complete_ = true;
+    EditHistory history_;
 };
 
 }  // namespace hxr4c

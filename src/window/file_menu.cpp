@@ -43,6 +43,7 @@ FileDialogRequest dimension_dialog(bool save) {
 }  // namespace
 
 void Calculator::export_Click() {
+    record_step();
     const auto chosen = platform_.choose_file(dimension_dialog(true));
     if (!chosen) {
         return;
@@ -62,6 +63,9 @@ void Calculator::export_Click() {
         return;
     }
     kite_.form.caption = std::string(kFileCaptionPrefix) + chosen->title;
+    // Saving changes no dimension of the kite: the caption naming the file belongs to the step
+    // the kite is in, and Undo goes back past it to the step before.
+    history_.amend(live());
 }
 
 void Calculator::import_Click() {
@@ -72,6 +76,8 @@ void Calculator::import_Click() {
 }
 
 void Calculator::import_file(const ChosenFile& file) {
+    // A field typed into and not yet left is a step of its own before the file's kite.
+    record_step();
     std::string bytes;
     if (const FileError error = platform_.read_file(file.path, bytes)) {
         platform_.message("The dimension file could not be read: " + *error);
@@ -80,6 +86,7 @@ void Calculator::import_file(const ChosenFile& file) {
     TextLineSource source(bytes);
     read_dimension_file(source, kite_, file.title,
                         [this](const std::string& text) { platform_.message(text); });
+    record_step();
 }
 
 void Calculator::VRML_export_Click() {

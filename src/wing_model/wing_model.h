@@ -41,6 +41,8 @@ struct WingModel {
     std::span<double> length_std(Row row);
     std::span<const double> length_std(Row row) const;
     double& pri_ref(Row row);
+
+    friend bool operator==(const WingModel&, const WingModel&) = default;
 };
 
 }  // namespace hxr4c

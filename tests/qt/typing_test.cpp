@@ -22,6 +22,7 @@ private slots:
     void paste_and_delete_are_edits_like_typing();
     void control_keys_are_refused_with_one_beep_data();
     void control_keys_are_refused_with_one_beep();
+    void ctrl_z_is_the_windows_undo();
     void the_context_menu_offers_no_ctrl_keys();
     void window_shortcuts_win_over_the_field_data();
     void window_shortcuts_win_over_the_field();
@@ -161,14 +162,13 @@ void TypingTest::control_keys_are_refused_with_one_beep_data() {
     QTest::newRow("Ctrl+V") << int(Qt::Key_V) << true;
     QTest::newRow("Ctrl+X") << int(Qt::Key_X) << true;
     QTest::newRow("Ctrl+A") << int(Qt::Key_A) << false;
-    QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << false;
 }
 
 void TypingTest::control_keys_are_refused_with_one_beep() {
     QFETCH(int, key);
     QFETCH(bool, whole_text_selected);
     Window w;
-    // A is not rewritten while typed in, so an undo would have keys to take back.
+    // A is not rewritten while typed in.
     w.type("A", "150");
     hxr4c::NumberField* a = w.field("A");
     QCOMPARE(a->text(), QString("150"));
@@ -187,6 +187,21 @@ void TypingTest::control_keys_are_refused_with_one_beep() {
     QCOMPARE(QApplication::clipboard()->text(), QString("99"));
     QCOMPARE(w.platform->beeps, 1);
     QCOMPARE(w->calculator().kite().form.field({hxr4c::FieldName::A}).text, std::string("150"));
+}
+
+void TypingTest::ctrl_z_is_the_windows_undo() {
+    Window w;
+    w.type("A", "150");
+    hxr4c::NumberField* a = w.field("A");
+    QApplication::clipboard()->setText("99");
+    // Not the field's own undo of its keys, nor a refused key: Edit > Undo leaves the field, which
+    // commits 150, and takes that step back.
+    QTest::keyClick(a, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(a->text().toStdString(), w->calculator().kite().format(138));
+    QCOMPARE(w->calculator().kite().form.field({hxr4c::FieldName::A}).text,
+             a->text().toStdString());
+    QCOMPARE(QApplication::clipboard()->text(), QString("99"));
+    QCOMPARE(w.platform->beeps, 0);
 }
 
 void TypingTest::the_context_menu_offers_no_ctrl_keys() {

@@ -13,6 +13,7 @@
 #include "window/qt/bridle_table.h"
 #include "window/qt/bridles_dialog.h"
 #include "window/qt/colours.h"
+#include "window/qt/explore_window.h"
 #include "window/qt/kite_pictures.h"
 #include "window/qt/kite_view_window.h"
 #include "window/qt/mode_block.h"
@@ -63,6 +64,8 @@ MainWindow::~MainWindow() {
     // The widgets go first: a field losing the focus as it goes must not reach a calculator that
     // is already gone.
     std::unique_ptr<QWidget>(takeCentralWidget()).reset();
+    // The Explore window reads the calculator: it goes before the calculator does.
+    std::unique_ptr<QWidget>(findChild<ExploreWindow*>()).reset();
 }
 
 QWidget* MainWindow::build_regions() {
@@ -152,6 +155,7 @@ void MainWindow::build_menus() {
     options->setObjectName("Options");
     connect_command(add(options, "bridles_options", "&Bridles"),
                     [this] { open_bridles_options(); });
+    connect_command(add(options, "explore", "&Explore…"), [this] { open_explore(); });
 
     QMenu* view = menuBar()->addMenu("&View");
     view->setObjectName("View");
@@ -161,6 +165,12 @@ void MainWindow::build_menus() {
     edit->setObjectName("Edit");
     connect_command(add(edit, "Copy", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C)),
                     [this] { calculator_->Copy_Click(); });
+    undo_ = add(edit, "undo", "&Undo");
+    undo_->setShortcuts(QKeySequence::Undo);
+    connect_command(undo_, [this] { calculator_->undo(); });
+    redo_ = add(edit, "redo", "&Redo");
+    redo_->setShortcuts(QKeySequence::Redo);
+    connect_command(redo_, [this] { calculator_->redo(); });
 
     QMenu* help = menuBar()->addMenu("?");
     help->setObjectName("help");
@@ -192,6 +202,15 @@ void MainWindow::refresh() {
     plot_->update();
     if (view_3d_ != nullptr && view_3d_->isVisible()) {
         view_3d_->show_kite(calculator_->kite(), calculator_->results());
+    }
+    show_undo_state();
+}
+
+void MainWindow::show_undo_state() {
+    // Built before the menus, the regions may refresh before there is an Edit menu.
+    if (undo_ != nullptr) {
+        undo_->setEnabled(calculator_->can_undo());
+        redo_->setEnabled(calculator_->can_redo());
     }
 }
 
@@ -263,6 +282,18 @@ void MainWindow::open_view_3d() {
     view_3d_->show_kite(calculator_->kite(), calculator_->results());
     view_3d_->show();
     view_3d_->raise();
+}
+
+void MainWindow::open_explore() {
+    // One Explore window at a time, beside the main window, which stays usable.
+    if (auto* open = findChild<ExploreWindow*>()) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    auto* explore = new ExploreWindow(*calculator_, *platform_, this);
+    explore->setAttribute(Qt::WA_DeleteOnClose);
+    explore->show();
 }
 
 void MainWindow::quit() {

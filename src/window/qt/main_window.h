@@ -54,13 +54,17 @@ private:
     void open_bridles_options();
     void open_about();
     void open_view_3d();
+    void open_explore();
     void quit();
+    void show_undo_state();
 
     std::unique_ptr<QtPlatform> platform_;
     std::unique_ptr<Calculator> calculator_;
     FormWidgets widgets_;
     PlotWidget* plot_ = nullptr;
     KiteViewWindow* view_3d_ = nullptr;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
     // Last, so that it goes first: nothing it sees while the window is taken down reaches the
     // calculator.
     std::unique_ptr<RepaintWatch> repaint_watch_;

@@ -1,0 +1,20 @@
+#pragma once
+// What an exploration reads from one solved copy of the kite.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hxr4c {
+
+struct SweepStep {
+    double value = 0;  // the input's value, or the change of a trim ladder's lines (cm)
+    std::string AoA;   // as the window shows them after the value's redraw
+    std::string Thickness;
+    std::optional<double> aoa_degrees;
+    std::optional<double> thickness_percent;
+    std::vector<std::string> red;  // the bridles shown red, by row and number (B3)
+    bool stopped = false;          // a failure ended the redraw: AoA and Thickness are stale
+};
+
+}  // namespace hxr4c

@@ -7,6 +7,10 @@
 #include <optional>
 #include <string>
 
+#include "profile/profile_picture.h"
+#include "workshop/cutting_list.h"
+#include "workshop/line_ends.h"
+
 namespace hxr4c {
 
 struct FileDialogRequest {
@@ -18,9 +22,13 @@ struct FileDialogRequest {
 };
 
 struct ChosenFile {
-    std::string path;   // the full path, used exactly as chosen
-    std::string title;  // the file's name without its folder
+    std::string path;      // the full path, used exactly as chosen
+    std::string title;     // the file's name without its folder
+    int filter_index = 0;  // 1-based entry of the filter chosen, 0 when not known
 };
+
+// The kinds of picture file the profiles are saved as.
+enum class PictureFormat { svg, png };
 
 // The outcome of a file operation: empty when it worked, else the reason to show.
 using FileError = std::optional<std::string>;
@@ -59,6 +67,28 @@ public:
     // The user's documents folder, where files are proposed when the program's own folder cannot
     // be written (an installed program's folder never can).
     virtual std::string documents_folder() = 0;
+
+    // The profile picture as the bytes of an SVG or PNG file (1600 pixels wide), drawn by the
+    // platform's painter; nothing when the platform cannot draw.
+    virtual std::optional<std::string> draw_profile_picture(const ProfilePicture& picture,
+                                                            PictureFormat format) {
+        (void)picture;
+        (void)format;
+        return std::nullopt;
+    }
+
+    // The cutting list as the bytes of a printable PDF file, the profile picture on its first
+    // page; nothing when the platform cannot print.
+    virtual std::optional<std::string> print_cutting_list(const CuttingList& list,
+                                                          const ProfilePicture& picture) {
+        (void)list;
+        (void)picture;
+        return std::nullopt;
+    }
+
+    // The builder's line ends, tension and tolerance as kept between runs; the defaults where
+    // nothing is kept.
+    virtual WorkshopSettings workshop_settings() { return {}; }
 };
 
 }  // namespace hxr4c

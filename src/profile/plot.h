@@ -13,7 +13,8 @@ namespace hxr4c {
 // brake line on row A, row B's brake boxes cleared), each row's points with the colour of its
 // bridle fields, the junctions and upper lengths (written back into the bridle fields in cascade
 // bridling), the drawing, AoA and Thickness. A failure anywhere ends the run silently: what was
-// stored, coloured, written or drawn before it stays, nothing after it happens.
-void solve_and_draw(Kite& kite, ProfileResults& results, PlotSurface& surface);
+// stored, coloured, written or drawn before it stays, nothing after it happens. True when the run
+// went to its end.
+bool solve_and_draw(Kite& kite, ProfileResults& results, PlotSurface& surface);
 
 }  // namespace hxr4c

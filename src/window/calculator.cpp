@@ -178,7 +178,7 @@ void Calculator::plot_Click() {
         bool& flag;
         ~Reset() { flag = false; }
     } reset{plotting_};
-    solve_and_draw(kite_, results_, picture_);
+    redraw_finished_ = solve_and_draw(kite_, results_, picture_);
 }
 
 void Calculator::Copy_Click() {

@@ -18,7 +18,8 @@ std::optional<ChosenFile> RecordingPlatform::choose_file(const FileDialogRequest
     std::string path = next_files.front();
     next_files.pop_front();
     const size_t slash = path.find_last_of('/');
-    return ChosenFile{path, slash == std::string::npos ? path : path.substr(slash + 1)};
+    return ChosenFile{path, slash == std::string::npos ? path : path.substr(slash + 1),
+                      chosen_filter_index};
 }
 
 FileError RecordingPlatform::save_file(const std::string& path, const std::string& bytes) {

@@ -15,6 +15,9 @@
 #include "platform/files/folder_check.h"
 #include "platform/qt/help_window.h"
 #include "platform/qt/window_capture.h"
+#include "platform/render/cutting_list_pdf.h"
+#include "platform/render/picture_files.h"
+#include "platform/render/workshop_store.h"
 
 namespace hxr4c {
 
@@ -69,7 +72,8 @@ std::optional<ChosenFile> QtPlatform::choose_file(const FileDialogRequest& reque
         return std::nullopt;
     }
     const QString path = dialog.selectedFiles().constFirst();
-    return ChosenFile{path.toStdString(), QFileInfo(path).fileName().toStdString()};
+    return ChosenFile{path.toStdString(), QFileInfo(path).fileName().toStdString(),
+                      static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1};
 }
 
 FileError QtPlatform::save_file(const std::string& path, const std::string& bytes) {
@@ -148,5 +152,17 @@ bool QtPlatform::copy_window_picture() {
 std::string QtPlatform::documents_folder() {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
 }
+
+std::optional<std::string> QtPlatform::draw_profile_picture(const ProfilePicture& picture,
+                                                            PictureFormat format) {
+    return profile_picture_file(picture, format);
+}
+
+std::optional<std::string> QtPlatform::print_cutting_list(const CuttingList& list,
+                                                          const ProfilePicture& picture) {
+    return cutting_list_pdf(list, picture);
+}
+
+WorkshopSettings QtPlatform::workshop_settings() { return read_workshop_settings(); }
 
 }  // namespace hxr4c

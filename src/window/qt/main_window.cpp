@@ -142,6 +142,10 @@ void MainWindow::build_menus() {
     connect_command(
         add(file, "VRML_export", "&Render (VRML export)", QKeySequence(Qt::CTRL | Qt::Key_R)),
         [this] { calculator_->VRML_export_Click(); });
+    connect_command(add(file, "profile_picture", "Save profile &picture…"),
+                    [this] { calculator_->profile_picture_Click(); });
+    connect_command(add(file, "cutting_list", "&Cutting list…"),
+                    [this] { calculator_->cutting_list_Click(); });
     connect_command(add(file, "quit", "&Quit", QKeySequence(Qt::CTRL | Qt::Key_Q)),
                     [this] { quit(); });
 
@@ -149,6 +153,9 @@ void MainWindow::build_menus() {
     options->setObjectName("Options");
     connect_command(add(options, "bridles_options", "&Bridles"),
                     [this] { open_bridles_options(); });
+    connect_command(add(options, "size_for_surface", "&Size for a surface…"),
+                    [this] { open_size_for_surface(); });
+    connect_command(add(options, "line_ends", "&Line ends…"), [this] { open_line_ends(); });
 
     QMenu* edit = menuBar()->addMenu("&Edit");
     edit->setObjectName("Edit");

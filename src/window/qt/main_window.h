@@ -50,6 +50,8 @@ private:
     void leave_focused_field();
     void open_bridles_options();
     void open_about();
+    void open_size_for_surface();
+    void open_line_ends();
     void quit();
 
     std::unique_ptr<QtPlatform> platform_;

@@ -1,0 +1,175 @@
+#include "platform/render/cutting_list_pdf.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QPdfWriter>
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+#include "platform/render/profile_painting.h"
+#include "workshop/cutting_list_csv.h"
+
+namespace hxr4c {
+
+namespace {
+
+using Record = std::vector<std::string>;
+
+// Writes rows down the pages: a row that does not fit on the page goes whole onto the next,
+// under the table's column captions again.
+class PageWriter {
+public:
+    PageWriter(QPdfWriter& writer, QPainter& painter)
+        : writer_(writer),
+          painter_(painter),
+          page_(writer.pageLayout().paintRectPixels(writer.resolution())) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSizeF(8);
+        painter_.setFont(font);
+        row_height_ = QFontMetricsF(font, &writer).lineSpacing() * 1.5;
+    }
+
+    double width() const { return page_.width(); }
+    double y() const { return y_; }
+    void skip(double height) { y_ += height; }
+
+    void title(const QString& text) {
+        QFont font = painter_.font();
+        const QFont normal = font;
+        font.setBold(true);
+        font.setPointSizeF(11);
+        painter_.setFont(font);
+        need(row_height_ * 2);
+        painter_.setPen(Qt::black);
+        painter_.drawText(QPointF(0, y_ + row_height_), text);
+        y_ += row_height_ * 1.6;
+        painter_.setFont(normal);
+    }
+
+    void table(const Record& columns, const std::vector<double>& widths,
+               const std::vector<std::pair<Record, bool>>& rows) {
+        header_ = columns;
+        widths_ = widths;
+        const bool headed = std::any_of(columns.begin(), columns.end(),
+                                        [](const std::string& c) { return !c.empty(); });
+        need(row_height_ * 2);
+        if (headed) {
+            row(header_, true, false);
+        }
+        for (const auto& [record, red] : rows) {
+            if (y_ + row_height_ > page_.height()) {
+                new_page();
+                if (headed) {
+                    row(header_, true, false);
+                }
+            }
+            row(record, false, red);
+        }
+        y_ += row_height_;
+    }
+
+private:
+    void need(double height) {
+        if (y_ + height > page_.height()) {
+            new_page();
+        }
+    }
+
+    void new_page() {
+        writer_.newPage();
+        y_ = 0;
+    }
+
+    void row(const Record& record, bool header, bool red) {
+        const double total = std::accumulate(widths_.begin(), widths_.end(), 0.0);
+        QFont font = painter_.font();
+        font.setBold(header);
+        painter_.setFont(font);
+        double x = 0;
+        for (size_t i = 0; i < record.size() && i < widths_.size(); ++i) {
+            const double w = page_.width() * widths_[i] / total;
+            const QRectF cell(x, y_, w, row_height_);
+            painter_.setPen(QColor(200, 200, 200));
+            painter_.drawRect(cell);
+            painter_.setPen(red ? QColor(255, 0, 0) : QColor(0, 0, 0));
+            const QString text = QString::fromStdString(record[i]);
+            painter_.drawText(cell.adjusted(w * 0.04, 0, -w * 0.04, 0),
+                              Qt::AlignVCenter | Qt::AlignLeft, text);
+            x += w;
+        }
+        y_ += row_height_;
+    }
+
+    QPdfWriter& writer_;
+    QPainter& painter_;
+    QRectF page_;
+    double row_height_ = 0;
+    double y_ = 0;
+    Record header_;
+    std::vector<double> widths_;
+};
+
+std::vector<std::pair<Record, bool>> pairs_rows(
+    const std::vector<std::pair<std::string, std::string>>& items) {
+    std::vector<std::pair<Record, bool>> rows;
+    for (const auto& [caption, value] : items) {
+        rows.push_back({{caption, value}, false});
+    }
+    return rows;
+}
+
+void write_pages(QPdfWriter& writer, const CuttingList& list, const ProfilePicture& picture) {
+    QPainter painter(&writer);
+    PageWriter pages(writer, painter);
+    pages.title(QStringLiteral("Kestrin Para Wing (model 4C) cutting list"));
+    pages.table({"", ""}, {1.3, 3}, pairs_rows(heading_items(list)));
+    // The profiles at their true proportions, a third of the page high at most.
+    const QSize size = profile_picture_size(picture, 1000);
+    const double height =
+        std::min(pages.width() * size.height() / size.width(), pages.width() * 0.55);
+    const QRectF area(0, pages.y(), height * size.width() / size.height(), height);
+    paint_profile_picture(painter, area, picture);
+    painter.setPen(QColor(200, 200, 200));
+    painter.drawRect(area);
+    pages.skip(height + 20);
+    pages.title(QStringLiteral("Planform (cm)"));
+    pages.table({"dimension", "cm"}, {1, 1, 4}, pairs_rows(list.planform));
+    std::vector<std::pair<Record, bool>> lines;
+    for (const CutLine& line : list.lines) {
+        lines.push_back({line_record(line), line.red});
+    }
+    pages.title(QStringLiteral("Lines, each on the left and on the right of the kite"));
+    pages.table(line_columns(), {1.3, 1.1, 1.3, 1.2, 1.5, 1.0, 1.5, 1.2, 1.0, 1.1}, lines);
+    std::vector<std::pair<Record, bool>> groups;
+    for (const CutGroup& group : list.groups) {
+        groups.push_back({group_record(group), group.red});
+    }
+    pages.title(QStringLiteral("Equal cut lengths, cut together"));
+    pages.table(group_columns(), {1, 1, 5, 1.5}, groups);
+}
+
+}  // namespace
+
+std::optional<std::string> cutting_list_pdf(const CuttingList& list,
+                                            const ProfilePicture& picture) {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
+        return std::nullopt;
+    }
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        const bool inches = QLocale::system().measurementSystem() != QLocale::MetricSystem;
+        writer.setPageSize(QPageSize(inches ? QPageSize::Letter : QPageSize::A4));
+        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        writer.setResolution(300);
+        writer.setTitle(QStringLiteral("Kestrin Para Wing (model 4C) cutting list"));
+        writer.setCreator(QString::fromStdString(list.origin.program + " " + list.origin.version));
+        write_pages(writer, list, picture);
+    }
+    return buffer.data().toStdString();
+}
+
+}  // namespace hxr4c

@@ -45,7 +45,7 @@ std::string kind_name(LineKind kind) {
 std::string join(const std::vector<std::string>& names) {
     return std::accumulate(names.begin(), names.end(), std::string(),
                            [](const std::string& all, const std::string& name) {
-                               return all.empty() ? name : all + " " + name;
+                               return all.empty() ? name : all + ", " + name;
                            });
 }
 

@@ -257,7 +257,7 @@ void WorkshopTest::printed_cutting_list_holds_every_length() {
         QCOMPARE(w.text("A_length[1]"), QString::fromStdString(list.lines[7].finished));
     }
     QCOMPARE(text.contains("red: impossible"), true);  // the meaning of the mark, in the heading
-    QCOMPARE(text.count("red: impossible"), red ? 3 : 1);
+    QCOMPARE(text.count("impossible"), red ? 3 : 1);
     QVERIFY(text.contains(w.text("surface")));
     QCOMPARE(w->windowTitle(), kCaption);
 }

@@ -48,23 +48,19 @@ public:
         painter_.setFont(normal);
     }
 
+    // A table whose column captions head it again on each new page; an empty caption row is
+    // left out.
     void table(const Record& columns, const std::vector<double>& widths,
                const std::vector<std::pair<Record, bool>>& rows) {
-        header_ = columns;
-        widths_ = widths;
         const bool headed = std::any_of(columns.begin(), columns.end(),
                                         [](const std::string& c) { return !c.empty(); });
+        header_ = headed ? columns : Record{};
+        widths_ = widths;
         need(row_height_ * 2);
         if (headed) {
             row(header_, true, false);
         }
         for (const auto& [record, red] : rows) {
-            if (y_ + row_height_ > page_.height()) {
-                new_page();
-                if (headed) {
-                    row(header_, true, false);
-                }
-            }
             row(record, false, red);
         }
         y_ += row_height_;
@@ -82,24 +78,50 @@ private:
         y_ = 0;
     }
 
-    void row(const Record& record, bool header, bool red) {
+    // A row as high as its tallest cell, whose text wraps within the cell's width.
+    double row_height(const Record& record) const {
+        const QFontMetricsF metrics(painter_.font(), &writer_);
+        double height = row_height_;
+        for (size_t i = 0; i < record.size() && i < widths_.size(); ++i) {
+            const QRectF room(0, 0, cell_width(i) * 0.92, 1e6);
+            const QRectF text =
+                metrics.boundingRect(room, Qt::TextWordWrap, QString::fromStdString(record[i]));
+            height = std::max(height, text.height() + row_height_ - metrics.height());
+        }
+        return height;
+    }
+
+    double cell_width(size_t i) const {
         const double total = std::accumulate(widths_.begin(), widths_.end(), 0.0);
+        return page_.width() * widths_[i] / total;
+    }
+
+    void row(const Record& record, bool header, bool red) {
         QFont font = painter_.font();
         font.setBold(header);
         painter_.setFont(font);
+        const double height = row_height(record);
+        if (y_ + height > page_.height()) {
+            new_page();
+            if (!header && !header_.empty()) {
+                row(header_, true, false);
+                font.setBold(false);
+                painter_.setFont(font);
+            }
+        }
         double x = 0;
         for (size_t i = 0; i < record.size() && i < widths_.size(); ++i) {
-            const double w = page_.width() * widths_[i] / total;
-            const QRectF cell(x, y_, w, row_height_);
+            const double w = cell_width(i);
+            const QRectF cell(x, y_, w, height);
             painter_.setPen(QColor(200, 200, 200));
             painter_.drawRect(cell);
             painter_.setPen(red ? QColor(255, 0, 0) : QColor(0, 0, 0));
-            const QString text = QString::fromStdString(record[i]);
             painter_.drawText(cell.adjusted(w * 0.04, 0, -w * 0.04, 0),
-                              Qt::AlignVCenter | Qt::AlignLeft, text);
+                              Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap,
+                              QString::fromStdString(record[i]));
             x += w;
         }
-        y_ += row_height_;
+        y_ += height;
     }
 
     QPdfWriter& writer_;
@@ -141,7 +163,7 @@ void write_pages(QPdfWriter& writer, const CuttingList& list, const ProfilePictu
         lines.push_back({line_record(line), line.red});
     }
     pages.title(QStringLiteral("Lines, each on the left and on the right of the kite"));
-    pages.table(line_columns(), {1.3, 1.1, 1.3, 1.2, 1.5, 1.0, 1.5, 1.2, 1.0, 1.1}, lines);
+    pages.table(line_columns(), {1.3, 1.0, 1.2, 1.1, 1.9, 1.0, 1.5, 1.2, 1.0, 1.1}, lines);
     std::vector<std::pair<Record, bool>> groups;
     for (const CutGroup& group : list.groups) {
         groups.push_back({group_record(group), group.red});

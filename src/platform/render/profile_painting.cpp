@@ -12,6 +12,16 @@ namespace {
 // the same proportion.
 constexpr double kScreenWidth_px = 337;
 
+// A line of text on a pale ground, so that the lines drawn under it do not hide it.
+void draw_label(QPainter& painter, QPointF baseline, const QString& text, const QColor& color) {
+    const QFontMetricsF metrics(painter.font());
+    const QRectF box(baseline.x() - 2, baseline.y() - metrics.ascent(),
+                     metrics.horizontalAdvance(text) + 4, metrics.height());
+    painter.fillRect(box, QColor(255, 255, 255, 210));
+    painter.setPen(color);
+    painter.drawText(baseline, text);
+}
+
 void paint_texts(QPainter& painter, const QRectF& target, const ProfilePicture& picture,
                  double scale) {
     QFont font = painter.font();
@@ -22,18 +32,18 @@ void paint_texts(QPainter& painter, const QRectF& target, const ProfilePicture& 
     font.setBold(true);
     painter.setFont(font);
     for (const PictureCaption& caption : picture.captions) {
-        painter.setPen(QColor(caption.color.r, caption.color.g, caption.color.b));
-        painter.drawText(QPointF(target.left() + margin, y), QString::fromStdString(caption.text));
+        draw_label(painter, QPointF(target.left() + margin, y),
+                   QString::fromStdString(caption.text),
+                   QColor(caption.color.r, caption.color.g, caption.color.b));
         y += metrics.lineSpacing();
     }
     font.setBold(false);
     painter.setFont(font);
-    painter.setPen(Qt::black);
     const double bottom = target.bottom() - margin - metrics.descent();
-    painter.drawText(QPointF(target.left() + margin, bottom - metrics.lineSpacing()),
-                     QString::fromStdString(picture.aoa));
-    painter.drawText(QPointF(target.left() + margin, bottom),
-                     QString::fromStdString(picture.thickness));
+    draw_label(painter, QPointF(target.left() + margin, bottom - metrics.lineSpacing()),
+               QString::fromStdString(picture.aoa), Qt::black);
+    draw_label(painter, QPointF(target.left() + margin, bottom),
+               QString::fromStdString(picture.thickness), Qt::black);
 }
 
 }  // namespace

@@ -87,6 +87,7 @@ std::vector<CutGroup> group_lines(const std::vector<CutLine>& lines) {
         length[line.cut] = line.cut_cm.value_or(-1);
     }
     std::vector<CutGroup> groups;
+    groups.reserve(by_cut.size());
     for (auto& [cut, group] : by_cut) {
         groups.push_back(std::move(group));
     }

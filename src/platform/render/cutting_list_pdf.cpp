@@ -136,6 +136,7 @@ private:
 std::vector<std::pair<Record, bool>> pairs_rows(
     const std::vector<std::pair<std::string, std::string>>& items) {
     std::vector<std::pair<Record, bool>> rows;
+    rows.reserve(items.size());
     for (const auto& [caption, value] : items) {
         rows.push_back({{caption, value}, false});
     }
@@ -159,12 +160,14 @@ void write_pages(QPdfWriter& writer, const CuttingList& list, const ProfilePictu
     pages.title(QStringLiteral("Planform (cm)"));
     pages.table({"dimension", "cm"}, {1, 1, 4}, pairs_rows(list.planform));
     std::vector<std::pair<Record, bool>> lines;
+    lines.reserve(list.lines.size());
     for (const CutLine& line : list.lines) {
         lines.push_back({line_record(line), line.red});
     }
     pages.title(QStringLiteral("Lines, each on the left and on the right of the kite"));
     pages.table(line_columns(), {1.3, 1.0, 1.2, 1.1, 1.9, 1.0, 1.5, 1.2, 1.0, 1.1}, lines);
     std::vector<std::pair<Record, bool>> groups;
+    groups.reserve(list.groups.size());
     for (const CutGroup& group : list.groups) {
         groups.push_back({group_record(group), group.red});
     }
@@ -183,7 +186,7 @@ std::optional<std::string> cutting_list_pdf(const CuttingList& list,
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        const bool inches = QLocale::system().measurementSystem() != QLocale::MetricSystem;
+        const bool inches = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
         writer.setPageSize(QPageSize(inches ? QPageSize::Letter : QPageSize::A4));
         writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         writer.setResolution(300);

@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
+#include <QLocale>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
@@ -38,6 +39,22 @@ QString pdf_text(const QString& path) {
     return QString::fromUtf8(reader.readAllStandardOutput());
 }
 
+// The machine's decimal mark, as the window finds it: this test also runs on a machine whose
+// locale writes a decimal comma.
+QChar mark() { return QLocale::system().decimalPoint().front(); }
+
+// `text` written with the machine's mark; with a comma, "," and "." swap and the CSV's columns
+// are separated by ";".
+QString local(QString text) {
+    if (mark() != ',') {
+        return text;
+    }
+    for (QChar& c : text) {
+        c = c == '.' ? QChar(',') : c == ',' ? QChar(';') : c;
+    }
+    return text;
+}
+
 // Redraws as a click on the drawing does, after a change that does not redraw on its own.
 void click_plot(Window& w) { QTest::mouseClick(w->plot(), Qt::LeftButton); }
 
@@ -69,6 +86,11 @@ private slots:
 void WorkshopTest::initTestCase() {
     // The kept line ends go to a test folder, never to the user's own settings.
     QStandardPaths::setTestModeEnabled(true);
+    // The run on a decimal-comma machine names the mark it expects the window to find.
+    const QString expected = qEnvironmentVariable("HXR4C_TEST_MARK");
+    if (!expected.isEmpty()) {
+        QCOMPARE(mark(), expected.front());
+    }
 }
 
 void WorkshopTest::init() { hxr4c::keep_workshop_settings(hxr4c::WorkshopSettings{}); }
@@ -132,10 +154,12 @@ void WorkshopTest::size_for_a_surface_shows_that_surface_data() {
 void WorkshopTest::size_for_a_surface_shows_that_surface() {
     QFETCH(QString, surface);
     QFETCH(QString, shown);
+    surface = local(surface);
+    shown = local(shown);
     Window w;
     bool answered = false;
     when_shown<hxr4c::SurfaceDialog>([&](hxr4c::SurfaceDialog* dialog) {
-        QCOMPARE(dialog->field()->text(), QString("2.85"));  // the kite's surface, selected
+        QCOMPARE(dialog->field()->text(), local("2.85"));  // the kite's surface, selected
         QTest::keyClicks(dialog->field(), surface);
         QTest::keyClick(dialog->field(), Qt::Key_Return);
         answered = true;
@@ -154,13 +178,14 @@ void WorkshopTest::size_for_a_surface_filters_keys_and_cascade_refuses() {
     Window w;
     when_shown<hxr4c::SurfaceDialog>([&](hxr4c::SurfaceDialog* dialog) {
         // Letters, the minus sign and a second mark are refused with a beep, as in the fields.
-        QTest::keyClicks(dialog->field(), "4x-.5.,");
-        QCOMPARE(dialog->field()->text(), QString("4.5"));
+        // The other mark is refused too: "," where the mark is "." and "." where it is ",".
+        QTest::keyClicks(dialog->field(), mark() == ',' ? "4x-,5,." : "4x-.5.,");
+        QCOMPARE(dialog->field()->text(), local("4.5"));
         QCOMPARE(w.platform->beeps, 4);
         QTest::mouseClick(ok_button(dialog), Qt::LeftButton);
     });
     w.action("size_for_surface")->trigger();
-    QTRY_COMPARE(w.text("surface"), QString("4.50"));
+    QTRY_COMPARE(w.text("surface"), local("4.50"));
 
     QTest::mouseClick(w->findChild<QWidget*>("bridling_Option[1]"), Qt::LeftButton);
     const QString A = w.text("A");
@@ -171,7 +196,7 @@ void WorkshopTest::size_for_a_surface_filters_keys_and_cascade_refuses() {
     w.action("size_for_surface")->trigger();
     QTRY_COMPARE(w.platform->messages.size(), size_t{1});
     QCOMPARE(w.text("A"), A);
-    QCOMPARE(w.text("surface"), QString("4.50"));
+    QCOMPARE(w.text("surface"), local("4.50"));
 }
 
 void WorkshopTest::profile_picture_keeps_the_profiles_proportions_data() {
@@ -289,8 +314,8 @@ void WorkshopTest::line_ends_dialog_keeps_the_builders_table() {
     w.platform->answer_file_dialogs_with = path.toStdString();
     w.action("cutting_list")->trigger();
     const QString csv = QString::fromUtf8(hxr4c::test::file_contents(path));
-    QVERIFY(csv.contains("\nA1,bridle,,,,2,162.90,sewn loop,knot,170.90\r\n"));  // 3 + 5
-    QVERIFY(csv.contains("\nA3,bridle,,,,2,170.40,splice,knot,181.40\r\n"));     // 6 + 5
+    QVERIFY(csv.contains(local("\nA1,bridle,,,,2,162.90,sewn loop,knot,170.90\r\n")));  // 3 + 5
+    QVERIFY(csv.contains(local("\nA3,bridle,,,,2,170.40,splice,knot,181.40\r\n")));     // 6 + 5
 }
 
 void WorkshopTest::file_that_cannot_be_written_is_reported_data() {

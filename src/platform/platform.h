@@ -1,8 +1,9 @@
 #pragma once
 // What the calculator asks of the machine it runs on: choosing a file, reading and saving one,
 // whether a folder takes new files, a message box, a beep, the system's viewer, the help page, a
-// picture of the window for the clipboard and the user's documents folder. The Qt window, the
-// batch tool and the tests each give their own.
+// picture of the window for the clipboard and the user's documents folder; for the workshop, the
+// profile picture and the printed cutting list painted, and the builder's line ends. The Qt
+// window, the batch tool and the tests each give their own.
 
 #include <optional>
 #include <string>
@@ -70,19 +71,15 @@ public:
 
     // The profile picture as the bytes of an SVG or PNG file (1600 pixels wide), drawn by the
     // platform's painter; nothing when the platform cannot draw.
-    virtual std::optional<std::string> draw_profile_picture(const ProfilePicture& picture,
-                                                            PictureFormat format) {
-        (void)picture;
-        (void)format;
+    virtual std::optional<std::string> draw_profile_picture(const ProfilePicture& /*picture*/,
+                                                            PictureFormat /*format*/) {
         return std::nullopt;
     }
 
     // The cutting list as the bytes of a printable PDF file, the profile picture on its first
     // page; nothing when the platform cannot print.
-    virtual std::optional<std::string> print_cutting_list(const CuttingList& list,
-                                                          const ProfilePicture& picture) {
-        (void)list;
-        (void)picture;
+    virtual std::optional<std::string> print_cutting_list(const CuttingList& /*list*/,
+                                                          const ProfilePicture& /*picture*/) {
         return std::nullopt;
     }
 

@@ -3,17 +3,18 @@
 --line-ends. The CSV is read back with Python's csv module, the PDF with pdftotext."""
 
 import csv
-import io
 import os
 import struct
 import subprocess
+import shutil
 import sys
-import tempfile
 import unittest
 from decimal import Decimal
 
 HXR4C = sys.argv.pop(1)
-WORK = tempfile.mkdtemp(prefix="workshop_cli_", dir=sys.argv.pop(1))
+WORK = os.path.join(sys.argv.pop(1), "cli_workshop_work")
+shutil.rmtree(WORK, ignore_errors=True)
+os.makedirs(WORK)
 # The line ends the window keeps are looked for here, never in the user's own settings.
 ENV = dict(os.environ, XDG_CONFIG_HOME=WORK, LC_ALL="C", QT_QPA_PLATFORM="offscreen")
 

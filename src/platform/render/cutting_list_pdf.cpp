@@ -165,7 +165,7 @@ void write_pages(QPdfWriter& writer, const CuttingList& list, const ProfilePictu
         lines.push_back({line_record(line), line.red});
     }
     pages.title(QStringLiteral("Lines, each on the left and on the right of the kite"));
-    pages.table(line_columns(), {1.3, 1.0, 1.2, 1.1, 1.9, 1.0, 1.5, 1.2, 1.0, 1.1}, lines);
+    pages.table(line_columns(), {1.9, 1.4, 1.2, 1.1, 1.5, 1.1, 1.3, 1.2, 1.0, 1.0}, lines);
     std::vector<std::pair<Record, bool>> groups;
     groups.reserve(list.groups.size());
     for (const CutGroup& group : list.groups) {

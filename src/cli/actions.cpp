@@ -1,5 +1,8 @@
 #include "cli/actions.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "cli/sweep_argument.h"
 #include "window/bridle_counts.h"
 
@@ -104,8 +107,44 @@ ParsedAction parse_file_action(const std::string& arg, const std::string& value)
     return Action(VrmlAction{value});
 }
 
+// Whether `path` ends in one of `extensions`, whatever its case.
+bool ends_in(const std::string& path, std::initializer_list<std::string_view> extensions) {
+    std::string lower = path;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return std::any_of(extensions.begin(), extensions.end(), [&](std::string_view extension) {
+        return lower.size() > extension.size() && lower.ends_with(extension);
+    });
+}
+
+// --surface M2, --plot PATH, --cutting-list PATH and --line-ends FILE.
+ParsedAction parse_workshop_action(const std::string& arg, const std::string& value) {
+    if (value.empty()) {
+        return arg + ": expected a value";
+    }
+    if (arg == "--surface") {
+        return Action(SurfaceAction{value});
+    }
+    if (arg == "--plot") {
+        if (!ends_in(value, {".svg", ".png"})) {
+            return "--plot: the picture's name ends in .svg or .png, got " + value;
+        }
+        return Action(PlotAction{value, ends_in(value, {".svg"})});
+    }
+    if (arg == "--cutting-list") {
+        if (!ends_in(value, {".csv", ".pdf"})) {
+            return "--cutting-list: the list's name ends in .csv or .pdf, got " + value;
+        }
+        return Action(CuttingListAction{value});
+    }
+    return Action(LineEndsAction{value});
+}
+
 // An action with its value.
 ParsedAction parse_action(const std::string& arg, const std::string& value) {
+    if (arg == "--surface" || arg == "--plot" || arg == "--cutting-list" || arg == "--line-ends") {
+        return parse_workshop_action(arg, value);
+    }
     if (arg == "--click") {
         return as_action(parse_click(value));
     }
@@ -213,7 +252,20 @@ void print_usage(std::ostream& out) {
            "                       shorter and longer by 1 to KNOTS times STEP cm (3 and 0.5)\n"
            "  --csv PATH           write the table of the last sweep or trim ladder (value,\n"
            "                       AoA_deg, thickness_pct, stopped, red_bridles) as\n"
-           "                       comma-separated values (- for stdout)\n\n"
+           "                       comma-separated values (- for stdout)\n"
+           "  --surface M2         Options > Size for a surface: set A to the master size whose\n"
+           "                       canopy has M2 square metres (the machine's notation)\n"
+           "  --plot PATH          File > Save profile picture: the profiles as PATH.svg or\n"
+           "                       PATH.png, 1600 pixels wide\n"
+           "  --cutting-list PATH  File > Cutting list: every line to cut, as PATH.csv (\",\"\n"
+           "                       between columns, \";\" with a decimal comma) or PATH.pdf\n"
+           "  --line-ends FILE     the line ends, tension and tolerance of FILE for the cutting\n"
+           "                       lists that follow, instead of those the window keeps\n\n"
+           "A line-ends file holds \"name = value\" lines, \"#\" starting a comment: the cm each\n"
+           "end takes (knot = 4, sewn loop = 3, splice = 6, lark's head = 1, none = 0), the\n"
+           "measuring tension in daN (tension = 5), the tolerance in cm (tolerance = 0.5), and\n"
+           "a line's own ends, upper then lower (A3 = splice, knot; B primary 2 = knot, none).\n"
+           "What the file leaves out keeps the default shown here.\n\n"
            "Options:\n"
            "  --decimal-mark M     use M as the machine's decimal mark (default: the locale's)\n"
            "  --help               show this text\n"

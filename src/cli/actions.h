@@ -69,9 +69,27 @@ struct TrimAction {
 struct CsvAction {
     std::string path;  // "-" for standard output
 };
-using Action = std::variant<ClickAction, SetAction, TypeAction, BridlesAction, StateAction,
-                            ExportAction, ImportAction, VrmlAction, MeshAction, UndoAction,
-                            SweepAction, CsvAction, TrimAction>;
+// Options > Size for a surface with `surface` (m², the machine's notation) typed in its dialog.
+struct SurfaceAction {
+    std::string surface;
+};
+// File > Save profile picture with `path` chosen (.svg or .png).
+struct PlotAction {
+    std::string path;
+    bool svg = false;  // by the name's extension; PNG otherwise
+};
+// File > Cutting list with `path` chosen (.csv or .pdf).
+struct CuttingListAction {
+    std::string path;
+};
+// The line ends of the file `path` for the cutting lists that follow, instead of the kept ones.
+struct LineEndsAction {
+    std::string path;
+};
+using Action =
+    std::variant<ClickAction, SetAction, TypeAction, BridlesAction, StateAction, ExportAction,
+                 ImportAction, VrmlAction, MeshAction, UndoAction, SweepAction, CsvAction,
+                 TrimAction, SurfaceAction, PlotAction, CuttingListAction, LineEndsAction>;
 
 struct CommandLine {
     std::vector<Action> actions;

@@ -149,6 +149,34 @@ public:
         return write_output(action.path, sweep_csv(*sweep_), "the table");
     }
 
+    int operator()(const SurfaceAction& action) {
+        return calc_.size_for_surface(action.surface) ? -1 : 1;
+    }
+
+    int operator()(const PlotAction& action) {
+        const PictureFormat format = action.svg ? PictureFormat::svg : PictureFormat::png;
+        return calc_.save_profile_picture(action.path, format) ? -1 : 1;
+    }
+
+    int operator()(const CuttingListAction& action) {
+        return calc_.save_cutting_list(action.path, platform_.workshop_settings()) ? -1 : 1;
+    }
+
+    int operator()(const LineEndsAction& action) {
+        std::string text;
+        if (const FileError error = platform_.read_file(action.path, text)) {
+            err_ << "hxr4c: cannot read the line ends: " << *error << '\n';
+            return 1;
+        }
+        auto parsed = parse_workshop_settings(text);
+        if (const auto* problem = std::get_if<std::string>(&parsed)) {
+            err_ << "hxr4c: " << action.path << ", " << *problem << '\n';
+            return 1;
+        }
+        platform_.set_workshop_settings(std::get<WorkshopSettings>(std::move(parsed)));
+        return -1;
+    }
+
 private:
     // Writes `text` to `path`, "-" for standard output; a failure ends the tool.
     int write_output(const std::string& path, const std::string& text, const char* what) {

@@ -1,11 +1,16 @@
 #pragma once
 // What the calculator asks of the machine it runs on: choosing a file, reading and saving one,
 // whether a folder takes new files, a message box, a beep, the system's viewer, the help page, a
-// picture of the window for the clipboard and the user's documents folder. The Qt window, the
-// batch tool and the tests each give their own.
+// picture of the window for the clipboard and the user's documents folder; for the workshop, the
+// profile picture and the printed cutting list painted, and the builder's line ends. The Qt
+// window, the batch tool and the tests each give their own.
 
 #include <optional>
 #include <string>
+
+#include "profile/profile_picture.h"
+#include "workshop/cutting_list.h"
+#include "workshop/line_ends.h"
 
 namespace hxr4c {
 
@@ -22,6 +27,9 @@ struct ChosenFile {
     std::string title;     // the file's name without its folder
     int filter_index = 0;  // 1-based entry of the filter the user left chosen; 0 when unknown
 };
+
+// The kinds of picture file the profiles are saved as.
+enum class PictureFormat { svg, png };
 
 // The outcome of a file operation: empty when it worked, else the reason to show.
 using FileError = std::optional<std::string>;
@@ -60,6 +68,24 @@ public:
     // The user's documents folder, where files are proposed when the program's own folder cannot
     // be written (an installed program's folder never can).
     virtual std::string documents_folder() = 0;
+
+    // The profile picture as the bytes of an SVG or PNG file (1600 pixels wide), drawn by the
+    // platform's painter; nothing when the platform cannot draw.
+    virtual std::optional<std::string> draw_profile_picture(const ProfilePicture& /*picture*/,
+                                                            PictureFormat /*format*/) {
+        return std::nullopt;
+    }
+
+    // The cutting list as the bytes of a printable PDF file, the profile picture on its first
+    // page; nothing when the platform cannot print.
+    virtual std::optional<std::string> print_cutting_list(const CuttingList& /*list*/,
+                                                          const ProfilePicture& /*picture*/) {
+        return std::nullopt;
+    }
+
+    // The builder's line ends, tension and tolerance as kept between runs; the defaults where
+    // nothing is kept.
+    virtual WorkshopSettings workshop_settings() { return {}; }
 };
 
 }  // namespace hxr4c

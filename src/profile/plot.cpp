@@ -1,6 +1,7 @@
 #include "profile/plot.h"
 
 #include "profile/brake_anchor.h"
+#include "profile/cascade_lengths.h"
 #include "profile/draw_profiles.h"
 #include "profile/junctions.h"
 #include "profile/measures.h"
@@ -131,15 +132,13 @@ void pair_lines(const Kite& kite, ProfileResults& results, const PointLengths& l
 void write_cascade_lengths(Kite& kite, const ProfileResults& r) {
     const WingModel& m = kite.model;
     for (int i = 0; i < m.C_bridles; ++i) {
-        kite.write({FieldName::C_length, i}, kite.format(at(std::span(r.C.upper_length), i)));
+        kite.write({FieldName::C_length, i}, kite.format(cascade_field_length(kite, r, Row::C, i)));
     }
     for (int i = 0; i < m.B_bridles; ++i) {
-        kite.write({FieldName::B_length, i}, kite.format(at(std::span(r.B.upper_length), i)));
+        kite.write({FieldName::B_length, i}, kite.format(cascade_field_length(kite, r, Row::B, i)));
     }
-    kite.write({FieldName::A_length, 0},
-               kite.format(finite_or_fail(r.A.upper_length[0] - kite.number(FieldName::T))));
-    for (int i = 1; i <= 11; ++i) {
-        kite.write({FieldName::A_length, i}, kite.format(r.A.upper_length[static_cast<size_t>(i)]));
+    for (int i = 0; i <= 11; ++i) {
+        kite.write({FieldName::A_length, i}, kite.format(cascade_field_length(kite, r, Row::A, i)));
     }
 }
 

@@ -95,6 +95,25 @@ public:
     // failures as the world's give the same messages, and nothing is written: returns false.
     bool save_3d_model(const std::string& path, MeshFormat format);
 
+    // Options > Size for a surface: sets A to the master size whose canopy has `surface_m2`
+    // square metres (a text in the machine's notation) and commits it as a typed A is committed:
+    // the text written, then the field left. A text that gives no size, or an A the user cannot
+    // type into (cascade bridling), gets a message and changes nothing: returns false.
+    bool size_for_surface(const std::string& surface_m2);
+
+    // File > Save profile picture: the profiles as the last redraw left them, with the row
+    // captions, AoA and Thickness, written as SVG or PNG by the chosen name's extension (or the
+    // dialog's filter, whose extension is then added).
+    void profile_picture_Click();
+    bool save_profile_picture(const std::string& path, PictureFormat format);
+    ProfilePicture profile_picture() const;
+
+    // File > Cutting list: every line to cut for the kite as the last redraw left it, as CSV or
+    // PDF by the chosen name's extension (or the dialog's filter), with the builder's line ends.
+    void cutting_list_Click();
+    bool save_cutting_list(const std::string& path, const WorkshopSettings& settings);
+    CuttingList cutting_list(const WorkshopSettings& settings) const;
+
     // The recompute and redraw: a click on the drawing surface, every repaint of the whole window
     // by the window system (shown, restored, exposed again, resized), and every rule that
     // redraws. A call while a run is active is left out: the active run reads the same values
@@ -117,7 +136,8 @@ public:
     CalculatorState state() const;
     void take_over(const CalculatorState& state);
 
-    // Whether the last redraw ran to its end, rather than being stopped by a failure.
+    // Whether the last redraw ran to its end, rather than being stopped by a failure; a stopped
+    // one leaves cascade lengths unsolved.
     bool run_complete() const { return run_complete_; }
 
 private:

@@ -34,6 +34,19 @@ public:
         return clipboard_works;
     }
     std::string documents_folder() override { return documents; }
+    // Pictures and printed lists are recorded; their bytes name what was asked for.
+    std::optional<std::string> draw_profile_picture(const ProfilePicture& picture,
+                                                    PictureFormat format) override {
+        pictures.push_back(picture);
+        return format == PictureFormat::svg ? "svg picture" : "png picture";
+    }
+    std::optional<std::string> print_cutting_list(const CuttingList& list,
+                                                  const ProfilePicture& picture) override {
+        printed.push_back(list);
+        pictures.push_back(picture);
+        return "pdf list";
+    }
+    WorkshopSettings workshop_settings() override { return workshop; }
 
     // What the next file dialogs answer; an empty path answers as a cancel.
     std::deque<std::string> next_files;
@@ -53,6 +66,9 @@ public:
     bool help_readable = true;
     bool clipboard_works = true;
     std::string documents = "/home/builder/Documents";
+    std::vector<ProfilePicture> pictures;
+    std::vector<CuttingList> printed;
+    WorkshopSettings workshop;
 };
 
 }  // namespace hxr4c::test

@@ -2,10 +2,12 @@
 // The batch tool's platform: files come from its arguments, messages and beeps go to stderr, and
 // files are saved and read as the window does, devices and pipes included.
 
+#include <memory>
 #include <ostream>
 #include <utility>
 
 #include "platform/platform.h"
+#include "platform/render/gui_session.h"
 
 namespace hxr4c {
 
@@ -30,10 +32,21 @@ public:
     bool copy_window_picture() override;
     std::string documents_folder() override;
 
+    // Pictures and the printed cutting list, painted on a QGuiApplication made for the first.
+    std::optional<std::string> draw_profile_picture(const ProfilePicture& picture,
+                                                    PictureFormat format) override;
+    std::optional<std::string> print_cutting_list(const CuttingList& list,
+                                                  const ProfilePicture& picture) override;
+    // The line ends of a --line-ends file when one was given, else those kept by the window.
+    WorkshopSettings workshop_settings() override;
+    void set_workshop_settings(WorkshopSettings settings) { settings_ = std::move(settings); }
+
 private:
     std::ostream& err_;
     std::string next_file_;
     bool file_failed_ = false;
+    std::optional<WorkshopSettings> settings_;
+    std::unique_ptr<GuiSession> gui_;
 };
 
 }  // namespace hxr4c

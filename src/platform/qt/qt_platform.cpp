@@ -15,6 +15,9 @@
 #include "platform/files/folder_check.h"
 #include "platform/qt/help_window.h"
 #include "platform/qt/window_capture.h"
+#include "platform/render/cutting_list_pdf.h"
+#include "platform/render/picture_files.h"
+#include "platform/render/workshop_store.h"
 
 namespace hxr4c {
 
@@ -149,5 +152,17 @@ bool QtPlatform::copy_window_picture() {
 std::string QtPlatform::documents_folder() {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
 }
+
+std::optional<std::string> QtPlatform::draw_profile_picture(const ProfilePicture& picture,
+                                                            PictureFormat format) {
+    return profile_picture_file(picture, format);
+}
+
+std::optional<std::string> QtPlatform::print_cutting_list(const CuttingList& list,
+                                                          const ProfilePicture& picture) {
+    return cutting_list_pdf(list, picture);
+}
+
+WorkshopSettings QtPlatform::workshop_settings() { return read_workshop_settings(); }
 
 }  // namespace hxr4c

@@ -29,6 +29,11 @@ public:
     bool show_help(const std::string& path) override;
     bool copy_window_picture() override;
     std::string documents_folder() override;
+    std::optional<std::string> draw_profile_picture(const ProfilePicture& picture,
+                                                    PictureFormat format) override;
+    std::optional<std::string> print_cutting_list(const CuttingList& list,
+                                                  const ProfilePicture& picture) override;
+    WorkshopSettings workshop_settings() override;
 
     // Opens a web or mail address with the system's viewer, and says so when none started.
     void open_address(const std::string& address);

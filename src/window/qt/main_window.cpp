@@ -148,6 +148,10 @@ void MainWindow::build_menus() {
         [this] { calculator_->VRML_export_Click(); });
     connect_command(add(file, "export_3d_model", "Export 3D &model…"),
                     [this] { calculator_->export_3d_model_Click(); });
+    connect_command(add(file, "profile_picture", "Save profile &picture…"),
+                    [this] { calculator_->profile_picture_Click(); });
+    connect_command(add(file, "cutting_list", "&Cutting list…"),
+                    [this] { calculator_->cutting_list_Click(); });
     connect_command(add(file, "quit", "&Quit", QKeySequence(Qt::CTRL | Qt::Key_Q)),
                     [this] { quit(); });
 
@@ -156,6 +160,9 @@ void MainWindow::build_menus() {
     connect_command(add(options, "bridles_options", "&Bridles"),
                     [this] { open_bridles_options(); });
     connect_command(add(options, "explore", "&Explore…"), [this] { open_explore(); });
+    connect_command(add(options, "size_for_surface", "&Size for a surface…"),
+                    [this] { open_size_for_surface(); });
+    connect_command(add(options, "line_ends", "&Line ends…"), [this] { open_line_ends(); });
 
     QMenu* view = menuBar()->addMenu("&View");
     view->setObjectName("View");

@@ -55,6 +55,8 @@ private:
     void open_about();
     void open_view_3d();
     void open_explore();
+    void open_size_for_surface();
+    void open_line_ends();
     void quit();
     void show_undo_state();
 

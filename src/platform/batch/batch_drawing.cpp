@@ -1,0 +1,31 @@
+// The batch tool's pictures: painted as the window paints them, on a QGuiApplication of its own
+// that only a picture or a printed list brings up.
+
+#include "platform/batch/batch_platform.h"
+#include "platform/render/cutting_list_pdf.h"
+#include "platform/render/picture_files.h"
+#include "platform/render/workshop_store.h"
+
+namespace hxr4c {
+
+std::optional<std::string> BatchPlatform::draw_profile_picture(const ProfilePicture& picture,
+                                                               PictureFormat format) {
+    if (!gui_) {
+        gui_ = std::make_unique<GuiSession>();
+    }
+    return profile_picture_file(picture, format);
+}
+
+std::optional<std::string> BatchPlatform::print_cutting_list(const CuttingList& list,
+                                                             const ProfilePicture& picture) {
+    if (!gui_) {
+        gui_ = std::make_unique<GuiSession>();
+    }
+    return cutting_list_pdf(list, picture);
+}
+
+WorkshopSettings BatchPlatform::workshop_settings() {
+    return settings_ ? *settings_ : read_workshop_settings();
+}
+
+}  // namespace hxr4c

@@ -1,0 +1,200 @@
+#include "platform/render/cutting_list_pdf.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QPdfWriter>
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+#include "platform/render/profile_painting.h"
+#include "workshop/cutting_list_csv.h"
+
+namespace hxr4c {
+
+namespace {
+
+using Record = std::vector<std::string>;
+
+// Writes rows down the pages: a row that does not fit on the page goes whole onto the next,
+// under the table's column captions again.
+class PageWriter {
+public:
+    PageWriter(QPdfWriter& writer, QPainter& painter)
+        : writer_(writer),
+          painter_(painter),
+          page_(writer.pageLayout().paintRectPixels(writer.resolution())) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSizeF(8);
+        painter_.setFont(font);
+        row_height_ = QFontMetricsF(font, &writer).lineSpacing() * 1.5;
+    }
+
+    double width() const { return page_.width(); }
+    double y() const { return y_; }
+    void skip(double height) { y_ += height; }
+
+    void title(const QString& text) {
+        QFont font = painter_.font();
+        const QFont normal = font;
+        font.setBold(true);
+        font.setPointSizeF(11);
+        painter_.setFont(font);
+        need(row_height_ * 2);
+        painter_.setPen(Qt::black);
+        painter_.drawText(QPointF(0, y_ + row_height_), text);
+        y_ += row_height_ * 1.6;
+        painter_.setFont(normal);
+    }
+
+    // A table whose column captions head it again on each new page; an empty caption row is
+    // left out.
+    void table(const Record& columns, const std::vector<double>& widths,
+               const std::vector<std::pair<Record, bool>>& rows) {
+        const bool headed = std::any_of(columns.begin(), columns.end(),
+                                        [](const std::string& c) { return !c.empty(); });
+        header_ = headed ? columns : Record{};
+        widths_ = widths;
+        need(row_height_ * 2);
+        if (headed) {
+            row(header_, true, false);
+        }
+        for (const auto& [record, red] : rows) {
+            row(record, false, red);
+        }
+        y_ += row_height_;
+    }
+
+private:
+    void need(double height) {
+        if (y_ + height > page_.height()) {
+            new_page();
+        }
+    }
+
+    void new_page() {
+        writer_.newPage();
+        y_ = 0;
+    }
+
+    // A row as high as its tallest cell, whose text wraps within the cell's width.
+    double row_height(const Record& record) const {
+        const QFontMetricsF metrics(painter_.font(), &writer_);
+        double height = row_height_;
+        for (size_t i = 0; i < record.size() && i < widths_.size(); ++i) {
+            const QRectF room(0, 0, cell_width(i) * 0.92, 1e6);
+            const QRectF text =
+                metrics.boundingRect(room, Qt::TextWordWrap, QString::fromStdString(record[i]));
+            height = std::max(height, text.height() + row_height_ - metrics.height());
+        }
+        return height;
+    }
+
+    double cell_width(size_t i) const {
+        const double total = std::accumulate(widths_.begin(), widths_.end(), 0.0);
+        return page_.width() * widths_[i] / total;
+    }
+
+    void row(const Record& record, bool header, bool red) {
+        QFont font = painter_.font();
+        font.setBold(header);
+        painter_.setFont(font);
+        const double height = row_height(record);
+        if (y_ + height > page_.height()) {
+            new_page();
+            if (!header && !header_.empty()) {
+                row(header_, true, false);
+                font.setBold(false);
+                painter_.setFont(font);
+            }
+        }
+        double x = 0;
+        for (size_t i = 0; i < record.size() && i < widths_.size(); ++i) {
+            const double w = cell_width(i);
+            const QRectF cell(x, y_, w, height);
+            painter_.setPen(QColor(200, 200, 200));
+            painter_.drawRect(cell);
+            painter_.setPen(red ? QColor(255, 0, 0) : QColor(0, 0, 0));
+            painter_.drawText(cell.adjusted(w * 0.04, 0, -w * 0.04, 0),
+                              Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap,
+                              QString::fromStdString(record[i]));
+            x += w;
+        }
+        y_ += height;
+    }
+
+    QPdfWriter& writer_;
+    QPainter& painter_;
+    QRectF page_;
+    double row_height_ = 0;
+    double y_ = 0;
+    Record header_;
+    std::vector<double> widths_;
+};
+
+std::vector<std::pair<Record, bool>> pairs_rows(
+    const std::vector<std::pair<std::string, std::string>>& items) {
+    std::vector<std::pair<Record, bool>> rows;
+    rows.reserve(items.size());
+    for (const auto& [caption, value] : items) {
+        rows.push_back({{caption, value}, false});
+    }
+    return rows;
+}
+
+void write_pages(QPdfWriter& writer, const CuttingList& list, const ProfilePicture& picture) {
+    QPainter painter(&writer);
+    PageWriter pages(writer, painter);
+    pages.title(QStringLiteral("Kestrin Para Wing (model 4C) cutting list"));
+    pages.table({"", ""}, {1.3, 3}, pairs_rows(heading_items(list)));
+    // The profiles at their true proportions, a third of the page high at most.
+    const QSize size = profile_picture_size(picture, 1000);
+    const double height =
+        std::min(pages.width() * size.height() / size.width(), pages.width() * 0.55);
+    const QRectF area(0, pages.y(), height * size.width() / size.height(), height);
+    paint_profile_picture(painter, area, picture);
+    painter.setPen(QColor(200, 200, 200));
+    painter.drawRect(area);
+    pages.skip(height + 20);
+    pages.title(QStringLiteral("Planform (cm)"));
+    pages.table({"dimension", "cm"}, {1, 1, 4}, pairs_rows(list.planform));
+    std::vector<std::pair<Record, bool>> lines;
+    lines.reserve(list.lines.size());
+    for (const CutLine& line : list.lines) {
+        lines.push_back({line_record(line), line.red});
+    }
+    pages.title(QStringLiteral("Lines, each on the left and on the right of the kite"));
+    pages.table(line_columns(), {1.9, 1.4, 1.2, 1.1, 1.5, 1.1, 1.3, 1.2, 1.0, 1.0}, lines);
+    std::vector<std::pair<Record, bool>> groups;
+    groups.reserve(list.groups.size());
+    for (const CutGroup& group : list.groups) {
+        groups.push_back({group_record(group), group.red});
+    }
+    pages.title(QStringLiteral("Equal cut lengths, cut together"));
+    pages.table(group_columns(), {1, 1, 5, 1.5}, groups);
+}
+
+}  // namespace
+
+std::optional<std::string> cutting_list_pdf(const CuttingList& list,
+                                            const ProfilePicture& picture) {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
+        return std::nullopt;
+    }
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        const bool inches = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
+        writer.setPageSize(QPageSize(inches ? QPageSize::Letter : QPageSize::A4));
+        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        writer.setResolution(300);
+        writer.setTitle(QStringLiteral("Kestrin Para Wing (model 4C) cutting list"));
+        writer.setCreator(QString::fromStdString(list.origin.program + " " + list.origin.version));
+        write_pages(writer, list, picture);
+    }
+    return buffer.data().toStdString();
+}
+
+}  // namespace hxr4c

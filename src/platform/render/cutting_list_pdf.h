@@ -1,0 +1,16 @@
+#pragma once
+// The cutting list printed: a PDF on A4, or on Letter where the machine's locale measures in
+// inches, the profile picture on the first page and tables whose rows never split across pages.
+
+#include <optional>
+#include <string>
+
+#include "profile/profile_picture.h"
+#include "workshop/cutting_list.h"
+
+namespace hxr4c {
+
+// Nothing when the list cannot be painted (no QGuiApplication, for one).
+std::optional<std::string> cutting_list_pdf(const CuttingList& list, const ProfilePicture& picture);
+
+}  // namespace hxr4c

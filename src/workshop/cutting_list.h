@@ -1,0 +1,74 @@
+#pragma once
+// Everything a builder cuts for the kite as the window shows it after the last redraw: the
+// heading, the planform, every line with its finished length (the window's text) and its cut
+// length (the finished length plus its two ends' allowances), and the lines of equal cut length
+// grouped, as they are cut in one go.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "profile/profile_results.h"
+#include "wing_model/kite.h"
+#include "workshop/line_ends.h"
+
+namespace hxr4c {
+
+enum class LineKind : std::uint8_t { bridle, primary, secondary, handle };
+
+struct CutLine {
+    std::string name;  // "A3", "A primary 2", "B secondary 4", "handle"
+    LineKind kind = LineKind::bridle;
+    std::string carries;   // a primary's bridles, "A3 + A4"; empty for other lines
+    std::string finished;  // cm, exactly the text the window shows
+    bool brake = false;    // a brake line, from the brake anchor
+    bool red = false;      // a length the profile cannot take (red in the window)
+    int quantity = 2;      // one on the left of the kite, one on the right
+    LineEnds ends;
+    std::optional<double> cut_cm;  // nothing when the finished text is not a number
+    std::string cut;               // cut_cm with two decimals and the machine's mark
+};
+
+// Lines of one cut length, as cut together.
+struct CutGroup {
+    std::string cut;
+    int count = 0;  // lines, each side counted
+    std::vector<std::string> names;
+    bool red = false;  // holds a length the profile cannot take
+};
+
+// What the heading names besides the kite.
+struct ListOrigin {
+    std::string program;
+    std::string version;
+    std::string date;
+};
+
+struct CuttingList {
+    ListOrigin origin;
+    DecimalMark mark;
+    std::string master_size;  // text of A
+    bool standard_bridling = true;
+    std::array<int, 3> counts{};                                  // bridles of rows A, B and C
+    std::string surface;                                          // m²
+    std::string tension;                                          // daN
+    std::string tolerance;                                        // ± cm
+    std::vector<std::pair<std::string, std::string>> allowances;  // end type, cm
+    std::vector<std::pair<std::string, std::string>> planform;    // "A" … "T", cm
+    std::vector<CutLine> lines;
+    std::vector<CutGroup> groups;  // longest first
+};
+
+// The ends a kind of line has unless the builder chose others for it: a bridle or a secondary is
+// sewn into a loop at the canopy and knotted at its anchor; a primary and the handle are knotted.
+LineEnds default_ends(LineKind kind);
+
+// "standard bridling" or "cascade bridling".
+std::string bridling_name(bool standard);
+
+CuttingList make_cutting_list(const Kite& kite, const ProfileResults& results,
+                              const WorkshopSettings& settings, ListOrigin origin);
+
+}  // namespace hxr4c

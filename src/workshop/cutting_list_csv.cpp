@@ -1,0 +1,121 @@
+#include "workshop/cutting_list_csv.h"
+
+#include <numeric>
+
+namespace hxr4c {
+
+namespace {
+
+// A field in quotes when it holds the separator, a quote or a line end; quotes inside doubled.
+std::string csv_field(const std::string& text, char separator) {
+    if (text.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string::npos) {
+        return text;
+    }
+    std::string quoted = "\"";
+    for (const char c : text) {
+        quoted += c;
+        if (c == '"') {
+            quoted += '"';
+        }
+    }
+    return quoted + '"';
+}
+
+std::string csv_record(const std::vector<std::string>& fields, char separator) {
+    std::string record;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) {
+            record += separator;
+        }
+        record += csv_field(fields[i], separator);
+    }
+    return record + "\r\n";
+}
+
+std::string kind_name(LineKind kind) {
+    switch (kind) {
+        case LineKind::bridle: return "bridle";
+        case LineKind::primary: return "primary";
+        case LineKind::secondary: return "secondary";
+        case LineKind::handle: return "handle";
+    }
+    return {};
+}
+
+std::string join(const std::vector<std::string>& names) {
+    return std::accumulate(names.begin(), names.end(), std::string(),
+                           [](const std::string& all, const std::string& name) {
+                               return all.empty() ? name : all + ", " + name;
+                           });
+}
+
+}  // namespace
+
+std::vector<std::string> line_columns() {
+    return {"line",     "kind",          "carries",   "brake",     "profile",
+            "quantity", "finished (cm)", "upper end", "lower end", "cut (cm)"};
+}
+
+std::vector<std::string> line_record(const CutLine& line) {
+    return {line.name,
+            kind_name(line.kind),
+            line.carries,
+            line.brake ? "brake line" : "",
+            line.red ? std::string(kRedMark) : "",
+            std::to_string(line.quantity),
+            line.finished,
+            std::string(line_end_name(line.ends.upper)),
+            std::string(line_end_name(line.ends.lower)),
+            line.cut};
+}
+
+std::vector<std::string> group_columns() { return {"cut (cm)", "quantity", "lines", "profile"}; }
+
+std::vector<std::string> group_record(const CutGroup& group) {
+    return {group.cut, std::to_string(group.count), join(group.names),
+            group.red ? std::string(kRedMark) : ""};
+}
+
+std::vector<std::pair<std::string, std::string>> heading_items(const CuttingList& list) {
+    std::vector<std::pair<std::string, std::string>> items = {
+        {"program", list.origin.program + " " + list.origin.version},
+        {"date", list.origin.date},
+        {"master size A (cm)", list.master_size},
+        {"bridling", bridling_name(list.standard_bridling)},
+        {"bridles A, B, C", std::to_string(list.counts[0]) + ", " + std::to_string(list.counts[1]) +
+                                ", " + std::to_string(list.counts[2])},
+        {"surface (m²)", list.surface},
+        {"measuring tension (daN)", list.tension},
+        {"tolerance (± cm)", list.tolerance},
+    };
+    for (const auto& [end, allowance] : list.allowances) {
+        items.emplace_back("allowance, " + end + " (cm)", allowance);
+    }
+    items.emplace_back("marks", std::string(kRedMeaning));
+    return items;
+}
+
+std::string cutting_list_csv(const CuttingList& list) {
+    const char separator = list.mark.symbol() == ',' ? ';' : ',';
+    // The mark of UTF-8 first, so that a spreadsheet reads "m²" and "±" as they are.
+    std::string csv = "\xEF\xBB\xBF";
+    csv += csv_record({"Kestrin Para Wing (model 4C) cutting list"}, separator);
+    for (const auto& [caption, value] : heading_items(list)) {
+        csv += csv_record({caption, value}, separator);
+    }
+    csv += "\r\n" + csv_record({"planform", "cm"}, separator);
+    for (const auto& [name, text] : list.planform) {
+        csv += csv_record({name, text}, separator);
+    }
+    csv += "\r\n" + csv_record(line_columns(), separator);
+    for (const CutLine& line : list.lines) {
+        csv += csv_record(line_record(line), separator);
+    }
+    csv += "\r\n" + csv_record(group_columns(), separator);
+    for (const CutGroup& group : list.groups) {
+        csv += csv_record(group_record(group), separator);
+    }
+    return csv;
+}
+
+}  // namespace hxr4c

@@ -1,0 +1,173 @@
+#!/usr/bin/env python3
+"""hxr4c's workshop actions as a builder runs them: --surface, --plot, --cutting-list and
+--line-ends. The CSV is read back with Python's csv module, the PDF with pdftotext."""
+
+import csv
+import os
+import struct
+import subprocess
+import shutil
+import sys
+import unittest
+from decimal import Decimal
+
+HXR4C = sys.argv.pop(1)
+WORK = os.path.join(sys.argv.pop(1), "cli_workshop_work")
+shutil.rmtree(WORK, ignore_errors=True)
+os.makedirs(WORK)
+# The line ends the window keeps are looked for here, never in the user's own settings.
+ENV = dict(os.environ, XDG_CONFIG_HOME=WORK, LC_ALL="C", QT_QPA_PLATFORM="offscreen")
+
+
+def run(*args, status=0):
+    result = subprocess.run([HXR4C, *args], capture_output=True, text=True, env=ENV)
+    if result.returncode != status:
+        raise AssertionError(f"{args}: exit {result.returncode}, stderr {result.stderr}")
+    return result
+
+
+def path(name):
+    return os.path.join(WORK, name)
+
+
+def number(text, mark):
+    return Decimal(text.replace(mark, "."))
+
+
+def read_list(name, mark):
+    """The CSV's sections: heading pairs, planform, line records and group records."""
+    with open(path(name), encoding="utf-8-sig", newline="") as f:
+        rows = list(csv.reader(f, delimiter=";" if mark == "," else ","))
+    sections, current = [], []
+    for row in rows:
+        if not row:
+            sections.append(current)
+            current = []
+        else:
+            current.append(row)
+    sections.append(current)
+    heading, planform, lines, groups = sections
+    as_dicts = lambda table: [dict(zip(table[0], r)) for r in table[1:]]
+    return dict(r for r in heading[1:]), planform, as_dicts(lines), as_dicts(groups)
+
+
+def exported(mark, *actions):
+    """The dimension file's values by label ("A3 =")."""
+    run("--decimal-mark", mark, *actions, "--export", path("kite.txt"))
+    values = {}
+    with open(path("kite.txt"), encoding="ascii", newline="") as f:
+        for line in f.read().split("\r\n"):
+            parts = line.split("\t")
+            if len(parts) >= 2:
+                values[parts[0]] = parts[1]
+    return values
+
+
+class Surface(unittest.TestCase):
+    def test_sizing_shows_the_requested_surface(self):
+        for mark in ".,":
+            for surface in ("1", "2.85", "4", "10"):
+                typed = surface.replace(".", mark)
+                state = run("--decimal-mark", mark, "--surface", typed, "--state", "-").stdout
+                shown = f"{Decimal(surface):.2f}".replace(".", mark)
+                self.assertIn(f'"text": "{shown}"', state.split('"surface"')[1][:200])
+
+    def test_a_surface_that_gives_no_size_fails_with_a_message(self):
+        result = run("--surface", "0", status=1)
+        self.assertIn("message: No master size gives a surface", result.stderr)
+
+
+class CuttingList(unittest.TestCase):
+    def check_kite(self, mark, actions, line_ends):
+        values = exported(mark, *actions)
+        run("--decimal-mark", mark, *actions, "--line-ends", line_ends,
+            "--cutting-list", path("list.csv"))
+        heading, planform, lines, groups = read_list("list.csv", mark)
+        cascade = "bridling_Option[1]" in actions
+        self.assertEqual(heading["bridling"], "cascade bridling" if cascade else "standard bridling")
+        self.assertEqual(dict(planform[1:])["A"], values["A ="])
+        allowances = {"knot": Decimal("4.5"), "sewn loop": Decimal("2.25"), "splice": Decimal("7"),
+                      "lark's head": Decimal("1"), "none": Decimal("0")}
+        for line in lines:
+            name = line["line"]
+            if line["kind"] == "bridle":
+                self.assertEqual(line["finished (cm)"], values[name + " ="], name)
+            elif line["kind"] == "secondary":
+                row, _, i = name.split()
+                self.assertEqual(line["finished (cm)"], values[f"{row} secondary{i} ="], name)
+            elif line["kind"] == "primary":
+                self.assertEqual(line["finished (cm)"], values[name.split()[0] + " primary ="])
+            cut = (number(line["finished (cm)"], mark) + allowances[line["upper end"]]
+                   + allowances[line["lower end"]])
+            self.assertEqual(line["cut (cm)"], f"{cut:.2f}".replace(".", mark), name)
+            self.assertEqual(line["quantity"], "2")
+        self.assertEqual(sum(int(g["quantity"]) for g in groups), 2 * len(lines))
+        grouped = [name for g in groups for name in g["lines"].split(", ")]
+        self.assertEqual(sorted(grouped), sorted(line["line"] for line in lines))
+        self.assertEqual(len(set(g["cut (cm)"] for g in groups)), len(groups))
+        return lines
+
+    def test_both_modes_and_both_marks_agree_with_the_dimension_file(self):
+        line_ends = path("ends.txt")
+        with open(line_ends, "w", encoding="utf-8") as f:
+            f.write("knot = 4,5\nsewn loop = 2.25\nsplice = 7\nA3 = splice, none\n")
+        for mark in ".,":
+            for actions in ((), ("--bridles", "C=5,B=4"),
+                             ("--click", "bridling_Option[1]", "--click", "plot"),
+                             ("--bridles", "C=6,B=5", "--click", "bridling_Option[1]",
+                              "--click", "plot")):
+                with self.subTest(mark=mark, actions=actions):
+                    lines = self.check_kite(mark, actions, line_ends)
+                    if not actions:
+                        a3 = next(l for l in lines if l["line"] == "A3")
+                        self.assertEqual((a3["upper end"], a3["lower end"]), ("splice", "none"))
+
+    def test_a_length_the_profile_cannot_take_is_marked(self):
+        run("--set", "A_length[5]=50", "--cutting-list", path("red.csv"))
+        _, _, lines, groups = read_list("red.csv", ".")
+        self.assertEqual([l["line"] for l in lines if l["profile"]], ["A6"])
+        self.assertEqual([g["lines"] for g in groups if g["profile"]], ["A6"])
+
+    def test_the_printed_list_holds_every_length(self):
+        run("--cutting-list", path("list.csv"), "--cutting-list", path("list.pdf"))
+        _, _, lines, _ = read_list("list.csv", ".")
+        text = subprocess.run(["pdftotext", "-layout", path("list.pdf"), "-"],
+                              capture_output=True, text=True, check=True).stdout.split()
+        for line in lines:
+            self.assertIn(line["finished (cm)"], text, line["line"])
+            self.assertIn(line["cut (cm)"], text, line["line"])
+
+    def test_line_ends_that_cannot_be_read_end_the_tool(self):
+        bad = path("bad.txt")
+        with open(bad, "w", encoding="utf-8") as f:
+            f.write("knot = 3\nknot = lots\n")
+        result = run("--line-ends", bad, "--cutting-list", path("never.csv"), status=1)
+        self.assertIn("line 2", result.stderr)
+        self.assertFalse(os.path.exists(path("never.csv")))
+
+
+class Pictures(unittest.TestCase):
+    def test_svg_and_png(self):
+        run("--plot", path("p.svg"), "--plot", path("p.png"))
+        with open(path("p.svg"), encoding="utf-8") as f:
+            svg = f.read()
+        self.assertIn('viewBox="0 0 1600 ', svg)
+        self.assertIn("AoA = ", svg)
+        with open(path("p.png"), "rb") as f:
+            png = f.read(32)
+        self.assertEqual(png[:8], b"\x89PNG\r\n\x1a\n")
+        self.assertEqual(struct.unpack(">I", png[16:20])[0], 1600)
+
+    def test_names_other_than_svg_png_csv_pdf_are_usage_errors(self):
+        self.assertIn("--plot", run("--plot", path("p.gif"), status=2).stderr)
+        self.assertIn("--cutting-list", run("--cutting-list", path("l.xls"), status=2).stderr)
+
+    def test_a_file_that_cannot_be_written_ends_the_tool_after_its_message(self):
+        folder = path("taken.png")
+        os.makedirs(folder, exist_ok=True)
+        result = run("--plot", folder, status=1)
+        self.assertIn("message: The profile picture could not be written: " + folder, result.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=1)

@@ -158,6 +158,14 @@ class Pictures(unittest.TestCase):
         self.assertEqual(png[:8], b"\x89PNG\r\n\x1a\n")
         self.assertEqual(struct.unpack(">I", png[16:20])[0], 1600)
 
+    def test_painting_outside_a_desktop_session_keeps_stderr_clean(self):
+        # Scripts read stderr for "message:" lines; Qt's remark on a missing runtime folder
+        # must not reach it.
+        env = {k: v for k, v in ENV.items() if k != "XDG_RUNTIME_DIR"}
+        result = subprocess.run([HXR4C, "--plot", path("quiet.svg"), "--cutting-list",
+                                 path("quiet.pdf")], capture_output=True, text=True, env=env)
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+
     def test_names_other_than_svg_png_csv_pdf_are_usage_errors(self):
         self.assertIn("--plot", run("--plot", path("p.gif"), status=2).stderr)
         self.assertIn("--cutting-list", run("--cutting-list", path("l.xls"), status=2).stderr)

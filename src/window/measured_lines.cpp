@@ -80,6 +80,7 @@ MeasuredCheck check_measured_lines(const Calculator& calculator, const WorkshopS
     check.lines = design_lines(calculator, settings);
     KiteCopy copy(calculator);
     check.design = copy.measure(0);
+    check.design_picture = copy.calculator().profile_picture();
     // Every primary of a row shares one field: the row's measured primaries, averaged, go there.
     std::map<FieldId, std::pair<double, int>> typed;
     for (MeasuredLine& line : check.lines) {
@@ -107,10 +108,42 @@ MeasuredCheck check_measured_lines(const Calculator& calculator, const WorkshopS
     }
     check.measured = copy.measure(0);
     check.measured_state = copy.calculator().state();
+    check.measured_picture = copy.calculator().profile_picture();
     if (visit) {
         visit(copy.calculator());
     }
     return check;
+}
+
+std::optional<std::map<std::string, double>> read_measured_file(Platform& platform,
+                                                                const Calculator& calculator,
+                                                                const WorkshopSettings& settings) {
+    FileDialogRequest request;
+    request.save = false;
+    request.title = "Read measured lengths";
+    request.filter = "Cutting list as CSV (*.csv)|*.csv|Any file (*)|*";
+    const auto chosen = platform.choose_file(request);
+    if (!chosen) {
+        return std::nullopt;
+    }
+    std::string text;
+    if (const FileError error = platform.read_file(chosen->path, text)) {
+        platform.message("The measured lengths could not be read: " + *error);
+        return std::nullopt;
+    }
+    const char mark = calculator.kite().mark.symbol();
+    const auto texts = read_measured_csv(text, mark);
+    if (const auto* problem = std::get_if<std::string>(&texts)) {
+        platform.message(chosen->title + ": " + *problem + ".");
+        return std::nullopt;
+    }
+    auto lengths =
+        measured_lengths(design_lines(calculator, settings), std::get<MeasuredTexts>(texts), mark);
+    if (const auto* problem = std::get_if<std::string>(&lengths)) {
+        platform.message(chosen->title + ": " + *problem + ".");
+        return std::nullopt;
+    }
+    return std::get<std::map<std::string, double>>(std::move(lengths));
 }
 
 }  // namespace hxr4c

@@ -35,6 +35,8 @@ struct MeasuredCheck {
     SweepStep measured;  // the measured kite
     std::string tolerance;
     CalculatorState measured_state;
+    ProfilePicture design_picture;  // the profiles as each kite's redraw leaves them
+    ProfilePicture measured_picture;
 };
 
 // Every line of the cutting list with nothing measured yet.
@@ -51,5 +53,12 @@ std::variant<std::map<std::string, double>, std::string> measured_lengths(
 MeasuredCheck check_measured_lines(const Calculator& calculator, const WorkshopSettings& settings,
                                    const std::map<std::string, double>& measured,
                                    const std::function<void(const Calculator&)>& visit = {});
+
+// The window's "Read CSV…": a file chosen in the open dialog and read. Nothing when the dialog is
+// cancelled, or when the file cannot be read or holds what is no measured length, which a message
+// names.
+std::optional<std::map<std::string, double>> read_measured_file(Platform& platform,
+                                                                const Calculator& calculator,
+                                                                const WorkshopSettings& settings);
 
 }  // namespace hxr4c

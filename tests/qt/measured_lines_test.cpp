@@ -15,6 +15,7 @@
 
 #include "platform/render/workshop_store.h"
 #include "window/qt/measured_lines_window.h"
+#include "window/qt/plot_widget.h"
 #include "window_fixture.h"
 #include "workshop/cutting_list_csv.h"
 
@@ -79,6 +80,7 @@ private slots:
     void a_typed_length_flags_its_line();
     void a_csv_file_fills_the_table();
     void a_csv_file_naming_no_line_is_refused();
+    void the_table_follows_a_change_of_mode();
 };
 
 void MeasuredLinesTest::a_typed_length_flags_its_line_data() {
@@ -173,6 +175,27 @@ void MeasuredLinesTest::a_csv_file_naming_no_line_is_refused() {
     QVERIFY2(QString::fromStdString(w.platform->messages[0]).contains("line Z4"),
              w.platform->messages[0].c_str());
     QCOMPARE(check->findChild<QLineEdit*>("measured_A3")->text(), QString());
+}
+
+void MeasuredLinesTest::the_table_follows_a_change_of_mode() {
+    Window w;
+    auto* check = open_check(w);
+    QVERIFY(check != nullptr);
+    auto* table = check->findChild<QTableWidget*>("lines");
+    QCOMPARE(table->item(0, 0)->text(), QString("A1"));
+    // Cascade bridling chosen in the main window while the check stays open.
+    QTest::mouseClick(w->findChild<QWidget*>("bridling_Option[1]"), Qt::LeftButton);
+    QTest::mouseClick(w->plot(), Qt::LeftButton);
+    check->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(check));
+    auto* field = check->findChild<QLineEdit*>("measured_A1");
+    field->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(field->hasFocus());
+    QTest::keyClicks(field, "1");
+    QTest::keyClick(field, Qt::Key_Tab);
+    QTRY_COMPARE(table->item(0, 0)->text(), QString("A primary 1"));
+    QVERIFY(check->findChild<QLineEdit*>("measured_A primary 1") != nullptr);
+    QCOMPARE(size_t(table->rowCount()), check->check().lines.size());
 }
 
 QTEST_MAIN(MeasuredLinesTest)

@@ -95,19 +95,17 @@ MeasuredLinesWindow::MeasuredLinesWindow(const Calculator& calculator, Platform&
     layout->addLayout(pictures, 1);
 
     connect(read, &QPushButton::clicked, this, [this] { read_csv(); });
-    fill_table();
+    try {
+        fill_table(design_lines(calculator_, settings_));
+    } catch (const RunFailure&) {
+        // Said by the check below.
+    }
     recheck();
 }
 
-void MeasuredLinesWindow::fill_table() {
-    std::vector<MeasuredLine> lines;
-    try {
-        lines = design_lines(calculator_, settings_);
-    } catch (const RunFailure&) {
-        summary_->setText(
-            "The profiles of this kite could not be solved, so its lines' lengths are not known.");
-    }
-    const char mark = calculator_.kite().mark.symbol();
+void MeasuredLinesWindow::fill_table(const std::vector<MeasuredLine>& lines) {
+    const std::map<std::string, double> kept = entered();
+    const Kite& kite = calculator_.kite();
     table_->setRowCount(static_cast<int>(lines.size()));
     for (int row = 0; row < table_->rowCount(); ++row) {
         const MeasuredLine& line = lines[static_cast<size_t>(row)];
@@ -122,7 +120,10 @@ void MeasuredLinesWindow::fill_table() {
         auto* field = new QLineEdit(table_);
         field->setObjectName(QString::fromStdString("measured_" + line.name));
         field->setAccessibleName(QString::fromStdString(line.name + ", measured length in cm"));
-        field->setValidator(new LengthValidator(mark, field));
+        field->setValidator(new LengthValidator(kite.mark.symbol(), field));
+        if (const auto found = kept.find(line.name); found != kept.end()) {
+            field->setText(QString::fromStdString(kite.format(found->second)));
+        }
         connect(field, &QLineEdit::editingFinished, this, [this] { recheck(); });
         table_->setCellWidget(row, kMeasured, field);
     }
@@ -134,6 +135,9 @@ std::map<std::string, double> MeasuredLinesWindow::entered() const {
     const char mark = calculator_.kite().mark.symbol();
     for (int row = 0; row < table_->rowCount(); ++row) {
         const auto* field = qobject_cast<QLineEdit*>(table_->cellWidget(row, kMeasured));
+        if (field == nullptr || table_->item(row, kName) == nullptr) {
+            continue;
+        }
         const auto cm = parse_number(field->text().toStdString(), mark);
         if (cm && *cm > 0) {
             lengths[table_->item(row, kName)->text().toStdString()] = *cm;
@@ -143,7 +147,13 @@ std::map<std::string, double> MeasuredLinesWindow::entered() const {
 }
 
 void MeasuredLinesWindow::read_csv() {
-    const auto lengths = read_measured_file(platform_, calculator_, settings_);
+    std::optional<std::map<std::string, double>> lengths;
+    try {
+        lengths = read_measured_file(platform_, calculator_, settings_);
+    } catch (const RunFailure&) {
+        recheck();  // says why
+        return;
+    }
     if (!lengths) {
         return;
     }
@@ -159,10 +169,36 @@ void MeasuredLinesWindow::read_csv() {
 }
 
 void MeasuredLinesWindow::recheck() {
-    if (table_->rowCount() == 0) {
+    try {
+        check_ = check_measured_lines(calculator_, settings_, entered());
+        solved_ = true;
+    } catch (const RunFailure&) {
+        check_ = {};
+        solved_ = false;
+    }
+    // The kite may have changed in the main window since the table was made.
+    bool same = table_->rowCount() == static_cast<int>(check_.lines.size());
+    for (int row = 0; same && row < table_->rowCount(); ++row) {
+        same = table_->item(row, kName)->text().toStdString() ==
+                   check_.lines[static_cast<size_t>(row)].name &&
+               table_->item(row, kDesign)->text().toStdString() ==
+                   check_.lines[static_cast<size_t>(row)].design;
+    }
+    if (same) {
+        show_check();
         return;
     }
-    check_ = check_measured_lines(calculator_, settings_, entered());
+    // Later, not now: the field whose edit asked for this check is among those replaced.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            fill_table(check_.lines);
+            show_check();
+        },
+        Qt::QueuedConnection);
+}
+
+void MeasuredLinesWindow::show_check() {
     int flagged = 0;
     for (int row = 0; row < table_->rowCount(); ++row) {
         const MeasuredLine& line = check_.lines.at(static_cast<size_t>(row));
@@ -179,6 +215,11 @@ void MeasuredLinesWindow::recheck() {
         return step.stopped ? std::string("the redraw stopped")
                             : "AoA " + step.AoA + ", thickness " + step.Thickness;
     };
+    if (!solved_) {
+        summary_->setText(
+            "The profiles of this kite could not be solved, so its lines' lengths are not known.");
+        return;
+    }
     summary_->setText(QString::fromStdString(
         "Design: " + state(check_.design) + ". Measured: " + state(check_.measured) + ". " +
         std::to_string(flagged) + (flagged == 1 ? " line" : " lines") + " off by more than ±" +

@@ -26,15 +26,17 @@ public:
     const MeasuredCheck& check() const { return check_; }
 
 private:
-    void fill_table();
+    void fill_table(const std::vector<MeasuredLine>& lines);
     void read_csv();
     void recheck();
+    void show_check();
     std::map<std::string, double> entered() const;
 
     const Calculator& calculator_;
     Platform& platform_;
     WorkshopSettings settings_;
     MeasuredCheck check_;
+    bool solved_ = true;  // the kite's profiles were solved, so its lines' lengths are known
     QTableWidget* table_ = nullptr;
     QLabel* summary_ = nullptr;
     QWidget* design_ = nullptr;

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValidator>
@@ -128,6 +129,10 @@ void MeasuredLinesWindow::fill_table(const std::vector<MeasuredLine>& lines) {
         table_->setCellWidget(row, kMeasured, field);
     }
     table_->resizeColumnsToContents();
+    // Every column in sight: the names, the lengths and the room for a difference.
+    table_->setMinimumWidth(table_->horizontalHeader()->length() +
+                            table_->verticalScrollBar()->sizeHint().width() +
+                            2 * table_->frameWidth());
 }
 
 std::map<std::string, double> MeasuredLinesWindow::entered() const {

@@ -172,6 +172,10 @@ ParsedAction parse_action(const std::string& arg, const std::string& value) {
     if (arg == "--trim") {
         return as_action(parse_trim(value));
     }
+    if (arg == "--measured") {
+        return value.empty() ? ParsedAction("--measured: expected a file path")
+                             : ParsedAction(Action(MeasuredAction{value}));
+    }
     if (arg == "--csv") {
         return value.empty() ? ParsedAction("--csv: expected a file path")
                              : ParsedAction(Action(CsvAction{value}));
@@ -257,10 +261,19 @@ void print_usage(std::ostream& out) {
            "                       canopy has M2 square metres (the machine's notation)\n"
            "  --plot PATH          File > Save profile picture: the profiles as PATH.svg or\n"
            "                       PATH.png, 1600 pixels wide\n"
-           "  --cutting-list PATH  File > Cutting list: every line to cut, as PATH.csv (\",\"\n"
-           "                       between columns, \";\" with a decimal comma) or PATH.pdf\n"
+           "  --cutting-list PATH  File > Cutting list: every line to cut and the trim ladders\n"
+           "                       of the C row and the brake lines, as PATH.csv (\",\" between\n"
+           "                       columns, \";\" with a decimal comma) or PATH.pdf\n"
            "  --line-ends FILE     the line ends, tension and tolerance of FILE for the cutting\n"
-           "                       lists that follow, instead of those the window keeps\n\n"
+           "                       lists that follow, instead of those the window keeps\n"
+           "  --measured PATH.csv  File > Check measured lines: read the lengths measured on\n"
+           "                       the built kite (the cutting list's CSV format, its\n"
+           "                       \"measured (cm)\" or \"finished (cm)\" column), print each\n"
+           "                       line off by more than the tolerance as \"name<TAB>design\n"
+           "                       <TAB>measured<TAB>difference\" on stdout, and make the kite "
+           "the\n"
+           "                       measured kite (a new start, nothing to undo) for the\n"
+           "                       actions that follow, such as --state\n\n"
            "A line-ends file holds \"name = value\" lines, \"#\" starting a comment: the cm each\n"
            "end takes (knot = 4, sewn loop = 3, splice = 6, lark's head = 1, none = 0), the\n"
            "measuring tension in daN (tension = 5), the tolerance in cm (tolerance = 0.5), and\n"

@@ -86,10 +86,15 @@ struct CuttingListAction {
 struct LineEndsAction {
     std::string path;
 };
-using Action =
-    std::variant<ClickAction, SetAction, TypeAction, BridlesAction, StateAction, ExportAction,
-                 ImportAction, VrmlAction, MeshAction, UndoAction, SweepAction, CsvAction,
-                 TrimAction, SurfaceAction, PlotAction, CuttingListAction, LineEndsAction>;
+// File > Check measured lines with the CSV file `path` read: the lines off by more than the
+// tolerance printed, and the kite made the measured kite.
+struct MeasuredAction {
+    std::string path;
+};
+using Action = std::variant<ClickAction, SetAction, TypeAction, BridlesAction, StateAction,
+                            ExportAction, ImportAction, VrmlAction, MeshAction, UndoAction,
+                            SweepAction, CsvAction, TrimAction, SurfaceAction, PlotAction,
+                            CuttingListAction, LineEndsAction, MeasuredAction>;
 
 struct CommandLine {
     std::vector<Action> actions;

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "cli/actions.h"
+#include "cli/measured_check.h"
 #include "cli/state_json.h"
 #include "platform/batch/batch_platform.h"
 #include "version.h"
@@ -175,6 +176,11 @@ public:
         }
         platform_.set_workshop_settings(std::get<WorkshopSettings>(std::move(parsed)));
         return -1;
+    }
+
+    int operator()(const MeasuredAction& action) {
+        return run_measured_check(calc_, platform_, platform_.workshop_settings(), action.path,
+                                  std::cout, err_);
     }
 
 private:

@@ -8,6 +8,7 @@
 
 #include "version.h"
 #include "window/calculator.h"
+#include "window/cutting_list_ladders.h"
 #include "wing_model/run_failure.h"
 #include "wing_model/surface_size.h"
 #include "workshop/cutting_list_csv.h"
@@ -129,8 +130,11 @@ bool Calculator::save_profile_picture(const std::string& path, PictureFormat for
 }
 
 CuttingList Calculator::cutting_list(const WorkshopSettings& settings) const {
-    return make_cutting_list(kite_, results_, settings,
-                             {"Kestrin Para Wing (model 4C) calculator", kVersionText, today()});
+    CuttingList list =
+        make_cutting_list(kite_, results_, settings,
+                          {"Kestrin Para Wing (model 4C) calculator", kVersionText, today()});
+    list.ladders = cutting_list_ladders(*this);
+    return list;
 }
 
 void Calculator::cutting_list_Click() {

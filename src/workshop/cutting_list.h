@@ -39,6 +39,24 @@ struct CutGroup {
     bool red = false;  // holds a length the profile cannot take
 };
 
+// One knot position of a trim ladder: every line of the row shortened (−) or lengthened (+) by
+// the change, and what the kite shows then.
+struct TrimRung {
+    std::string change;  // cm with its sign and the machine's mark, "+0.50"
+    std::string AoA;     // empty when the redraw stopped
+    std::string thickness;
+    std::string red;  // the bridles shown red, "C3 C4"
+    bool stopped = false;
+};
+
+// The ladder of one row of lines; its reason, as one line, when the kite has none.
+struct TrimSection {
+    std::string lines;  // "C row", "brake lines"
+    std::string step;   // cm between knots
+    std::vector<TrimRung> rungs;
+    std::string missing;
+};
+
 // What the heading names besides the kite.
 struct ListOrigin {
     std::string program;
@@ -59,6 +77,7 @@ struct CuttingList {
     std::vector<std::pair<std::string, std::string>> planform;    // "A" … "T", cm
     std::vector<CutLine> lines;
     std::vector<CutGroup> groups;  // longest first
+    std::vector<TrimSection> ladders;
 };
 
 // The ends a kind of line has unless the builder chose others for it: a bridle or a secondary is

@@ -76,6 +76,19 @@ std::vector<std::string> group_record(const CutGroup& group) {
             group.red ? std::string(kRedMark) : ""};
 }
 
+std::vector<std::string> ladder_columns() {
+    return {"trim ladder", "change (cm)", "AoA (°)", "thickness (%)", "red bridles"};
+}
+
+std::vector<std::string> ladder_record(const TrimSection& ladder, const TrimRung& rung) {
+    return {ladder.lines, rung.change, rung.stopped ? "redraw stopped" : rung.AoA, rung.thickness,
+            rung.red};
+}
+
+std::vector<std::string> missing_ladder_record(const TrimSection& ladder) {
+    return {ladder.lines, "no ladder: " + ladder.missing};
+}
+
 std::vector<std::pair<std::string, std::string>> heading_items(const CuttingList& list) {
     std::vector<std::pair<std::string, std::string>> items = {
         {"program", list.origin.program + " " + list.origin.version},
@@ -114,6 +127,17 @@ std::string cutting_list_csv(const CuttingList& list) {
     csv += "\r\n" + csv_record(group_columns(), separator);
     for (const CutGroup& group : list.groups) {
         csv += csv_record(group_record(group), separator);
+    }
+    if (!list.ladders.empty()) {
+        csv += "\r\n" + csv_record(ladder_columns(), separator);
+    }
+    for (const TrimSection& ladder : list.ladders) {
+        if (!ladder.missing.empty()) {
+            csv += csv_record(missing_ladder_record(ladder), separator);
+        }
+        for (const TrimRung& rung : ladder.rungs) {
+            csv += csv_record(ladder_record(ladder, rung), separator);
+        }
     }
     return csv;
 }

@@ -21,6 +21,12 @@ std::vector<std::string> line_record(const CutLine& line);
 std::vector<std::string> group_columns();
 std::vector<std::string> group_record(const CutGroup& group);
 
+// A trim ladder's rung as the CSV file and the printed list show it; a ladder the kite cannot
+// have is one record naming the row and the reason.
+std::vector<std::string> ladder_columns();
+std::vector<std::string> ladder_record(const TrimSection& ladder, const TrimRung& rung);
+std::vector<std::string> missing_ladder_record(const TrimSection& ladder);
+
 // What the heading says, one pair of caption and value a record.
 std::vector<std::pair<std::string, std::string>> heading_items(const CuttingList& list);
 

@@ -35,7 +35,8 @@ def number(text, mark):
 
 
 def read_list(name, mark):
-    """The CSV's sections: heading pairs, planform, line records and group records."""
+    """The CSV's sections: heading pairs, planform, line records and group records (the trim
+    ladders that close the list are read by read_ladders)."""
     with open(path(name), encoding="utf-8-sig", newline="") as f:
         rows = list(csv.reader(f, delimiter=";" if mark == "," else ","))
     sections, current = [], []
@@ -46,9 +47,20 @@ def read_list(name, mark):
         else:
             current.append(row)
     sections.append(current)
-    heading, planform, lines, groups = sections
+    heading, planform, lines, groups, _ = sections
     as_dicts = lambda table: [dict(zip(table[0], r)) for r in table[1:]]
     return dict(r for r in heading[1:]), planform, as_dicts(lines), as_dicts(groups)
+
+
+def read_ladders(name, mark):
+    """The trim ladders' records at the end of the list, by the row they move."""
+    with open(path(name), encoding="utf-8-sig", newline="") as f:
+        rows = list(csv.reader(f, delimiter=";" if mark == "," else ","))
+    header = rows.index(["trim ladder", "change (cm)", "AoA (°)", "thickness (%)", "red bridles"])
+    ladders = {}
+    for row in rows[header + 1:]:
+        ladders.setdefault(row[0], []).append(row[1:])
+    return ladders
 
 
 def exported(mark, *actions):
@@ -136,6 +148,26 @@ class CuttingList(unittest.TestCase):
         for line in lines:
             self.assertIn(line["finished (cm)"], text, line["line"])
             self.assertIn(line["cut (cm)"], text, line["line"])
+
+    def test_the_trim_ladders_are_those_of_trim(self):
+        for mark in ".,":
+            with self.subTest(mark=mark):
+                run("--decimal-mark", mark, "--cutting-list", path("list.csv"))
+                ladders = read_ladders("list.csv", mark)
+                self.assertEqual(sorted(ladders), ["C row", "brake lines"])
+                for lines, name in (("C", "C row"), ("brake", "brake lines")):
+                    table = run("--decimal-mark", mark, "--trim", lines, "--csv", "-").stdout
+                    rungs = list(csv.reader(table.splitlines()))[1:]
+                    listed = ladders[name]
+                    self.assertEqual(len(listed), len(rungs))
+                    for (change, aoa, thickness, red), trimmed in zip(listed, rungs):
+                        self.assertEqual(number(change, mark), Decimal(trimmed[0]))
+                        self.assertEqual(aoa.replace(mark, ".").rstrip("°"), trimmed[1])
+                        self.assertEqual(thickness.replace(mark, ".").rstrip("%"), trimmed[2])
+                        self.assertEqual(red, trimmed[4])
+        run("--click", "bridling_Option[1]", "--click", "plot", "--cutting-list", path("list.csv"))
+        self.assertEqual(read_ladders("list.csv", ".")["C row"],
+                         [["no ladder: the C bridles take no typed length in cascade bridling"]])
 
     def test_line_ends_that_cannot_be_read_end_the_tool(self):
         bad = path("bad.txt")

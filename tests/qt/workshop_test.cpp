@@ -281,6 +281,21 @@ void WorkshopTest::printed_cutting_list_holds_every_length() {
     if (cascade) {
         QCOMPARE(w.text("A_length[1]"), QString::fromStdString(list.lines[7].finished));
     }
+    // The trim ladders, each rung's change and angle of attack, or why the kite has none.
+    QCOMPARE(list.ladders.size(), size_t{2});
+    for (const hxr4c::TrimSection& ladder : list.ladders) {
+        QVERIFY(!ladder.missing.empty() || ladder.rungs.size() == 7);
+        if (!ladder.missing.empty()) {
+            QVERIFY2(text.simplified().contains(QString::fromStdString(ladder.missing)),
+                     ladder.missing.c_str());
+        }
+        for (const hxr4c::TrimRung& rung : ladder.rungs) {
+            QVERIFY2(words.contains(QString::fromStdString(rung.change)), rung.change.c_str());
+            QVERIFY2(rung.stopped || words.contains(QString::fromStdString(rung.AoA)),
+                     rung.AoA.c_str());
+        }
+    }
+    QCOMPARE(list.ladders.front().missing.empty(), !cascade);
     QCOMPARE(text.contains("red: impossible"), true);  // the meaning of the mark, in the heading
     QCOMPARE(text.count("impossible"), red ? 3 : 1);
     QVERIFY(text.contains(w.text("surface")));

@@ -173,6 +173,22 @@ void write_pages(QPdfWriter& writer, const CuttingList& list, const ProfilePictu
     }
     pages.title(QStringLiteral("Equal cut lengths, cut together"));
     pages.table(group_columns(), {1, 1, 5, 1.5}, groups);
+    // Each ladder under its own title; a ladder the kite cannot have is one line saying why.
+    for (const TrimSection& ladder : list.ladders) {
+        pages.title(QString::fromStdString("Trim ladder, " + ladder.lines + ", knots " +
+                                           ladder.step + " cm apart: every line shortened (-) " +
+                                           "or lengthened (+) by the change"));
+        if (!ladder.missing.empty()) {
+            pages.table({""}, {1}, {{{"No ladder: " + ladder.missing + "."}, false}});
+            continue;
+        }
+        std::vector<std::pair<Record, bool>> rungs;
+        rungs.reserve(ladder.rungs.size());
+        for (const TrimRung& rung : ladder.rungs) {
+            rungs.push_back({ladder_record(ladder, rung), rung.stopped || !rung.red.empty()});
+        }
+        pages.table(ladder_columns(), {1.3, 1, 1, 1, 2.5}, rungs);
+    }
 }
 
 }  // namespace

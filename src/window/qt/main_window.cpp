@@ -16,6 +16,7 @@
 #include "window/qt/explore_window.h"
 #include "window/qt/kite_pictures.h"
 #include "window/qt/kite_view_window.h"
+#include "window/qt/measured_lines_window.h"
 #include "window/qt/mode_block.h"
 #include "window/qt/plot_area.h"
 #include "window/qt/plot_widget.h"
@@ -66,6 +67,7 @@ MainWindow::~MainWindow() {
     std::unique_ptr<QWidget>(takeCentralWidget()).reset();
     // The Explore window reads the calculator: it goes before the calculator does.
     std::unique_ptr<QWidget>(findChild<ExploreWindow*>()).reset();
+    std::unique_ptr<QWidget>(findChild<MeasuredLinesWindow*>()).reset();
 }
 
 QWidget* MainWindow::build_regions() {
@@ -152,6 +154,8 @@ void MainWindow::build_menus() {
                     [this] { calculator_->profile_picture_Click(); });
     connect_command(add(file, "cutting_list", "&Cutting list…"),
                     [this] { calculator_->cutting_list_Click(); });
+    connect_command(add(file, "check_measured_lines", "Check mea&sured lines…"),
+                    [this] { open_measured_lines(); });
     connect_command(add(file, "quit", "&Quit", QKeySequence(Qt::CTRL | Qt::Key_Q)),
                     [this] { quit(); });
 
@@ -301,6 +305,14 @@ void MainWindow::open_explore() {
     auto* explore = new ExploreWindow(*calculator_, *platform_, this);
     explore->setAttribute(Qt::WA_DeleteOnClose);
     explore->show();
+}
+
+void MainWindow::open_measured_lines() {
+    // One at a time, beside the main window; it reads the kite as it stands when opened.
+    std::unique_ptr<QWidget>(findChild<MeasuredLinesWindow*>()).reset();
+    auto* window = new MeasuredLinesWindow(*calculator_, *platform_, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
 }
 
 void MainWindow::quit() {

@@ -55,6 +55,7 @@ private:
     void open_about();
     void open_view_3d();
     void open_explore();
+    void open_measured_lines();
     void open_size_for_surface();
     void open_line_ends();
     void quit();

@@ -41,7 +41,7 @@ class ProfileView final : public QWidget {
 public:
     explicit ProfileView(const ProfilePicture& picture, QWidget* parent)
         : QWidget(parent), picture_(picture) {
-        setMinimumSize(320, 240);
+        setMinimumSize(260, 180);
     }
 
 protected:
@@ -94,6 +94,8 @@ MeasuredLinesWindow::MeasuredLinesWindow(const Calculator& calculator, Platform&
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(side);
     layout->addLayout(pictures, 1);
+    // Room for both pictures and the summary without squeezing, within a 1366×768 screen.
+    resize(900, 680);
 
     connect(read, &QPushButton::clicked, this, [this] { read_csv(); });
     try {

@@ -221,6 +221,53 @@ Parsed parse_command_line(const std::vector<std::string>& args) {
     return line;
 }
 
+namespace {
+
+// Undo, redo and the explorations that solve a copy of the kite.
+void print_exploring_actions(std::ostream& out) {
+    out << "  --undo, --redo       Edit > Undo and Edit > Redo: one change back or forward\n"
+           "  --sweep NAME=FROM:TO:STEP\n"
+           "                       solve a copy of the kite for each value of one input from\n"
+           "                       FROM to TO by STEP (cm, written with a point), each pasted\n"
+           "                       into its field and the field left; the kite stays as it is.\n"
+           "                       NAME: A, B_B, C_C, A_pri, B_pri, C_pri, handle, or a bridle\n"
+           "                       by row and number from the top, A1 to A12, B1 to B6, C1 to C8\n"
+           "  --trim LINES[=KNOTS:STEP]\n"
+           "                       a trim ladder on a copy of the kite: every line of LINES (C,\n"
+           "                       the C row, or brake, the bridles with a brake box checked)\n"
+           "                       shorter and longer by 1 to KNOTS times STEP cm (3 and 0.5)\n"
+           "  --csv PATH           write the table of the last sweep or trim ladder (value,\n"
+           "                       AoA_deg, thickness_pct, stopped, red_bridles) as\n"
+           "                       comma-separated values (- for stdout)\n";
+}
+
+// The workshop: sizing, pictures, the cutting list and its line ends, measured lines.
+void print_workshop_actions(std::ostream& out) {
+    out << "  --surface M2         Options > Size for a surface: set A to the master size whose\n"
+           "                       canopy has M2 square metres (the machine's notation)\n"
+           "  --plot PATH          File > Save profile picture: the profiles as PATH.svg or\n"
+           "                       PATH.png, 1600 pixels wide\n"
+           "  --cutting-list PATH  File > Cutting list: every line to cut and the trim ladders\n"
+           "                       of the C row and the brake lines, as PATH.csv (\",\" between\n"
+           "                       columns, \";\" with a decimal comma) or PATH.pdf\n"
+           "  --line-ends FILE     the line ends, tension and tolerance of FILE for the cutting\n"
+           "                       lists that follow, instead of those the window keeps\n"
+           "  --measured PATH.csv  File > Check measured lines: read the lengths measured on\n"
+           "                       the built kite (the cutting list's CSV format, its\n"
+           "                       \"measured (cm)\" or \"finished (cm)\" column), print each\n"
+           "                       line off by more than the tolerance as \"name<TAB>design\n"
+           "                       <TAB>measured<TAB>difference\" on stdout, then carry on\n"
+           "                       with the measured kite (a new start, nothing to undo), so\n"
+           "                       that --state after it writes the measured kite\n\n"
+           "A line-ends file holds \"name = value\" lines, \"#\" starting a comment: the cm each\n"
+           "end takes (knot = 4, sewn loop = 3, splice = 6, lark's head = 1, none = 0), the\n"
+           "measuring tension in daN (tension = 5), the tolerance in cm (tolerance = 0.5), and\n"
+           "a line's own ends, upper then lower (A3 = splice, knot; B primary 2 = knot, none).\n"
+           "What the file leaves out keeps the default shown here.\n\n";
+}
+
+}  // namespace
+
 void print_usage(std::ostream& out) {
     out << "Usage: hxr4c [--decimal-mark . | ,] [ACTION ...]\n"
            "Starts the Kestrin Para Wing (model 4C) calculator as its window does (start-up,\n"
@@ -242,44 +289,10 @@ void print_usage(std::ostream& out) {
            "  --gltf PATH          File > Export 3D model: write the kite's mesh as binary\n"
            "                       glTF 2.0 (.glb) to PATH\n"
            "  --obj PATH           the same as Wavefront OBJ, with its materials in the .mtl\n"
-           "                       file of the same name beside it\n"
-           "  --undo, --redo       Edit > Undo and Edit > Redo: one change back or forward\n"
-           "  --sweep NAME=FROM:TO:STEP\n"
-           "                       solve a copy of the kite for each value of one input from\n"
-           "                       FROM to TO by STEP (cm, written with a point), each pasted\n"
-           "                       into its field and the field left; the kite stays as it is.\n"
-           "                       NAME: A, B_B, C_C, A_pri, B_pri, C_pri, handle, or a bridle\n"
-           "                       by row and number from the top, A1 to A12, B1 to B6, C1 to C8\n"
-           "  --trim LINES[=KNOTS:STEP]\n"
-           "                       a trim ladder on a copy of the kite: every line of LINES (C,\n"
-           "                       the C row, or brake, the bridles with a brake box checked)\n"
-           "                       shorter and longer by 1 to KNOTS times STEP cm (3 and 0.5)\n"
-           "  --csv PATH           write the table of the last sweep or trim ladder (value,\n"
-           "                       AoA_deg, thickness_pct, stopped, red_bridles) as\n"
-           "                       comma-separated values (- for stdout)\n"
-           "  --surface M2         Options > Size for a surface: set A to the master size whose\n"
-           "                       canopy has M2 square metres (the machine's notation)\n"
-           "  --plot PATH          File > Save profile picture: the profiles as PATH.svg or\n"
-           "                       PATH.png, 1600 pixels wide\n"
-           "  --cutting-list PATH  File > Cutting list: every line to cut and the trim ladders\n"
-           "                       of the C row and the brake lines, as PATH.csv (\",\" between\n"
-           "                       columns, \";\" with a decimal comma) or PATH.pdf\n"
-           "  --line-ends FILE     the line ends, tension and tolerance of FILE for the cutting\n"
-           "                       lists that follow, instead of those the window keeps\n"
-           "  --measured PATH.csv  File > Check measured lines: read the lengths measured on\n"
-           "                       the built kite (the cutting list's CSV format, its\n"
-           "                       \"measured (cm)\" or \"finished (cm)\" column), print each\n"
-           "                       line off by more than the tolerance as \"name<TAB>design\n"
-           "                       <TAB>measured<TAB>difference\" on stdout, and make the kite "
-           "the\n"
-           "                       measured kite (a new start, nothing to undo) for the\n"
-           "                       actions that follow, such as --state\n\n"
-           "A line-ends file holds \"name = value\" lines, \"#\" starting a comment: the cm each\n"
-           "end takes (knot = 4, sewn loop = 3, splice = 6, lark's head = 1, none = 0), the\n"
-           "measuring tension in daN (tension = 5), the tolerance in cm (tolerance = 0.5), and\n"
-           "a line's own ends, upper then lower (A3 = splice, knot; B primary 2 = knot, none).\n"
-           "What the file leaves out keeps the default shown here.\n\n"
-           "Options:\n"
+           "                       file of the same name beside it\n";
+    print_exploring_actions(out);
+    print_workshop_actions(out);
+    out << "Options:\n"
            "  --decimal-mark M     use M as the machine's decimal mark (default: the locale's)\n"
            "  --help               show this text\n"
            "  --version            show the program's version\n\n"
@@ -289,6 +302,7 @@ void print_usage(std::ostream& out) {
            "A file is replaced whole, or left as it was when the save fails. A link is followed;\n"
            "a device or a FIFO is written into (--state /dev/null, --export /dev/stdout) or read\n"
            "(--import /dev/stdin); a folder or a file you may not write is refused.\n";
+    ;
 }
 
 }  // namespace hxr4c

@@ -56,15 +56,17 @@ std::vector<MeasuredLine> design_lines(const Calculator& calculator,
 std::variant<std::map<std::string, double>, std::string> measured_lengths(
     const std::vector<MeasuredLine>& lines, const MeasuredTexts& texts, char mark) {
     std::map<std::string, double> lengths;
-    for (const auto& [name, text] : texts) {
+    for (const auto& entry : texts) {
+        const std::string& name = entry.first;
         const bool known = std::any_of(lines.begin(), lines.end(),
                                        [&](const MeasuredLine& line) { return line.name == name; });
         if (!known) {
             return "line " + name + ": no line of that name in this kite's cutting list";
         }
-        const auto cm = parse_number(text, mark);
+        const auto cm = parse_number(entry.second, mark);
         if (!cm || !std::isfinite(*cm) || *cm <= 0) {
-            return "line " + name + ": \"" + text + "\" is not a length in cm";
+            std::string problem = "line " + name + ": \"";
+            return problem.append(entry.second).append("\" is not a length in cm");
         }
         lengths[name] = *cm;
     }

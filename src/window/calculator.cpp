@@ -181,6 +181,13 @@ void Calculator::plot_Click() {
     solve_and_draw(kite_, results_, picture_);
 }
 
+void Calculator::restore(const Saved& saved) {
+    kite_ = saved.kite;
+    kite_.events = this;
+    results_ = saved.results;
+    picture_ = saved.picture;
+}
+
 void Calculator::Copy_Click() {
     if (!platform_.copy_window_picture()) {
         platform_.message("The picture of the window could not be copied to the clipboard.");

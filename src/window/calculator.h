@@ -92,6 +92,16 @@ public:
     // Whether a field takes the user's input and which fields filter their keys.
     static bool is_editable(FieldId id);
 
+    // Everything a command can change, taken at one moment and put back later: a fuzzer or a
+    // benchmark gets the started kite back this way without paying the start-up again.
+    struct Saved {
+        Kite kite;
+        ProfileResults results;
+        DisplayList picture;
+    };
+    Saved save() const { return {kite_, results_, picture_}; }
+    void restore(const Saved& saved);
+
 private:
     void field_changed(FieldId id) override;
     void check_clicked(CheckId id) override;

@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
 #include <deque>
 #include <random>
 
@@ -379,7 +380,8 @@ void SoakTest::a_random_user_keeps_the_window_sound() {
                                  .arg(fault, account.join(" | "))));
         }
         if (event % 10000 == 9999) {
-            qInfo("%d events", event + 1);
+            // Past the test's cap on messages too, so that a long run shows how far it got.
+            std::fprintf(stderr, "%d events\n", event + 1);
         }
     }
     qInfo("%d events, seed %u, %d beeps", events, seed, w.platform->beeps);

@@ -97,9 +97,7 @@ std::string shown(const Median& m) {
     return text;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int print_table(int argc, char** argv) {
     std::vector<json> runs;
     for (int i = 1; i < argc; ++i) {
         std::ifstream file(argv[i]);
@@ -132,4 +130,15 @@ int main(int argc, char** argv) {
     }
     std::cout << (all_held ? "\nEvery ratio is held.\n" : "\nSome ratios are not held.\n");
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return print_table(argc, argv);
+    } catch (...) {
+        std::fputs("bench_table: could not print the table\n", stderr);
+        return 1;
+    }
 }

@@ -45,6 +45,7 @@ Run run_to_first_paint(const char* program, const Screen& screen) {
         }
     }
     std::vector<char*> env;
+    env.reserve(env_texts.size() + 1);
     for (std::string& text : env_texts) {
         env.push_back(text.data());
     }

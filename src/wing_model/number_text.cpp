@@ -62,7 +62,7 @@ std::string format_fixed(double x, int decimals, char mark) {
     std::string kept;
     int int_digits = 1;
     if (x == 0) {
-        kept.assign(static_cast<size_t>(1 + decimals), '0');
+        kept.assign(static_cast<size_t>(decimals) + 1, '0');
     } else {
         const Decimal d = to_decimal(x);
         const int lead = d.exponent <= 0 ? 1 - d.exponent : 0;

@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -52,7 +53,10 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
+        // Only a paint of the whole drawing shows the picture; a caption's update repaints a
+        // corner of it.
+        if (event->type() == QEvent::Paint &&
+            static_cast<QPaintEvent*>(event)->region().contains(w_->plot()->rect())) {
             painted_ = w_->calculator().picture().ops();
         }
         return false;

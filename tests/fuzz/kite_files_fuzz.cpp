@@ -177,7 +177,17 @@ private:
             return;
         }
         const std::string bytes = written->second;
+        // The file does not record the brake handle, which the brake lines' upper lengths
+        // follow: the kite it is read into keeps the same handle, as the window that wrote it
+        // would.
+        std::vector<std::string> handles;
+        for (int i = 0; i < entry_count(FieldName::handle); ++i) {
+            handles.push_back(started_.kite().text({FieldName::handle, i}));
+        }
         started_.calc.restore(start_up_);
+        for (int i = 0; i < entry_count(FieldName::handle); ++i) {
+            started_.kite().write({FieldName::handle, i}, handles[static_cast<std::size_t>(i)]);
+        }
         started_.platform.next_files = {kFile, kAgain};
         started_.calc.import_Click();
         started_.calc.export_Click();

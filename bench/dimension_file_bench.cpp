@@ -1,12 +1,13 @@
-// Export and import of the start-up kite's dimension file, beside two baselines from the same
-// run: starting a calculator (what every window and every batch run pays once) and a plain copy
-// of the file's bytes.
+// Export and import of the start-up kite's dimension file, beside baselines from the same run:
+// starting a calculator (what every window and every batch run pays once), a plain copy of the
+// file's bytes, and the file's numbers written with to_chars and read with from_chars.
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
+#include "number_text.h"
 #include "support/fixtures.h"
 
 namespace {
@@ -76,5 +77,15 @@ void BM_Import(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
 }
 BENCHMARK(BM_Import);
+
+void BM_FileNumbersToChars(benchmark::State& state) {
+    hxr4c::bench::BM_ToCharsNumbers(state, hxr4c::bench::numbers_in(start_up_file()));
+}
+BENCHMARK(BM_FileNumbersToChars);
+
+void BM_FileNumbersFromChars(benchmark::State& state) {
+    hxr4c::bench::BM_FromCharsNumbers(state, hxr4c::bench::numbers_in(start_up_file()));
+}
+BENCHMARK(BM_FileNumbersFromChars);
 
 }  // namespace

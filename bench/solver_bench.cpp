@@ -104,6 +104,47 @@ void BM_SolverPhases(benchmark::State& state) {
 }
 BENCHMARK(BM_SolverPhases);
 
+// How many circles the start-up kite's rows cross: one for each bridle point placed.
+int start_up_crossings() {
+    StartUpKite kite;
+    const PointLengths lengths = point_lengths(kite.model, kite.T);
+    const CanopySteps steps = canopy_steps(kite.dimensions, kite.model);
+    int crossings = 0;
+    for (const Row row : kRows) {
+        const RowView view = kite.results.row(row);
+        crossings += place_row({.first = first_bridle_point(row),
+                                .last = last_point(kite.model, row),
+                                .step = steps.row(row),
+                                .point_length = lengths.row(row),
+                                .brake_flag = view.brake_flag,
+                                .brake_anchor = {}},
+                               view.profile_x, view.profile_y)
+                         .placed;
+    }
+    return crossings;
+}
+
+// The solver's one primitive alone, as many times as the phases above call it, in a plain loop
+// that walks as a row does: each point where the circle of a step around the point before it
+// meets the circle of a line around the bridle point.
+void BM_CircleIntersectionLoop(benchmark::State& state) {
+    const int crossings = start_up_crossings();
+    constexpr double kLine = 90;
+    constexpr double kStep = 6;
+    const double start = -150 * kPi / 180;
+    for (auto _ : state) {
+        PlanePoint p{kLine * std::cos(start), kLine * std::sin(start)};
+        benchmark::DoNotOptimize(p);
+        for (int k = 0; k < crossings; ++k) {
+            const CircleCrossing c = circle_intersection(p.x, p.y, kStep, 0, 0, kLine);
+            p = {c.x, c.y};
+        }
+        benchmark::DoNotOptimize(p);
+    }
+    state.counters["crossings"] = crossings;
+}
+BENCHMARK(BM_CircleIntersectionLoop);
+
 void BM_PlotClickOntoNullSurface(benchmark::State& state) {
     Kite kite;
     kite.form = design_form(DecimalMark('.'));

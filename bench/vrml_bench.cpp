@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "number_text.h"
 #include "support/fixtures.h"
 #include "vrml_export/kite_world.h"
 #include "vrml_export/world_writer.h"
@@ -83,5 +84,14 @@ void BM_AppendWorldSize(benchmark::State& state, Mode mode) {
 }
 BENCHMARK_CAPTURE(BM_AppendWorldSize, standard, Mode::standard)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_AppendWorldSize, cascade, Mode::cascade)->Unit(benchmark::kMicrosecond);
+
+// The world's numbers written with to_chars into one buffer: the limit for a text of numbers.
+void BM_WorldNumbersToChars(benchmark::State& state, Mode mode) {
+    const StartedKite kite(mode);
+    hxr4c::bench::BM_ToCharsNumbers(
+        state, hxr4c::bench::numbers_in(vrml_world(kite.calc.kite(), kite.calc.results())));
+}
+BENCHMARK_CAPTURE(BM_WorldNumbersToChars, standard, Mode::standard)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_WorldNumbersToChars, cascade, Mode::cascade)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -18,6 +18,9 @@ protected:
 // Collects the lines in memory, so that a file is saved whole or not at all.
 class StringLineSink final : public LineSink {
 public:
+    // Room for a whole dimension file (about 2.5 KB) from the start.
+    StringLineSink() { bytes_.reserve(4096); }
+
     bool write_line(std::string_view text) override {
         bytes_.append(text);
         bytes_.append("\r\n");

@@ -40,17 +40,24 @@ public:
     }
 
     void value(std::string_view label, const std::string& text) {
-        put(std::string(label) + '\t' + field(text));
+        line_.assign(label);
+        line_ += '\t';
+        line_ += field(text);
+        put(line_);
     }
 
     // label, length, the brake text and the flag; a length that is not finite stops the file.
-    void bridle(const std::string& label, double length, int flag) {
+    void bridle(std::string_view label, double length, int flag) {
         if (!std::isfinite(length)) {
             fail();
             return;
         }
-        put(label + '\t' + format_length(length, mark_) + std::string(kBrakeText) +
-            std::to_string(flag));
+        line_.assign(label);
+        line_ += '\t';
+        line_ += format_length(length, mark_);
+        line_ += kBrakeText;
+        line_ += std::to_string(flag);
+        put(line_);
     }
 
     char mark() const { return mark_; }
@@ -58,6 +65,7 @@ public:
 private:
     LineSink& sink_;
     char mark_;
+    std::string line_;  // one line's text, built in place to spare the temporary strings
     bool ok_ = true;
 };
 

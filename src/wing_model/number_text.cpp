@@ -1,5 +1,6 @@
 #include "wing_model/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -9,19 +10,31 @@ namespace hxr4c {
 
 namespace {
 
-// Decimal digits and exponent of |x| rounded to 15 significant digits: x = 0.d1d2...d15 * 10^exp.
+// Significant digits kept of a value before it is rounded to a field's decimals, as the kite's
+// first toolkit kept them.
+constexpr int kSignificant = 15;
+
+// |x| (finite, not zero) rounded to 15 significant digits: x = 0.d1d2...d15 * 10^exponent.
 struct Decimal {
-    std::string digits;  // 15 digits, no point
-    int exponent = 0;    // position of the decimal point after the first `exponent` digits
+    char digits[kSignificant];
+    int exponent = 0;  // position of the decimal point after the first `exponent` digits
 };
 
 Decimal to_decimal(double x) {
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(x));  // d.dddddddddddddde±XX
+    // "d.dddddddddddddde±XX", correctly rounded, without the locale.
+    char text[40];
+    const char* const end = std::to_chars(text, text + sizeof text, std::fabs(x),
+                                          std::chars_format::scientific, kSignificant - 1)
+                                .ptr;
     Decimal d;
-    d.digits.push_back(buf[0]);
-    d.digits.append(buf + 2, 14);
-    d.exponent = std::atoi(buf + 17) + 1;
+    d.digits[0] = text[0];
+    std::copy(text + 2, text + 1 + kSignificant, d.digits + 1);
+    const char* const sign = text + 2 + kSignificant;  // just after the 'e'
+    std::from_chars(sign + 1, end, d.exponent);
+    if (*sign == '-') {
+        d.exponent = -d.exponent;
+    }
+    ++d.exponent;
     return d;
 }
 
@@ -44,39 +57,43 @@ std::string format_fixed(double x, int decimals, char mark) {
     if (!std::isfinite(x)) {
         return "0";  // never reached by the program: every caller checks its numbers first
     }
-    std::string integer = "0";
-    std::string fraction(static_cast<size_t>(decimals), '0');
-    if (x != 0) {
+    // The digits from the first integer place to the last kept decimal, laid out from the 15
+    // significant ones with zeros before and after them, then rounded half up on the next one.
+    std::string kept;
+    int int_digits = 1;
+    if (x == 0) {
+        kept.assign(static_cast<size_t>(decimals) + 1, '0');
+    } else {
         const Decimal d = to_decimal(x);
-        // The digits laid out from the units place on: with a point after `point` digits.
-        std::string placed;
-        int point = d.exponent;
-        if (d.exponent <= 0) {
-            placed.assign(static_cast<size_t>(1 - d.exponent), '0');
-            point = 1;
+        const int lead = d.exponent <= 0 ? 1 - d.exponent : 0;
+        int_digits = d.exponent <= 0 ? 1 : d.exponent;
+        const auto placed = [&](int i) {
+            i -= lead;
+            return i >= 0 && i < kSignificant ? d.digits[i] : '0';
+        };
+        const int keep = int_digits + decimals;
+        kept.resize(static_cast<size_t>(keep));
+        for (int i = 0; i < keep; ++i) {
+            kept[static_cast<size_t>(i)] = placed(i);
         }
-        placed += d.digits;
-        const int kept_digits = point + decimals;
-        const size_t keep = static_cast<size_t>(kept_digits);
-        if (placed.size() < keep + 1) {
-            placed.append(keep + 1 - placed.size(), '0');
-        }
-        std::string kept = placed.substr(0, keep);
-        size_t int_digits = static_cast<size_t>(point);
-        if (placed[keep] >= '5' && increment(kept)) {
+        if (placed(keep) >= '5' && increment(kept)) {
             ++int_digits;
         }
-        integer = kept.substr(0, int_digits);
-        fraction = kept.substr(int_digits);
-        const size_t first = integer.find_first_not_of('0');
-        integer = first == std::string::npos ? "0" : integer.substr(first);
     }
-    const bool zero = integer == "0" && fraction.find_first_not_of('0') == std::string::npos;
-    std::string out = (x < 0 && !zero) ? "-" : "";
-    out += integer;
+    size_t first = 0;  // no zeros before the units place
+    while (first + 1 < static_cast<size_t>(int_digits) && kept[first] == '0') {
+        ++first;
+    }
+    const bool zero = kept.find_first_not_of('0') == std::string::npos;
+    std::string out;
+    out.reserve(kept.size() + 2);
+    if (x < 0 && !zero) {
+        out += '-';
+    }
+    out.append(kept, first, static_cast<size_t>(int_digits) - first);
     if (decimals > 0) {
         out += mark;
-        out += fraction;
+        out.append(kept, static_cast<size_t>(int_digits));
     }
     return out;
 }

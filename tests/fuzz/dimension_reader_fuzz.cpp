@@ -1,6 +1,10 @@
-// libFuzzer target: arbitrary bytes as a dimension file, imported on a freshly started calculator
-// on both kinds of machine, then exported again. A crash, a sanitizer report, a hang, a message
-// that is not one of the reader's or a cut-off export is a finding.
+// libFuzzer target: arbitrary bytes as a dimension file, imported through the File > Import
+// command on both kinds of machine, then exported again. A crash, a sanitizer report, a hang, a
+// message that is not one of the reader's or a cut-off export is a finding.
+//
+// Starting a calculator costs more than most imports, so each machine keeps one for the whole
+// run and puts the started kite, its results and its picture back before every input: every
+// input meets the same calculator, and a finding replays alone.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,43 +17,70 @@
 
 namespace {
 
+using hxr4c::CalculatorState;
 using hxr4c::kDimensionSignature;
 using hxr4c::test::Started;
 
 const std::string kImported = "/fuzz/kite.HXR4C.txt";
 const std::string kExported = "/fuzz/again.HXR4C.txt";
 
-void import_and_export(std::string_view bytes, char mark) {
-    Started s(mark);
-    s.platform.files[kImported] = std::string(bytes);
-    s.platform.next_files = {kImported, kExported};
-    s.calc.import_Click();
-    s.calc.export_Click();
+class Machine {
+public:
+    explicit Machine(char mark) : started_(mark), start_up_(started_.calc.state()) {}
+
+    void import_and_export(std::string_view bytes) {
+        reset();
+        started_.platform.files[kImported] = std::string(bytes);
+        started_.platform.next_files = {kImported, kExported};
+        started_.calc.import_Click();
+        started_.calc.export_Click();
+        check_messages();
+        check_export();
+    }
+
+private:
+    void reset() {
+        started_.calc.take_over(start_up_);
+        started_.platform.files.clear();
+        started_.platform.messages.clear();
+        started_.platform.dialogs.clear();
+    }
+
     // Every message names a line or the signature; anything else is unexpected.
-    for (const std::string& text : s.platform.messages) {
-        if (!text.starts_with("error line ") && !text.starts_with("incorrect import file")) {
+    void check_messages() const {
+        for (const std::string& text : started_.platform.messages) {
+            if (!text.starts_with("error line ") && !text.starts_with("incorrect import file")) {
+                std::abort();
+            }
+        }
+    }
+
+    // Whatever the import left, an export that saved wrote a whole file.
+    void check_export() const {
+        const auto saved = started_.platform.files.find(kExported);
+        if (saved == started_.platform.files.end()) {
+            return;
+        }
+        const std::string& file = saved->second;
+        const bool whole =
+            file.starts_with(std::string(kDimensionSignature) + "\r\n") &&
+            (file.ends_with(" brake line = \t0\r\n") || file.ends_with(" brake line = \t1\r\n"));
+        if (!whole) {
             std::abort();
         }
     }
-    // Whatever the import left, an export that saved wrote a whole file.
-    const auto saved = s.platform.files.find(kExported);
-    if (saved == s.platform.files.end()) {
-        return;
-    }
-    const std::string& file = saved->second;
-    const bool whole =
-        file.starts_with(std::string(kDimensionSignature) + "\r\n") &&
-        (file.ends_with(" brake line = \t0\r\n") || file.ends_with(" brake line = \t1\r\n"));
-    if (!whole) {
-        std::abort();
-    }
-}
+
+    Started started_;
+    const CalculatorState start_up_;
+};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static Machine point('.');
+    static Machine comma(',');
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    import_and_export(bytes, '.');
-    import_and_export(bytes, ',');
+    point.import_and_export(bytes);
+    comma.import_and_export(bytes);
     return 0;
 }

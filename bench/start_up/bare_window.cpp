@@ -1,0 +1,60 @@
+// The start-up baseline: a bare Qt program whose main window holds as many widgets of each kind
+// as the calculator's window (fields, boxes, labels, options, buttons, frames, pictures, the
+// menus) laid out in one grid, and nothing else: no kite, no arithmetic, no artwork.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QSvgWidget>
+#include <functional>
+#include <vector>
+
+namespace {
+
+struct Kind {
+    int count;
+    std::function<QWidget*(QWidget*)> make;
+};
+
+template <typename T>
+Kind widgets(int count) {
+    return {count, [](QWidget* parent) { return new T(parent); }};
+}
+
+// As many of each kind as `HXR4C_PROBE_WIDGETS=1 LD_PRELOAD=.../libfirst_paint_probe.so
+// hxr4c-calculator` lists, its own classes counted as the Qt class they extend; with the central
+// widget and the menus below, the probe lists the same for this window.
+std::vector<Kind> kinds() {
+    return {
+        widgets<QLineEdit>(50),   widgets<QCheckBox>(30), widgets<QLabel>(61),
+        widgets<QRadioButton>(2), widgets<QFrame>(2),     widgets<QSvgWidget>(1),
+        widgets<QWidget>(20),
+    };
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QMainWindow window;
+    auto* central = new QWidget(&window);
+    auto* grid = new QGridLayout(central);
+    int cell = 0;
+    for (const Kind& kind : kinds()) {
+        for (int i = 0; i < kind.count; ++i, ++cell) {
+            grid->addWidget(kind.make(central), cell / 16, cell % 16);
+        }
+    }
+    window.setCentralWidget(central);
+    for (const char* title : {"&File", "&Options", "&Edit", "?"}) {
+        window.menuBar()->addMenu(title)->addAction("item");
+    }
+    window.show();
+    return QApplication::exec();
+}

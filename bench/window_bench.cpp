@@ -1,0 +1,126 @@
+// The round trip a builder feels in a bridle field: one keystroke, leaving the field (its commit,
+// the whole recompute and redraw, every widget shown again) and the drawing painted into an
+// image. Beside it, in the same run, the least any program pays for that picture: the same lines
+// painted by a bare QPainter onto an image of the same size, with the same pens.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+#include <cmath>
+#include <variant>
+
+#include "window/qt/main_window.h"
+#include "window/qt/number_field.h"
+#include "window/qt/plot_widget.h"
+
+namespace {
+
+using namespace hxr4c;
+
+// A shown and active window, and the bridle field A_length[3] in it.
+struct ShownWindow {
+    MainWindow window{HXR4C_PROGRAM_DIR};
+    NumberField* field = nullptr;
+
+    ShownWindow() {
+        window.show();
+        QApplication::setActiveWindow(&window);
+        if (!QTest::qWaitForWindowActive(&window)) {
+            qWarning("the main window did not become active");
+        }
+        field = window.findChild<NumberField*>(
+            QString::fromStdString(control_name(FieldId{FieldName::A_length, 3})));
+    }
+};
+
+QImage blank_image(QSize size) { return QImage(size, QImage::Format_ARGB32_Premultiplied); }
+
+void BM_KeystrokeToPixels(benchmark::State& state) {
+    ShownWindow shown;
+    QImage image = blank_image(shown.window.plot()->size());
+    bool odd = false;
+    for (auto _ : state) {
+        // The caret on the last digit, selected as a mouse selects it; the typed digit takes its
+        // place, so the length changes on every keystroke and changes back on the next.
+        shown.field->setFocus(Qt::MouseFocusReason);
+        shown.field->setSelection(static_cast<int>(shown.field->text().size()) - 1, 1);
+        QTest::keyClick(shown.field, odd ? Qt::Key_1 : Qt::Key_0);
+        QTest::keyClick(shown.field, Qt::Key_Tab);
+        shown.window.plot()->render(&image);
+        odd = !odd;
+    }
+    benchmark::DoNotOptimize(image.constBits());
+    state.counters["lines"] = static_cast<double>(
+        std::ranges::count_if(shown.window.calculator().picture().ops(),
+                              [](const DrawOp& op) { return std::holds_alternative<LineOp>(op); }));
+}
+BENCHMARK(BM_KeystrokeToPixels)->Unit(benchmark::kMicrosecond);
+
+// The start-up picture's lines, each with its width and colour, mapped onto `size` at one scale
+// for both axes as the drawing keeps a profile's true shape.
+struct PixelLine {
+    QLineF line;
+    QPen pen;
+};
+
+std::vector<PixelLine> start_up_lines(QSize size) {
+    ShownWindow shown;
+    std::vector<PixelLine> lines;
+    double cx = 0, cy = 0, sx = 0, sy = 0;
+    int width = 1;
+    for (const DrawOp& op : shown.window.calculator().picture().ops()) {
+        if (const auto* scale = std::get_if<ScaleOp>(&op)) {
+            const double w = scale->right - scale->left;
+            const double h = scale->bottom - scale->top;
+            const double s = std::min(size.width() / std::abs(w), size.height() / std::abs(h));
+            cx = (scale->left + scale->right) / 2;
+            cy = (scale->top + scale->bottom) / 2;
+            sx = std::copysign(s, w);
+            sy = std::copysign(s, h);
+        } else if (const auto* pixels = std::get_if<LineWidthOp>(&op)) {
+            width = pixels->pixels;
+        } else if (const auto* l = std::get_if<LineOp>(&op)) {
+            QPen pen(QColor(l->color.r, l->color.g, l->color.b));
+            pen.setWidthF(width);
+            pen.setCapStyle(Qt::RoundCap);
+            const auto at = [&](double x, double y) {
+                return QPointF(size.width() / 2.0 + (x - cx) * sx,
+                               size.height() / 2.0 + (y - cy) * sy);
+            };
+            lines.push_back({QLineF(at(l->x1, l->y1), at(l->x2, l->y2)), pen});
+        }
+    }
+    return lines;
+}
+
+void BM_BarePainterLines(benchmark::State& state) {
+    const QSize size = ShownWindow().window.plot()->size();
+    const std::vector<PixelLine> lines = start_up_lines(size);
+    QImage image = blank_image(size);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        painter.fillRect(image.rect(), Qt::white);
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (const PixelLine& line : lines) {
+            painter.setPen(line.pen);
+            painter.drawLine(line.line);
+        }
+    }
+    benchmark::DoNotOptimize(image.constBits());
+    state.counters["lines"] = static_cast<double>(lines.size());
+}
+BENCHMARK(BM_BarePainterLines)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -14,16 +14,6 @@
 namespace hxr4c::test {
 namespace {
 
-std::vector<FieldId> editable_fields() {
-    std::vector<FieldId> ids;
-    for (const FieldId id : Form::all_fields()) {
-        if (Calculator::is_editable(id)) {
-            ids.push_back(id);
-        }
-    }
-    return ids;
-}
-
 class RandomUser {
 public:
     RandomUser(Started& s, unsigned seed) : s_(s), rng_(seed) {}

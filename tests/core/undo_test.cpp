@@ -14,16 +14,6 @@
 namespace hxr4c::test {
 namespace {
 
-std::vector<FieldId> editable_fields() {
-    std::vector<FieldId> ids;
-    for (const FieldId id : Form::all_fields()) {
-        if (Calculator::is_editable(id)) {
-            ids.push_back(id);
-        }
-    }
-    return ids;
-}
-
 // A user who types, pastes, clicks, switches the mode and changes the counts, leaving every field
 // behind it: each action is at most one step.
 class Changes {

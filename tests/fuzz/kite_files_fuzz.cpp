@@ -23,21 +23,12 @@
 namespace {
 
 using namespace hxr4c;
+using hxr4c::test::editable_fields;
 using hxr4c::test::Started;
 
 const std::string kFile = "/fuzz/kite.HXR4C.txt";
 const std::string kAgain = "/fuzz/again.HXR4C.txt";
 const std::string kWorld = "/fuzz/kite.wrl";
-
-std::vector<FieldId> editable_fields() {
-    std::vector<FieldId> ids;
-    for (const FieldId id : Form::all_fields()) {
-        if (Calculator::is_editable(id)) {
-            ids.push_back(id);
-        }
-    }
-    return ids;
-}
 
 // A number as a user pastes it into a field: digits, perhaps a sign and a decimal part, with the
 // machine's mark.

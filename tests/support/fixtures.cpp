@@ -9,6 +9,16 @@ void Started::set(FieldId id, const std::string& text) {
     calc.leave(id);
 }
 
+std::vector<FieldId> editable_fields() {
+    std::vector<FieldId> ids;
+    for (const FieldId id : Form::all_fields()) {
+        if (Calculator::is_editable(id)) {
+            ids.push_back(id);
+        }
+    }
+    return ids;
+}
+
 std::string with_mark(std::string text, char mark) {
     for (char& c : text) {
         if (c == '.' || c == ',') {

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "support/recording_platform.h"
 #include "window/calculator.h"
@@ -25,5 +26,8 @@ struct Started {
 
 // Texts with the decimal mark swapped to `mark` ("162.90" to "162,90").
 std::string with_mark(std::string text, char mark);
+
+// Every field a user can type into, in the form's order: what random users pick from.
+std::vector<FieldId> editable_fields();
 
 }  // namespace hxr4c::test

@@ -1,11 +1,16 @@
 #include "wing_model/scaling.h"
 
+#include "wing_model/number_text.h"
+
 namespace hxr4c {
 
 void rescale_from_A(Kite& kite) {
     const WingModel& m = kite.model;
     const auto a = kite.try_number({FieldName::A});
-    if (!a || *a == 0) {
+    // A size that shows as 0.00 scales every dimension to nothing while A itself falls back to
+    // its reference: it counts as no size at all, as a typed 0 does.
+    const auto shown = a ? parse_number(kite.format(*a), kite.mark.symbol()) : std::nullopt;
+    if (!shown || *shown == 0) {
         kite.write(FieldName::A, kite.format(m.A_ref));
         kite.plot_Click();
         return;

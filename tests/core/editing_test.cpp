@@ -61,7 +61,10 @@ TEST_P(MasterSize, ScalesEveryDimensionFromItsReference) {
 
 TEST_P(MasterSize, AnEmptyZeroOrUnreadableSizeFallsBackToTheReference) {
     const char mark = GetParam();
-    for (const char* text : {"", "0", "0.00", "abc", "+5", "1e5", " 12", "-", "."}) {
+    // 0.001 and 0.004 show as 0.00: they once left F and the planform at 0.00 beside A's
+    // reference.
+    for (const char* text :
+         {"", "0", "0.00", "0.001", "0.004", "abc", "+5", "1e5", " 12", "-", "."}) {
         Started s(mark);
         s.set(kA, "276");  // a machine with either mark reads whole numbers
         s.set({FieldName::A_pri}, "50");
@@ -71,6 +74,8 @@ TEST_P(MasterSize, AnEmptyZeroOrUnreadableSizeFallsBackToTheReference) {
                       {{FieldName::B}, "92.00"},
                       {bridle(FieldName::A_length, 0), "162.90"},
                       {{FieldName::A_pri}, "88.50"},
+                      {{FieldName::F}, "138.00"},
+                      {{FieldName::D}, "206.32"},
                       {{FieldName::surface}, "2.85"}},
                      mark);
     }

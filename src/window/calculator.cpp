@@ -79,6 +79,7 @@ bool Calculator::edit(FieldId id, const std::string& text) {
         return false;
     }
     kite_.write(id, text);
+    pending_ = id;
     return true;
 }
 
@@ -99,6 +100,9 @@ KeyOutcome Calculator::key_press(FieldId id, int key, Caret caret) {
 }
 
 void Calculator::leave(FieldId id) {
+    if (pending_ == id) {
+        pending_.reset();
+    }
     validate(id);
     lost_focus(id);
     record_step();
@@ -189,7 +193,7 @@ void Calculator::plot_Click() {
     const bool in_step = history_.holds(live());
     run_complete_ = solve_and_draw(kite_, results_, picture_);
     if (in_step) {
-        history_.amend(live());
+        amend_step();
     }
 }
 
@@ -209,7 +213,41 @@ LiveState Calculator::live() const {
     return {kite_.model, kite_.form, results_, picture_, run_complete_};
 }
 
-void Calculator::record_step() { history_.record(live()); }
+bool Calculator::typing_pending() {
+    if (!pending_) {
+        return false;
+    }
+    // The window moves the focus out of a field the change just made hides or disables, which
+    // leaves it: so does the calculator, for every caller.
+    const FieldId id = *pending_;
+    const TextField& field = kite_.form.field(id);
+    if (!field.enabled || !field.visible) {
+        leave(id);
+        return false;
+    }
+    return true;
+}
+
+void Calculator::record_step() {
+    // A field typed into and not yet left may hold anything (an emptied field, a lone minus sign,
+    // an A that F does not show yet). The step is recorded when the field is left, with the
+    // field's committed text, so that no state Undo or Redo comes back to shows half a typing.
+    if (!typing_pending()) {
+        history_.record(live());
+    }
+}
+
+void Calculator::amend_step() {
+    if (!typing_pending()) {
+        history_.amend(live());
+    }
+}
+
+void Calculator::leave_pending_field() {
+    if (typing_pending()) {
+        leave(*pending_);
+    }
+}
 
 CalculatorState Calculator::state() const { return CalculatorState::of(live()); }
 
@@ -222,8 +260,9 @@ void Calculator::restore(const CalculatorState& state) {
 }
 
 void Calculator::take_over(const CalculatorState& state) {
+    pending_.reset();
     restore(state);
-    history_.start(live());
+    history_.start(state);
 }
 
 bool Calculator::can_undo() const { return history_.can_undo() || !history_.holds(live()); }
@@ -231,6 +270,7 @@ bool Calculator::can_undo() const { return history_.can_undo() || !history_.hold
 bool Calculator::can_redo() const { return history_.can_redo() && history_.holds(live()); }
 
 bool Calculator::undo() {
+    leave_pending_field();
     record_step();
     const CalculatorState* earlier = history_.undo();
     if (earlier == nullptr) {
@@ -241,6 +281,7 @@ bool Calculator::undo() {
 }
 
 bool Calculator::redo() {
+    leave_pending_field();
     record_step();
     const CalculatorState* later = history_.redo();
     if (later == nullptr) {

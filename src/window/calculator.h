@@ -3,6 +3,7 @@
 // solver results, and maps each event of each control to the operation it runs. The Qt window and
 // the batch tool forward their events here and show the form state it leaves.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -123,9 +124,10 @@ public:
     // Whether a field takes the user's input and which fields filter their keys.
     static bool is_editable(FieldId id);
 
-    // Edit > Undo and Edit > Redo, back to the start-up kite. A change not yet recorded (a field
-    // typed into and not yet left) is recorded first as a step of its own, so Undo takes it back
-    // and leaves nothing to redo but it. False when there is nothing to undo or redo.
+    // Edit > Undo and Edit > Redo, back to the start-up kite. A field typed into and not yet left
+    // is left first, as before every menu command, and its change is then the step undone; a
+    // change made while a field is being typed in (a box toggled by a screen reader) is part of
+    // the step that leaving the field records. False when there is nothing to undo or redo.
     bool undo();
     bool redo();
     bool can_undo() const;
@@ -151,14 +153,23 @@ private:
     LiveState live() const;
     void restore(const CalculatorState& state);
     // The one place a user's change becomes a step of the history: every entry point of a change
-    // (leaving a field, a click, the counts dialog's OK, an import) ends here.
+    // (leaving a field, a click, the counts dialog's OK, an import) ends here. While a field is
+    // typed into and not yet left, nothing is recorded until it is left.
     void record_step();
+    // Puts the live state in place of the current step (a redraw, a caption), under the same rule.
+    void amend_step();
+    // Whether a field has been typed into and not yet left. One the user can no longer be in
+    // (hidden or disabled since) is left first.
+    bool typing_pending();
+    void leave_pending_field();
 
     Platform& platform_;
     Kite kite_;
     ProfileResults results_;
     DisplayList picture_;
     std::string program_folder_;
+    // The field typed into and not yet left.
+    std::optional<FieldId> pending_;
     bool plotting_ = false;
     bool run_complete_ = true;
     EditHistory history_;

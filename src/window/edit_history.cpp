@@ -1,10 +1,14 @@
 #include "window/edit_history.h"
 
+#include <utility>
+
 namespace hxr4c {
 
-void EditHistory::start(const LiveState& live) {
+void EditHistory::start(const LiveState& live) { start(CalculatorState::of(live)); }
+
+void EditHistory::start(CalculatorState state) {
     states_.clear();
-    states_.push_back(CalculatorState::of(live));
+    states_.push_back(std::move(state));
     cursor_ = 0;
 }
 

@@ -19,6 +19,8 @@ public:
 
     // Forgets every step: `live` is the state nothing can be undone from.
     void start(const LiveState& live);
+    // The same from a recorded state, whose parts the history shares rather than copies.
+    void start(CalculatorState state);
 
     // Whether `live` is the state under the cursor.
     bool holds(const LiveState& live) const;

@@ -65,7 +65,7 @@ void Calculator::export_Click() {
     kite_.form.caption = std::string(kFileCaptionPrefix) + chosen->title;
     // Saving changes no dimension of the kite: the caption naming the file belongs to the step
     // the kite is in, and Undo goes back past it to the step before.
-    history_.amend(live());
+    amend_step();
 }
 
 void Calculator::import_Click() {
@@ -76,7 +76,9 @@ void Calculator::import_Click() {
 }
 
 void Calculator::import_file(const ChosenFile& file) {
-    // A field typed into and not yet left is a step of its own before the file's kite.
+    // A field typed into and not yet left is left first, as before every menu command: its change
+    // is a step of its own before the file's kite.
+    leave_pending_field();
     record_step();
     std::string bytes;
     if (const FileError error = platform_.read_file(file.path, bytes)) {

@@ -1,15 +1,17 @@
 // Undo and redo over the calculator's entry points: random sequences of the user's changes taken
 // back and done again restore exactly the states the kite went through, in both bridling modes
-// and with both decimal marks; a field typed into and not yet left is a step of its own; a new
+// and with both decimal marks; no step comes back with a field half typed; a new
 // change drops the steps that could be redone; the history keeps a bounded number of steps.
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <random>
 #include <tuple>
 
 #include "support/fixtures.h"
 #include "window/typing.h"
+#include "wing_model/number_text.h"
 
 namespace hxr4c::test {
 namespace {
@@ -135,23 +137,111 @@ INSTANTIATE_TEST_SUITE_P(MarksModesSeeds, UndoRandom,
                          ::testing::Combine(::testing::Values('.', ','), ::testing::Bool(),
                                             ::testing::Values(1u, 7u, 2026u)));
 
-TEST(Undo, AFieldTypedIntoAndNotLeftIsAStepOfItsOwn) {
+TEST(Undo, AFieldTypedIntoAndNotLeftIsLeftFirstAndIsTheStepUndone) {
     Started s;
     const CalculatorState start = s.calc.state();
     const std::string start_text = s.text({FieldName::B_length, 2});
     EXPECT_FALSE(s.calc.can_undo());
     ASSERT_TRUE(s.calc.edit({FieldName::B_length, 2}, "150"));
-    const CalculatorState typed = s.calc.state();
     EXPECT_TRUE(s.calc.can_undo());
     EXPECT_FALSE(s.calc.can_redo());
+    // What leaving the field gives: the length committed and the profile redrawn with it.
+    Started left;
+    left.set({FieldName::B_length, 2}, "150");
 
     ASSERT_TRUE(s.calc.undo());
     EXPECT_TRUE(s.calc.state() == start);
     EXPECT_EQ(s.text({FieldName::B_length, 2}), start_text);
     ASSERT_TRUE(s.calc.redo());
-    EXPECT_TRUE(s.calc.state() == typed);
+    EXPECT_TRUE(s.calc.state() == left.calc.state());
     EXPECT_EQ(s.text({FieldName::B_length, 2}), "150.00");
 }
+
+// Every state Undo and Redo come back to shows what a user who left every field sees: a number
+// in each field shown, and F showing A.
+::testing::AssertionResult shows_only_left_fields(Started& s) {
+    const char mark = s.kite().mark.symbol();
+    for (const FieldId id : editable_fields()) {
+        const TextField& field = s.field(id);
+        if (field.visible && !parse_number(field.text, mark)) {
+            return ::testing::AssertionFailure()
+                   << control_name(id) << " shows '" << field.text << "'";
+        }
+    }
+    if (s.text(FieldName::F) != s.text(FieldName::A)) {
+        return ::testing::AssertionFailure()
+               << "F shows " << s.text(FieldName::F) << " and A " << s.text(FieldName::A);
+    }
+    return ::testing::AssertionSuccess();
+}
+
+struct HalfTyped {
+    const char* what;
+    FieldId field;
+    const char* pasted;  // what the field holds while the user is still in it
+    void (*meanwhile)(Calculator&);
+};
+
+// Changes that reach the calculator while a field keeps the focus: a screen reader toggling a
+// box, a repaint of the window, the counts dialog, a mode switch that disables the field.
+const HalfTyped kHalfTyped[] = {
+    {"emptied C_C, a box toggled",
+     {FieldName::C_C},
+     "e7",
+     [](Calculator& c) { c.click({CheckName::show_lines}); }},
+    {"emptied C_C, a repaint", {FieldName::C_C}, "", [](Calculator& c) { c.plot_Click(); }},
+    {"lone minus in B_B, the counts dialog",
+     {FieldName::B_B},
+     "-",
+     [](Calculator& c) { c.bridle_counts_ok("7", "5"); }},
+    {"A not yet shown by F, a brake box",
+     {FieldName::A},
+     "51",
+     [](Calculator& c) {
+         ASSERT_TRUE(c.click({CheckName::Check_brake_A, 11}));
+     }},
+    {"emptied bridle, cascade bridling",
+     {FieldName::A_length, 10},
+     "0-",
+     [](Calculator& c) { c.click_option(1); }},
+};
+
+void PrintTo(const HalfTyped& c, std::ostream* os) { *os << c.what; }
+
+class UndoHalfTyped : public ::testing::TestWithParam<HalfTyped> {};
+
+TEST_P(UndoHalfTyped, NoStepComesBackHalfTyped) {
+    const HalfTyped& c = GetParam();
+    Started s;
+    s.calc.click({CheckName::Check_show_C});
+    ASSERT_TRUE(s.calc.paste(c.field, c.pasted));
+    c.meanwhile(s.calc);
+    c.meanwhile(s.calc);
+    s.calc.leave(c.field);
+    s.calc.click({CheckName::Check_show_B});
+    s.set({FieldName::A}, "150");
+
+    int undone = 0;
+    while (s.calc.undo()) {
+        ++undone;
+        ASSERT_TRUE(shows_only_left_fields(s)) << "after " << undone << " undo";
+    }
+    ASSERT_GE(undone, 3);
+    for (int redone = 1; s.calc.redo(); ++redone) {
+        ASSERT_TRUE(shows_only_left_fields(s)) << "after " << redone << " redo";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, UndoHalfTyped, ::testing::ValuesIn(kHalfTyped),
+                         [](const auto& info) {
+                             std::string name = info.param.what;
+                             for (char& ch : name) {
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) {
+                                     ch = '_';
+                                 }
+                             }
+                             return name;
+                         });
 
 TEST(Undo, LeavingAFieldUnchangedOrRedrawingAddsNoStep) {
     Started s;

@@ -150,15 +150,28 @@ private:
                 return "no field to type in";
             }
             QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
-            target = field;
+            target = QApplication::focusWidget();
+            if (target == nullptr) {
+                return "no focus after a click into " + field->objectName();
+            }
         }
-        QString typed;
+        // Keys go where the keyboard sends them, to the focus, which a key (Return, Ctrl+Z) may
+        // have moved: a disabled field clicked into keeps none, nor does a field an undo enabled.
+        QString typed = "keys in " + target->objectName() + ":";
         for (size_t n = 1 + pick(4); n > 0; --n) {
             const Key& key = kKeys[pick(std::size(kKeys))];
+            QWidget* focus = QApplication::focusWidget();
+            if (focus == nullptr) {
+                focus = w_.window.get();
+            }
+            if (focus != target) {
+                target = focus;
+                typed += " then in " + target->objectName() + ":";
+            }
             QTest::keyClick(target, key.key, key.modifiers);
-            typed += QKeySequence(key.key | key.modifiers).toString() + " ";
+            typed += " " + QKeySequence(key.key | key.modifiers).toString();
         }
-        return "keys " + typed + "in " + target->objectName();
+        return typed;
     }
 
     QString random_text() {

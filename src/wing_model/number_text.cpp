@@ -1,9 +1,14 @@
 #include "wing_model/number_text.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace hxr4c {
@@ -20,10 +25,11 @@ struct Decimal {
     int exponent = 0;  // position of the decimal point after the first `exponent` digits
 };
 
-Decimal to_decimal(double x) {
-    // "d.dddddddddddddde±XX", correctly rounded, without the locale.
+// x rounded to 15 significant digits with to_chars: correctly rounded, halves to even.
+Decimal to_decimal_by_text(double magnitude) {
+    // "d.dddddddddddddde±XX", without the locale.
     char text[40];
-    const char* const end = std::to_chars(text, text + sizeof text, std::fabs(x),
+    const char* const end = std::to_chars(text, text + sizeof text, magnitude,
                                           std::chars_format::scientific, kSignificant - 1)
                                 .ptr;
     Decimal d;
@@ -36,6 +42,88 @@ Decimal to_decimal(double x) {
     }
     ++d.exponent;
     return d;
+}
+
+using Wide = unsigned __int128;
+
+constexpr std::uint64_t kTen15 = 1'000'000'000'000'000;
+
+constexpr int kMaxScale = 22;  // 10^22 < 2^74: times a 53-bit mantissa it fits in 128 bits
+
+constexpr std::array<Wide, kMaxScale + 1> kPowersOfTen = [] {
+    std::array<Wide, kMaxScale + 1> powers{};
+    Wide p = 1;
+    for (Wide& power : powers) {
+        power = p;
+        p *= 10;
+    }
+    return powers;
+}();
+
+// m * 2^q * 10^k rounded to an integer, halves to even, done exactly; nullopt when it does not
+// fit the arithmetic.
+std::optional<std::uint64_t> scaled_and_rounded(std::uint64_t m, int q, int k) {
+    if (k < 0 || k > kMaxScale || q >= 0 || q <= -127) {
+        return std::nullopt;
+    }
+    const Wide n = m * kPowersOfTen[static_cast<std::size_t>(k)];
+    const int shift = -q;
+    Wide r = n >> shift;
+    const Wide rest = n - (r << shift);
+    const Wide half = Wide{1} << (shift - 1);
+    if (rest > half || (rest == half && (r & 1) != 0)) {
+        ++r;
+    }
+    if (r > Wide{kTen15} * 10) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint64_t>(r);
+}
+
+// x (finite, not zero) rounded to 15 significant digits, correctly, halves to even. Done with
+// integers on the double's exact binary value for the kite's values (a field's text is
+// formatted on every change and every line of the dimension file), and with to_chars for the
+// far ends of the range.
+Decimal to_decimal(double x) {
+    const double magnitude = std::fabs(x);
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const int biased = static_cast<int>(bits >> 52);
+    if (biased == 0) {
+        return to_decimal_by_text(magnitude);  // subnormal
+    }
+    // magnitude = m * 2^q exactly, with 2^52 <= m < 2^53.
+    const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int q = biased - 1075;
+    // 10^(e-1) <= magnitude < 10^e, estimated from 2^(q+52) <= magnitude < 2^(q+53) with
+    // 78913 / 2^18 for log10(2): one off at most, which the scaled digits show and put right.
+    int e = (((q + 52) * 78913) >> 18) + 1;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const auto r = scaled_and_rounded(m, q, kSignificant - e);
+        if (!r) {
+            break;
+        }
+        if (*r < kTen15 / 10) {
+            --e;
+            continue;
+        }
+        if (*r > kTen15) {
+            ++e;
+            continue;
+        }
+        Decimal d;
+        d.exponent = e;
+        std::uint64_t digits = *r;
+        if (digits == kTen15) {  // 999...9.5 and up rounds to one place more
+            digits /= 10;
+            ++d.exponent;
+        }
+        for (int i = kSignificant - 1; i >= 0; --i) {
+            d.digits[i] = static_cast<char>('0' + digits % 10);
+            digits /= 10;
+        }
+        return d;
+    }
+    return to_decimal_by_text(magnitude);
 }
 
 // Adds one unit at the last position of a digit string; returns true when it carried out.

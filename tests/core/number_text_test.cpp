@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "wing_model/number_text.h"
 
 namespace hxr4c {
@@ -30,6 +32,12 @@ TEST(NumberText, FormatsFixedDecimals) {
         {13.45, 1, ',', "13,5"},
         {0, 2, '.', "0.00"},
         {7, 0, '.', "7"},
+        // Values whose shortest digits are 16 or 17 long are first rounded to 15.
+        {std::nextafter(2.345, 0.0), 2, '.', "2.35"},
+        {0.1 + 0.2, 2, ',', "0,30"},
+        {std::nextafter(10.0, 0.0), 2, '.', "10.00"},
+        {std::nextafter(0.995, 1.0), 2, '.', "1.00"},
+        {123456789012.34567, 2, '.', "123456789012.35"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(format_fixed(c.value, c.decimals, c.mark), c.text) << c.value;

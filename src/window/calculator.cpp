@@ -213,7 +213,7 @@ LiveState Calculator::live() const {
     return {kite_.model, kite_.form, results_, picture_, run_complete_};
 }
 
-bool Calculator::typing_pending() {
+bool Calculator::still_typing() {
     if (!pending_) {
         return false;
     }
@@ -232,19 +232,19 @@ void Calculator::record_step() {
     // A field typed into and not yet left may hold anything (an emptied field, a lone minus sign,
     // an A that F does not show yet). The step is recorded when the field is left, with the
     // field's committed text, so that no state Undo or Redo comes back to shows half a typing.
-    if (!typing_pending()) {
+    if (!still_typing()) {
         history_.record(live());
     }
 }
 
 void Calculator::amend_step() {
-    if (!typing_pending()) {
+    if (!still_typing()) {
         history_.amend(live());
     }
 }
 
 void Calculator::leave_pending_field() {
-    if (typing_pending()) {
+    if (still_typing()) {
         leave(*pending_);
     }
 }

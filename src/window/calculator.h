@@ -160,7 +160,7 @@ private:
     void amend_step();
     // Whether a field has been typed into and not yet left. One the user can no longer be in
     // (hidden or disabled since) is left first.
-    bool typing_pending();
+    bool still_typing();
     void leave_pending_field();
 
     Platform& platform_;

@@ -2,6 +2,8 @@
 // shortcuts, a field being typed into left first and then undone as one step, the actions enabled
 // only when there is something to undo or redo, and the widgets showing the restored form.
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QTest>
 
 #include "window_fixture.h"
@@ -50,6 +52,7 @@ private slots:
     void a_field_being_typed_into_is_one_step_data();
     void a_field_being_typed_into_is_one_step();
     void a_new_change_drops_what_could_be_redone();
+    void a_box_toggled_by_a_screen_reader_mid_typing_never_comes_back_half_typed();
 };
 
 void UndoTest::the_actions_have_the_standard_shortcuts() {
@@ -130,6 +133,34 @@ void UndoTest::a_new_change_drops_what_could_be_redone() {
     QTest::mouseClick(w.check("show_lines"), Qt::LeftButton);
     QVERIFY(!w.action("redo")->isEnabled());
     QVERIFY(w.action("undo")->isEnabled());
+}
+
+void UndoTest::a_box_toggled_by_a_screen_reader_mid_typing_never_comes_back_half_typed() {
+    Window w;
+    const QString spacing = w.text("C_C");
+    w.field("C_C")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.field("C_C"), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w.field("C_C"), Qt::Key_Backspace);
+    QCOMPARE(w.text("C_C"), QString());
+    // A screen reader toggles a box without taking the focus from the field.
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w.check("show_lines"));
+    face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QCOMPARE(QApplication::focusWidget(), w.field("C_C"));
+    w.tab();
+    QCOMPARE(w.text("C_C"), spacing);
+    QTest::mouseClick(w.check("Check_show_B"), Qt::LeftButton);
+
+    int undone = 0;
+    for (; w.action("undo")->isEnabled(); ++undone) {
+        run(w, "undo", Means::action);
+        QCOMPARE(w.text("C_C"), spacing);
+        QVERIFY(shows_form(w));
+    }
+    QCOMPARE(undone, 2);
+    while (w.action("redo")->isEnabled()) {
+        run(w, "redo", Means::action);
+        QCOMPARE(w.text("C_C"), spacing);
+    }
 }
 
 QTEST_MAIN(UndoTest)

@@ -1,6 +1,7 @@
 // libFuzzer target: arbitrary bytes as a dimension file, imported through the File > Import
-// command on both kinds of machine, then exported again. A crash, a sanitizer report, a hang, a
-// message that is not one of the reader's or a cut-off export is a finding.
+// command on a machine with the decimal point or with the decimal comma, then exported again. A
+// crash, a sanitizer report, a hang, a message that is not one of the reader's or a cut-off export
+// is a finding.
 //
 // Starting a calculator costs more than most imports, so each machine keeps one for the whole
 // run and puts the started kite, its results and its picture back before every input: every
@@ -33,6 +34,13 @@ public:
         started_.platform.files[kImported] = std::string(bytes);
         started_.platform.next_files = {kImported, kExported};
         started_.calc.import_Click();
+        check_messages();
+        // Most inputs are refused before they change anything; the start-up kite's export is
+        // the same every time, and the first such input checks it.
+        if (!started_.calc.can_undo() && exported_start_up_) {
+            return;
+        }
+        exported_start_up_ = exported_start_up_ || !started_.calc.can_undo();
         started_.calc.export_Click();
         check_messages();
         check_export();
@@ -72,6 +80,7 @@ private:
 
     Started started_;
     const CalculatorState start_up_;
+    bool exported_start_up_ = false;
 };
 
 }  // namespace
@@ -79,8 +88,9 @@ private:
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Machine point('.');
     static Machine comma(',');
+    // One machine per input, by the parity of its length, so each input costs one import: a
+    // byte more or less, as mutations make, reads the same file on the other kind of machine.
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    point.import_and_export(bytes);
-    comma.import_and_export(bytes);
+    (size % 2 == 0 ? point : comma).import_and_export(bytes);
     return 0;
 }

@@ -74,6 +74,7 @@ bool Calculator::is_editable(FieldId id) {
 }
 
 bool Calculator::edit(FieldId id, const std::string& text) {
+    leave_other_field(id);
     const TextField& field = kite_.form.field(id);
     if (!is_editable(id) || !field.enabled || !field.visible) {
         return false;
@@ -100,9 +101,8 @@ KeyOutcome Calculator::key_press(FieldId id, int key, Caret caret) {
 }
 
 void Calculator::leave(FieldId id) {
-    if (pending_ == id) {
-        pending_.reset();
-    }
+    leave_other_field(id);
+    pending_.reset();
     validate(id);
     lost_focus(id);
     record_step();
@@ -240,6 +240,15 @@ void Calculator::record_step() {
 void Calculator::amend_step() {
     if (!still_typing()) {
         history_.amend(live());
+    }
+}
+
+void Calculator::leave_other_field(FieldId id) {
+    // The focus is in one field at a time: an edit or a leaving of another field means the one
+    // still marked as typed in was left, whether or not the toolkit said so (a window that loses
+    // the focus and gets it back elsewhere tells the field nothing).
+    if (pending_ && *pending_ != id) {
+        leave(*pending_);
     }
 }
 

@@ -162,6 +162,7 @@ private:
     // (hidden or disabled since) is left first.
     bool still_typing();
     void leave_pending_field();
+    void leave_other_field(FieldId id);
 
     Platform& platform_;
     Kite kite_;

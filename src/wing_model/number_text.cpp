@@ -44,6 +44,8 @@ Decimal to_decimal_by_text(double magnitude) {
     return d;
 }
 
+#ifdef __SIZEOF_INT128__
+
 using Wide = unsigned __int128;
 
 constexpr std::uint64_t kTen15 = 1'000'000'000'000'000;
@@ -125,6 +127,13 @@ Decimal to_decimal(double x) {
     }
     return to_decimal_by_text(magnitude);
 }
+
+#else
+
+// Without 128-bit integers (32-bit machines), to_chars rounds every value.
+Decimal to_decimal(double x) { return to_decimal_by_text(std::fabs(x)); }
+
+#endif
 
 // Adds one unit at the last position of a digit string; returns true when it carried out.
 bool increment(std::string& digits) {

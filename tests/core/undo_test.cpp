@@ -200,6 +200,13 @@ const HalfTyped kHalfTyped[] = {
      [](Calculator& c) {
          ASSERT_TRUE(c.click({CheckName::Check_brake_A, 11}));
      }},
+    // The window lost the focus and got it back in another field, without a word to the first.
+    {"emptied C_C, typing in the handle",
+     {FieldName::C_C},
+     "",
+     [](Calculator& c) {
+         c.paste({FieldName::handle, 0}, "15");
+     }},
     {"emptied bridle, cascade bridling",
      {FieldName::A_length, 10},
      "0-",

@@ -155,8 +155,9 @@ private:
                 return "no focus after a click into " + field->objectName();
             }
         }
-        // Keys go where the keyboard sends them, to the focus, which a key (Return, Ctrl+Z) may
-        // have moved: a disabled field clicked into keeps none, nor does a field an undo enabled.
+        // Keys go where the keyboard sends them: to the focus, which a key (Return, Ctrl+Z) may
+        // move. A click into a disabled field leaves the focus where it was, and an undo that
+        // enables a field does not give it the focus.
         QString typed = "keys in " + target->objectName() + ":";
         for (size_t n = 1 + pick(4); n > 0; --n) {
             const Key& key = kKeys[pick(std::size(kKeys))];

@@ -30,30 +30,24 @@ public:
     explicit Machine(char mark) : started_(mark), start_up_(started_.calc.state()) {}
 
     void import_and_export(std::string_view bytes) {
-        reset();
+        started_.start_again(start_up_);
         started_.platform.files[kImported] = std::string(bytes);
         started_.platform.next_files = {kImported, kExported};
         started_.calc.import_Click();
         check_messages();
         // Most inputs are refused before they change anything; the start-up kite's export is
         // the same every time, and the first such input checks it.
-        if (!started_.calc.can_undo() && exported_start_up_) {
+        const bool unchanged = !started_.calc.can_undo();
+        if (unchanged && exported_start_up_) {
             return;
         }
-        exported_start_up_ = exported_start_up_ || !started_.calc.can_undo();
+        exported_start_up_ = exported_start_up_ || unchanged;
         started_.calc.export_Click();
         check_messages();
         check_export();
     }
 
 private:
-    void reset() {
-        started_.calc.take_over(start_up_);
-        started_.platform.files.clear();
-        started_.platform.messages.clear();
-        started_.platform.dialogs.clear();
-    }
-
     // Every message names a line or the signature; anything else is unexpected.
     void check_messages() const {
         for (const std::string& text : started_.platform.messages) {

@@ -139,7 +139,7 @@ public:
     explicit Machine(char mark) : started_(mark), start_up_(started_.calc.state()) {}
 
     void run(FuzzedDataProvider& bytes) {
-        reset();
+        started_.start_again(start_up_);
         for (int step = 0; step < 48 && bytes.remaining_bytes() > 0; ++step) {
             act(bytes);
         }
@@ -148,13 +148,6 @@ public:
     }
 
 private:
-    void reset() {
-        started_.calc.take_over(start_up_);
-        started_.platform.files.clear();
-        started_.platform.messages.clear();
-        started_.platform.dialogs.clear();
-    }
-
     void act(FuzzedDataProvider& bytes) {
         Calculator& calc = started_.calc;
         switch (bytes.ConsumeIntegralInRange(0, 4)) {

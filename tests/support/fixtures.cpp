@@ -9,6 +9,13 @@ void Started::set(FieldId id, const std::string& text) {
     calc.leave(id);
 }
 
+void Started::start_again(const CalculatorState& state) {
+    calc.take_over(state);
+    platform.files.clear();
+    platform.messages.clear();
+    platform.dialogs.clear();
+}
+
 std::vector<FieldId> editable_fields() {
     std::vector<FieldId> ids;
     for (const FieldId id : Form::all_fields()) {

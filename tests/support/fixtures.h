@@ -22,6 +22,9 @@ struct Started {
     CheckBox& check(CheckId id) { return calc.kite().form.check(id); }
     // A paste of `text` into the field, then leaving it.
     void set(FieldId id, const std::string& text);
+    // Puts the calculator back to `state` (nothing to undo) and forgets the files, messages and
+    // dialogs the platform recorded: a fresh start for the next input of a fuzzer.
+    void start_again(const CalculatorState& state);
 };
 
 // Texts with the decimal mark swapped to `mark` ("162.90" to "162,90").

@@ -23,7 +23,7 @@ enum class Mode { standard, cascade };
 struct StartedKite : hxr4c::test::Started {
     explicit StartedKite(Mode mode) {
         if (mode == Mode::cascade) {
-            calc.click_option(1);
+            calc.click_option(kCascadeBridling);
             calc.plot_Click();
         }
     }

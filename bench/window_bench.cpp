@@ -12,9 +12,9 @@
 #include <cmath>
 #include <variant>
 
-#include "window/qt/main_window.h"
-#include "window/qt/number_field.h"
-#include "window/qt/plot_widget.h"
+#include "gui/main_window/main_window.h"
+#include "gui/main_window/number_field.h"
+#include "gui/main_window/plot_widget.h"
 
 namespace {
 

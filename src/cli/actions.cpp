@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/bridle_counts.h"
 #include "cli/sweep_argument.h"
-#include "window/bridle_counts.h"
 
 namespace hxr4c {
 

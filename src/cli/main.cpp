@@ -6,16 +6,18 @@
 #include <iostream>
 #include <optional>
 
+#include "app/bridle_counts.h"
+#include "app/calculator.h"
+#include "app/commands/model_3d.h"
+#include "app/commands/workshop_files.h"
+#include "app/explore/sweep.h"
+#include "app/explore/trim_ladder.h"
+#include "app/typing.h"
 #include "cli/actions.h"
 #include "cli/measured_check.h"
 #include "cli/state_json.h"
 #include "platform/batch/batch_platform.h"
 #include "version.h"
-#include "window/bridle_counts.h"
-#include "window/calculator.h"
-#include "window/sweep.h"
-#include "window/trim_ladder.h"
-#include "window/typing.h"
 
 namespace {
 
@@ -103,12 +105,12 @@ public:
 
     // A kite without a 3D model gets its message and the tool goes on, as after any message.
     int operator()(const VrmlAction& action) {
-        calc_.save_vrml_world(action.path);
+        save_vrml_world(calc_, platform_, action.path);
         return platform_.take_file_failure() ? 1 : -1;
     }
 
     int operator()(const MeshAction& action) {
-        calc_.save_3d_model(action.path, action.format);
+        save_3d_model(calc_, platform_, action.path, action.format);
         return platform_.take_file_failure() ? 1 : -1;
     }
 
@@ -156,11 +158,12 @@ public:
 
     int operator()(const PlotAction& action) {
         const PictureFormat format = action.svg ? PictureFormat::svg : PictureFormat::png;
-        return calc_.save_profile_picture(action.path, format) ? -1 : 1;
+        return save_profile_picture(calc_, platform_, action.path, format) ? -1 : 1;
     }
 
     int operator()(const CuttingListAction& action) {
-        return calc_.save_cutting_list(action.path, platform_.workshop_settings()) ? -1 : 1;
+        return save_cutting_list(calc_, platform_, action.path, platform_.workshop_settings()) ? -1
+                                                                                               : 1;
     }
 
     int operator()(const LineEndsAction& action) {

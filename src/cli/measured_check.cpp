@@ -1,6 +1,6 @@
 #include "cli/measured_check.h"
 
-#include "window/measured_lines.h"
+#include "app/explore/measured_lines.h"
 #include "wing_model/run_failure.h"
 
 namespace hxr4c {

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "window/calculator.h"
+#include "app/calculator.h"
 
 namespace hxr4c {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <optional>
 
-#include "window/sweep.h"
-#include "window/trim_ladder.h"
+#include "app/explore/sweep.h"
+#include "app/explore/trim_ladder.h"
 
 namespace hxr4c {
 

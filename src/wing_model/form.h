@@ -13,6 +13,10 @@
 
 namespace hxr4c {
 
+// The two entries of the option pair `bridling_Option`.
+inline constexpr int kStandardBridling = 0;
+inline constexpr int kCascadeBridling = 1;
+
 struct Rgb {
     std::uint8_t r = 0, g = 0, b = 0;
     friend bool operator==(const Rgb&, const Rgb&) = default;
@@ -59,12 +63,12 @@ public:
     Label& label(LabelId id);
     const Label& label(LabelId id) const;
 
-    // `bridling_Option`: entry 0 standard bridling, entry 1 cascade.
+    // `bridling_Option`: entry kStandardBridling and entry kCascadeBridling.
     std::array<bool, 2> bridling_Option{true, false};
     Picture extra_dart;
     std::string caption;
 
-    bool standard_bridling() const { return bridling_Option[0]; }
+    bool standard_bridling() const { return bridling_Option[kStandardBridling]; }
 
     // Every control in a fixed order, for views that copy the whole state.
     static const std::vector<FieldId>& all_fields();

@@ -43,7 +43,7 @@ std::unique_ptr<Started> kite_of(const Kind& kind, char mark) {
         EXPECT_EQ(s->kite().model.A_bridles, kind.A);
     }
     if (kind.cascade) {
-        s->calc.click_option(1);
+        s->calc.click_option(kCascadeBridling);
         s->calc.plot_Click();  // the switch itself does not redraw
     }
     return s;
@@ -53,7 +53,7 @@ std::unique_ptr<Started> kite_of(const Kind& kind, char mark) {
 std::unique_ptr<Started> imported(const std::string& bytes, bool cascade, char mark) {
     auto s = std::make_unique<Started>(mark);
     if (cascade) {
-        s->calc.click_option(1);
+        s->calc.click_option(kCascadeBridling);
     }
     const ReadResult read = read_into(s->calc, bytes);
     EXPECT_EQ(read.outcome, ReadOutcome::complete);

@@ -16,8 +16,9 @@
 #include <string_view>
 #include <vector>
 
+#include "app/bridle_counts.h"
+#include "app/commands/model_3d.h"
 #include "support/fixtures.h"
-#include "window/bridle_counts.h"
 #include "wing_model/number_text.h"
 
 namespace {
@@ -209,7 +210,7 @@ private:
     }
 
     void check_world() {
-        if (started_.calc.save_vrml_world(kWorld) &&
+        if (save_vrml_world(started_.calc, started_.platform, kWorld) &&
             !brackets_balance(started_.platform.files[kWorld])) {
             finding("unbalanced world:\n" + started_.platform.files[kWorld]);
         }

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "app/commands/model_3d.h"
 #include "kite_mesh/gltf_file.h"
 #include "kite_mesh/kite_mesh.h"
 #include "kite_mesh/obj_file.h"
@@ -28,7 +29,7 @@ TEST_P(ExportMesh, WritesTheFormatTheNameOrTheFilterPicks) {
     Started s;
     s.platform.next_files.push_back(c.chosen);
     s.platform.chosen_filter = c.filter;
-    s.calc.export_3d_model_Click();
+    export_3d_model_Click(s.calc, s.platform);
 
     ASSERT_EQ(s.platform.dialogs.size(), 1u);
     const FileDialogRequest& dialog = s.platform.dialogs.front();
@@ -67,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ExportMeshCommand, CancelledDialogWritesNothing) {
     Started s;
     s.platform.next_files.push_back("");
-    s.calc.export_3d_model_Click();
+    export_3d_model_Click(s.calc, s.platform);
     EXPECT_TRUE(s.platform.files.empty());
     EXPECT_TRUE(s.platform.messages.empty());
 }
@@ -79,8 +80,8 @@ TEST(ExportMeshCommand, UnwritableFileGetsTheWorldsMessage) {
         Started s;
         const std::string path = "/home/builder/Documents/kite.x";
         s.platform.unwritable = {path, "/home/builder/Documents/kite.mtl", "/tmp/kite.wrl"};
-        EXPECT_FALSE(s.calc.save_3d_model(path, format));
-        EXPECT_FALSE(s.calc.save_vrml_world("/tmp/kite.wrl"));
+        EXPECT_FALSE(save_3d_model(s.calc, s.platform, path, format));
+        EXPECT_FALSE(save_vrml_world(s.calc, s.platform, "/tmp/kite.wrl"));
         EXPECT_TRUE(s.platform.files.empty());
         ASSERT_EQ(s.platform.messages.size(), 2u);
         EXPECT_EQ(s.platform.messages[0].substr(0, 35), s.platform.messages[1].substr(0, 35));
@@ -100,13 +101,14 @@ class SameFailures : public testing::TestWithParam<KiteCase> {};
 TEST_P(SameFailures, AsTheWorld) {
     Started world;
     GetParam().make(world);
-    const bool world_written = world.calc.save_vrml_world("/home/builder/kite.wrl");
+    const bool world_written =
+        save_vrml_world(world.calc, world.platform, "/home/builder/kite.wrl");
     for (const MeshFormat format : {MeshFormat::glb, MeshFormat::obj}) {
         Started s;
         GetParam().make(s);
         const std::string path = "/home/builder/kite.model";
         s.platform.files[path] = "earlier";
-        EXPECT_EQ(s.calc.save_3d_model(path, format), world_written);
+        EXPECT_EQ(save_3d_model(s.calc, s.platform, path, format), world_written);
         EXPECT_EQ(s.platform.messages, world.platform.messages);
         if (!world_written) {
             EXPECT_EQ(s.platform.files.size(), 1u);

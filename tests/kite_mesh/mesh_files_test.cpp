@@ -9,7 +9,6 @@
 
 #include "kite_mesh/gltf_file.h"
 #include "kite_mesh/kite_mesh.h"
-#include "kite_mesh/mesh_format.h"
 #include "kite_mesh/obj_file.h"
 #include "vrml_export/world_kites.h"
 
@@ -224,27 +223,22 @@ TEST(ObjFile, WritesPlainShortNumbers) {
 
 struct NameCase {
     const char* path;
-    std::optional<MeshFormat> format;
     const char* mtl;
 };
 
 class FileNames : public testing::TestWithParam<NameCase> {};
 
-TEST_P(FileNames, PickTheFormatAndTheMaterialFile) {
-    EXPECT_EQ(mesh_format_of(GetParam().path), GetParam().format);
-    EXPECT_EQ(mtl_name_for(GetParam().path), GetParam().mtl);
-}
+TEST_P(FileNames, PickTheMaterialFile) { EXPECT_EQ(mtl_name_for(GetParam().path), GetParam().mtl); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, FileNames,
-    testing::Values(NameCase{"/home/b/kite.glb", MeshFormat::glb, "kite.mtl"},
-                    NameCase{"/home/b/Kite.GLB", MeshFormat::glb, "Kite.mtl"},
-                    NameCase{"/home/b/my kite.obj", MeshFormat::obj, "my kite.mtl"},
-                    NameCase{"kite.OBJ", MeshFormat::obj, "kite.mtl"},
-                    NameCase{"/home/b.d/kite", std::nullopt, "kite.mtl"},
-                    NameCase{"/home/b/kite.obj.txt", std::nullopt, "kite.obj.mtl"},
-                    NameCase{"/home/b/.obj", MeshFormat::obj, ".obj.mtl"},
-                    NameCase{"/home/b/kite.wrl", std::nullopt, "kite.mtl"}));
+INSTANTIATE_TEST_SUITE_P(Names, FileNames,
+                         testing::Values(NameCase{"/home/b/kite.glb", "kite.mtl"},
+                                         NameCase{"/home/b/Kite.GLB", "Kite.mtl"},
+                                         NameCase{"/home/b/my kite.obj", "my kite.mtl"},
+                                         NameCase{"kite.OBJ", "kite.mtl"},
+                                         NameCase{"/home/b.d/kite", "kite.mtl"},
+                                         NameCase{"/home/b/kite.obj.txt", "kite.obj.mtl"},
+                                         NameCase{"/home/b/.obj", ".obj.mtl"},
+                                         NameCase{"/home/b/kite.wrl", "kite.mtl"}));
 
 }  // namespace
 }  // namespace hxr4c::test

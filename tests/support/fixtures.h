@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/calculator.h"
 #include "support/recording_platform.h"
-#include "window/calculator.h"
 
 namespace hxr4c::test {
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "app/commands/model_3d.h"
 #include "vrml_export/world_kites.h"
 
 namespace hxr4c::test {
@@ -15,7 +16,7 @@ TEST(ExportCommand, ProposesTheWorldInAWritableFolder) {
     // documents folder is proposed instead.
     Started s;
     s.platform.next_files.push_back("");
-    s.calc.VRML_export_Click();
+    VRML_export_Click(s.calc, s.platform);
     ASSERT_EQ(s.platform.dialogs.size(), 1u);
     const FileDialogRequest& dialog = s.platform.dialogs.front();
     EXPECT_TRUE(dialog.save);
@@ -30,7 +31,7 @@ TEST(ExportCommand, ProposesTheWorldInAWritableFolder) {
     Calculator calc(platform, DecimalMark('.'), folder.string());
     calc.start();
     platform.next_files.push_back("");
-    calc.VRML_export_Click();
+    VRML_export_Click(calc, platform);
     ASSERT_EQ(platform.dialogs.size(), 1u);
     EXPECT_EQ(platform.dialogs.front().proposed_name, folder.string() + "/VRML_export");
 }
@@ -55,7 +56,7 @@ TEST_P(ExportOutcome, WritesOpensAndSaysWhatHappened) {
     if (!o.writable) {
         s.platform.unwritable.push_back(o.chosen);
     }
-    s.calc.VRML_export_Click();
+    VRML_export_Click(s.calc, s.platform);
 
     EXPECT_EQ(s.platform.files.count(o.chosen) == 1, o.written);
     if (o.written) {
@@ -96,7 +97,7 @@ TEST(ExportCommand, LeavesTheKiteAsItWas) {
         const WingModel model = s.kite().model;
         const std::string world = world_of(s);
         s.platform.next_files.push_back("/home/builder/kite.wrl");
-        s.calc.VRML_export_Click();
+        VRML_export_Click(s.calc, s.platform);
         for (const FieldId id : Form::all_fields()) {
             EXPECT_EQ(s.kite().form.field(id).text, form.field(id).text) << control_name(id);
             EXPECT_EQ(s.kite().form.field(id).color, form.field(id).color) << control_name(id);

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "app/commands/model_3d.h"
 #include "vrml_export/kite_world.h"
 #include "vrml_export/model_failure.h"
 #include "vrml_export/world_kites.h"
@@ -27,7 +28,7 @@ TEST_P(ModelOrMessage, WritesTheWholeWorldOrNothing) {
     Started s;
     GetParam().make(s);
     s.platform.files[kPath] = kOldBytes;
-    const bool written = s.calc.save_vrml_world(kPath);
+    const bool written = save_vrml_world(s.calc, s.platform, kPath);
     const std::string reason = GetParam().reason;
     if (reason.empty()) {
         EXPECT_TRUE(written);

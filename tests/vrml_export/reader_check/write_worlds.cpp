@@ -20,9 +20,10 @@
 #include <string>
 #include <vector>
 
+#include "app/bridle_counts.h"
+#include "app/commands/model_3d.h"
 #include "dimension_file/file_text.h"
 #include "support/fixtures.h"
-#include "window/bridle_counts.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ const char* mode_name(Mode mode) { return mode == Mode::standard ? "standard" : 
 // The mode switch does not redraw; the user's next click on the plot does.
 void enter_mode(Started& s, Mode mode) {
     if (mode == Mode::cascade) {
-        require(s.calc.click_option(1), "the cascade option cannot be clicked");
+        require(s.calc.click_option(kCascadeBridling), "the cascade option cannot be clicked");
         s.calc.plot_Click();
     }
     require(s.kite().form.standard_bridling() == (mode == Mode::standard),
@@ -235,7 +236,7 @@ int run(const std::filesystem::path& folder, std::uint32_t random_kites) {
         // The File menu's command, on a platform that keeps the file in memory.
         const std::string path = "/home/builder/Documents/" + kite.name + ".wrl";
         const size_t messages_before = s.platform.messages.size();
-        if (s.calc.save_vrml_world(path)) {
+        if (save_vrml_world(s.calc, s.platform, path)) {
             const std::string& bytes = s.platform.files.at(path);
             if (!bytes.starts_with("#VRML V2.0 utf8")) {
                 std::cerr << kite.name << ": the world does not start with a VRML 2.0 header\n";

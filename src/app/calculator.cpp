@@ -1,0 +1,291 @@
+#include "app/calculator.h"
+
+#include "app/bridle_counts.h"
+#include "profile/plot.h"
+#include "wing_model/design_form.h"
+#include "wing_model/field_commits.h"
+#include "wing_model/key_filter.h"
+#include "wing_model/run_failure.h"
+#include "wing_model/scaling.h"
+#include "wing_model/spacing_modes.h"
+#include "wing_model/startup.h"
+
+namespace hxr4c {
+
+namespace {
+
+// Runs one event handler. A run-time failure ends that handler silently, keeping what it did;
+// the handler that wrote the field or box goes on.
+template <typename Handler>
+void run_handler(Handler&& handler) {
+    try {
+        handler();
+    } catch (const RunFailure&) {
+    }
+}
+
+std::optional<Row> bridle_row(FieldName name) {
+    switch (name) {
+        case FieldName::A_length: return Row::A;
+        case FieldName::B_length: return Row::B;
+        case FieldName::C_length: return Row::C;
+        default: return std::nullopt;
+    }
+}
+
+std::optional<Row> primary_row(FieldName name) {
+    switch (name) {
+        case FieldName::A_pri: return Row::A;
+        case FieldName::B_pri: return Row::B;
+        case FieldName::C_pri: return Row::C;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+Calculator::Calculator(Platform& platform, DecimalMark mark, std::string program_folder)
+    : platform_(platform), program_folder_(std::move(program_folder)) {
+    kite_.mark = mark;
+    kite_.form = design_form(mark);
+    kite_.events = this;
+}
+
+void Calculator::start() {
+    run_handler([&] { Form_Load(kite_, program_folder_); });
+    plot_Click();
+    history_.start(live());
+}
+
+bool Calculator::is_editable(FieldId id) {
+    switch (id.name) {
+        case FieldName::A:
+        case FieldName::A_length:
+        case FieldName::B_length:
+        case FieldName::C_length:
+        case FieldName::A_pri:
+        case FieldName::B_pri:
+        case FieldName::C_pri:
+        case FieldName::handle:
+        case FieldName::B_B:
+        case FieldName::C_C: return true;
+        default: return false;
+    }
+}
+
+bool Calculator::edit(FieldId id, const std::string& text) {
+    leave_other_field(id);
+    const TextField& field = kite_.form.field(id);
+    if (!is_editable(id) || !field.enabled || !field.visible) {
+        return false;
+    }
+    kite_.write(id, text);
+    pending_ = id;
+    return true;
+}
+
+bool Calculator::paste(FieldId id, const std::string& text) {
+    return edit(id, is_typed_number(text, kite_.mark.symbol()) ? text : std::string());
+}
+
+KeyOutcome Calculator::key_press(FieldId id, int key, Caret caret) {
+    if (!is_editable(id)) {
+        return KeyOutcome::refuse;
+    }
+    const KeyOutcome outcome =
+        filter_key(kite_.form.field(id).text, caret, key, kite_.mark.symbol());
+    if (outcome == KeyOutcome::refuse) {
+        platform_.beep();
+    }
+    return outcome;
+}
+
+void Calculator::leave(FieldId id) {
+    leave_other_field(id);
+    pending_.reset();
+    validate(id);
+    lost_focus(id);
+    record_step();
+}
+
+void Calculator::validate(FieldId id) {
+    if (bridle_row(id.name)) {
+        // A bridle's length reaches the profile when its field is left.
+        plot_Click();
+    } else {
+        commit_on_leaving(id);
+    }
+}
+
+// A and the spacings commit on both events of leaving, so leaving runs their commit twice.
+void Calculator::lost_focus(FieldId id) { commit_on_leaving(id); }
+
+void Calculator::commit_on_leaving(FieldId id) {
+    run_handler([&] {
+        if (id.name == FieldName::A) {
+            rescale_from_A(kite_);
+        } else if (id.name == FieldName::B_B) {
+            commit_spacing_B(kite_);
+        } else if (id.name == FieldName::C_C) {
+            commit_spacing_C(kite_);
+        }
+    });
+}
+
+void Calculator::field_changed(FieldId id) {
+    run_handler([&] {
+        if (const auto row = bridle_row(id.name)) {
+            commit_bridle_length(kite_, *row, id.index);
+        } else if (const auto prow = primary_row(id.name)) {
+            commit_primary(kite_, *prow);
+        } else if (id.name == FieldName::handle) {
+            commit_handle(kite_, id.index);
+        }
+    });
+}
+
+bool Calculator::click(CheckId id) {
+    const CheckBox& box = kite_.form.check(id);
+    if (!box.enabled || !box.visible) {
+        return false;
+    }
+    kite_.set_check(id, box.value == 0 ? 1 : 0);
+    record_step();
+    return true;
+}
+
+void Calculator::check_clicked(CheckId) {
+    // Every check box of the window, brake or show, redraws on its click.
+    plot_Click();
+}
+
+bool Calculator::click_option(int entry) {
+    if (entry < 0 || entry > 1) {
+        return false;
+    }
+    kite_.form.bridling_Option = {entry == 0, entry == 1};
+    run_handler([&] { set_bridling_mode(kite_); });
+    record_step();
+    return true;
+}
+
+bool Calculator::bridle_counts_ok(std::string_view c_bridles, std::string_view b_bridles) {
+    if (!is_c_bridles_item(c_bridles) || !is_b_bridles_item(b_bridles)) {
+        return false;
+    }
+    run_handler([&] { apply_bridle_counts(kite_, c_bridles, b_bridles); });
+    record_step();
+    return true;
+}
+
+void Calculator::plot_Click() {
+    if (plotting_) {
+        return;
+    }
+    plotting_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{plotting_};
+    // A redraw of the kite as the last step left it (a repaint, a click on the drawing after the
+    // counts dialog, which does not redraw) belongs to that step: Undo comes back to what the user
+    // saw after it.
+    const bool in_step = history_.holds(live());
+    run_complete_ = solve_and_draw(kite_, results_, picture_);
+    if (in_step) {
+        amend_step();
+    }
+}
+
+LiveState Calculator::live() const {
+    return {kite_.model, kite_.form, results_, picture_, run_complete_};
+}
+
+bool Calculator::still_typing() {
+    if (!pending_) {
+        return false;
+    }
+    // The window moves the focus out of a field the change just made hides or disables, which
+    // leaves it: so does the calculator, for every caller.
+    const FieldId id = *pending_;
+    const TextField& field = kite_.form.field(id);
+    if (!field.enabled || !field.visible) {
+        leave(id);
+        return false;
+    }
+    return true;
+}
+
+void Calculator::record_step() {
+    // A field typed into and not yet left may hold anything (an emptied field, a lone minus sign,
+    // an A that F does not show yet). The step is recorded when the field is left, with the
+    // field's committed text, so that no state Undo or Redo comes back to shows half a typing.
+    if (!still_typing()) {
+        history_.record(live());
+    }
+}
+
+void Calculator::amend_step() {
+    if (!still_typing()) {
+        history_.amend(live());
+    }
+}
+
+void Calculator::leave_other_field(FieldId id) {
+    // The focus is in one field at a time: an edit or a leaving of another field means the one
+    // still marked as typed in was left, whether or not the toolkit said so (a window that loses
+    // the focus and gets it back elsewhere tells the field nothing).
+    if (pending_ && *pending_ != id) {
+        leave(*pending_);
+    }
+}
+
+void Calculator::leave_pending_field() {
+    if (still_typing()) {
+        leave(*pending_);
+    }
+}
+
+CalculatorState Calculator::state() const { return CalculatorState::of(live()); }
+
+void Calculator::restore(const CalculatorState& state) {
+    kite_.model = *state.model;
+    kite_.form = *state.form;
+    results_ = *state.results;
+    picture_ = *state.picture;
+    run_complete_ = state.run_complete;
+}
+
+void Calculator::take_over(const CalculatorState& state) {
+    pending_.reset();
+    restore(state);
+    history_.start(state);
+}
+
+bool Calculator::can_undo() const { return history_.can_undo() || !history_.holds(live()); }
+
+bool Calculator::can_redo() const { return history_.can_redo() && history_.holds(live()); }
+
+bool Calculator::undo() {
+    leave_pending_field();
+    record_step();
+    const CalculatorState* earlier = history_.undo();
+    if (earlier == nullptr) {
+        return false;
+    }
+    restore(*earlier);
+    return true;
+}
+
+bool Calculator::redo() {
+    leave_pending_field();
+    record_step();
+    const CalculatorState* later = history_.redo();
+    if (later == nullptr) {
+        return false;
+    }
+    restore(*later);
+    return true;
+}
+
+}  // namespace hxr4c

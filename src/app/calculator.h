@@ -1,0 +1,151 @@
+#pragma once
+// The calculator behind the main window, without any toolkit: it owns the kite and the last
+// solver results, and maps each event of each control to the operation it runs. The Qt window and
+// the batch tool forward their events here and show the form state it leaves.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/calculator_state.h"
+#include "app/edit_history.h"
+#include "platform/platform.h"
+#include "profile/display_list.h"
+#include "profile/profile_results.h"
+#include "wing_model/key_filter.h"
+#include "wing_model/kite.h"
+
+namespace hxr4c {
+
+class Calculator final : private KiteEvents {
+public:
+    // `mark` is the decimal mark of the machine's number formatting; `program_folder` holds the
+    // help page.
+    Calculator(Platform& platform, DecimalMark mark, std::string program_folder);
+    Calculator(const Calculator&) = delete;
+    Calculator& operator=(const Calculator&) = delete;
+
+    // Start-up, then the first redraw that the window's first paint runs.
+    void start();
+
+    const Kite& kite() const { return kite_; }
+    Kite& kite() { return kite_; }
+    const ProfileResults& results() const { return results_; }
+    // The picture as the last redraw left it.
+    const DisplayList& picture() const { return picture_; }
+
+    // Control events as the toolkit delivers them ---------------------------------------------
+
+    // The user's edit of a field's text (a typed key, backspace, delete): the field's change
+    // handling runs when the text changed. A disabled or hidden field cannot be edited: returns
+    // false.
+    bool edit(FieldId id, const std::string& text);
+
+    // An edit whose text did not pass the key filter (a paste, a drop, the field's context menu),
+    // giving the field `text`. Anything but a number the user could have typed is handled as an
+    // emptied field, which the field's commit refills.
+    bool paste(FieldId id, const std::string& text);
+
+    // A key typed into a field at `caret`: what the field does with it. A key refused by the key
+    // filter has beeped once; a field that takes no input refuses every key without a beep.
+    KeyOutcome key_press(FieldId id, int key, Caret caret);
+
+    // The focus leaves a field: its validate event, then its lost-focus event.
+    void leave(FieldId id);
+
+    // A click on a check box: toggles it and runs its click handling. A disabled or hidden box
+    // cannot be clicked: returns false.
+    bool click(CheckId id);
+
+    // A click on an entry of bridling_Option: selects it and runs the mode switch.
+    bool click_option(int entry);
+
+    // OK of the bridle count dialog with the texts of its two lists; false when a text is not
+    // one of its list's items (nothing is applied then).
+    bool bridle_counts_ok(std::string_view c_bridles, std::string_view b_bridles);
+
+    // The commands that change the kite. Every other menu command is a free function over the
+    // calculator and the platform in app/commands.
+
+    // File menu `export` and `import` of the dimension file. A cancelled dialog changes nothing
+    // and says nothing; a file that cannot be written or read is named in a message.
+    void export_Click();
+    void import_Click();
+
+    // Writes and reads the dimension file `file` as if it had been chosen in the dialog: the same
+    // messages, and its name in the caption. The window imports a file named on its command line
+    // this way, and the batch tool every file it is given.
+    void export_file(const ChosenFile& file);
+    void import_file(const ChosenFile& file);
+
+    // Options > Size for a surface: sets A to the master size whose canopy has `surface_m2`
+    // square metres (a text in the machine's notation) and commits it as a typed A is committed:
+    // the text written, then the field left. A text that gives no size, or an A the user cannot
+    // type into (cascade bridling), gets a message and changes nothing: returns false.
+    bool size_for_surface(const std::string& surface_m2);
+
+    // The recompute and redraw: a click on the drawing surface, every repaint of the whole window
+    // by the window system (shown, restored, exposed again, resized), and every rule that
+    // redraws. A call while a run is active is left out: the active run reads the same values
+    // later and its results stand.
+    void plot_Click() override;
+
+    // Whether a field takes the user's input and which fields filter their keys.
+    static bool is_editable(FieldId id);
+
+    // Edit > Undo and Edit > Redo, back to the start-up kite. A field typed into and not yet left
+    // is left first, as before every menu command, and its change is then the step undone; a
+    // change made while a field is being typed in (a box toggled by a screen reader) is part of
+    // the step that leaving the field records. False when there is nothing to undo or redo.
+    bool undo();
+    bool redo();
+    bool can_undo() const;
+    bool can_redo() const;
+
+    // Everything the user's changes reach, and taking such a state over as a new start with
+    // nothing to undo: how a copy of the kite is solved beside the window's own.
+    CalculatorState state() const;
+    void take_over(const CalculatorState& state);
+
+    // Whether the last redraw ran to its end, rather than being stopped by a failure; a stopped
+    // one leaves cascade lengths unsolved.
+    bool run_complete() const { return run_complete_; }
+
+    // The program's own folder, where its help page lies.
+    const std::string& program_folder() const { return program_folder_; }
+
+private:
+    void field_changed(FieldId id) override;
+    void check_clicked(CheckId id) override;
+
+    void validate(FieldId id);
+    void lost_focus(FieldId id);
+    void commit_on_leaving(FieldId id);
+
+    LiveState live() const;
+    void restore(const CalculatorState& state);
+    // The one place a user's change becomes a step of the history: every entry point of a change
+    // (leaving a field, a click, the counts dialog's OK, an import) ends here. While a field is
+    // typed into and not yet left, nothing is recorded until it is left.
+    void record_step();
+    // Puts the live state in place of the current step (a redraw, a caption), under the same rule.
+    void amend_step();
+    // Whether a field has been typed into and not yet left. One the user can no longer be in
+    // (hidden or disabled since) is left first.
+    bool still_typing();
+    void leave_pending_field();
+    void leave_other_field(FieldId id);
+
+    Platform& platform_;
+    Kite kite_;
+    ProfileResults results_;
+    DisplayList picture_;
+    std::string program_folder_;
+    // The field typed into and not yet left.
+    std::optional<FieldId> pending_;
+    bool plotting_ = false;
+    bool run_complete_ = true;
+    EditHistory history_;
+};
+
+}  // namespace hxr4c

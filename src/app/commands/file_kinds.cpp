@@ -1,0 +1,87 @@
+#include "app/commands/file_kinds.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace hxr4c {
+
+namespace {
+
+constexpr std::array kDimensionFormats{FileFormat{".HXR4C.txt", 2}};
+constexpr std::array kVrmlFormats{FileFormat{".wrl", 2}};
+constexpr std::array kMeshFormats{FileFormat{".glb", 1}, FileFormat{".obj", 2}};
+constexpr std::array kPictureFormats{FileFormat{".svg", 1}, FileFormat{".png", 2}};
+constexpr std::array kListFormats{FileFormat{".csv", 1}, FileFormat{".pdf", 2}};
+constexpr std::array kCsvFormats{FileFormat{".csv", 2}};
+constexpr std::array kMeasuredFormats{FileFormat{".csv", 1}};
+
+// In the order of FileKind.
+const std::array kKinds{
+    FileKindInfo{"Export Kestrin DoduRide dimensions to file",
+                 "Import Kestrin DoduRide dimensions from file",
+                 "All Files (*.*)|*.*|HXR4C Text Files (*.HXR4C.txt)|*.HXR4C.txt", 2, "",
+                 kDimensionFormats},
+    FileKindInfo{"Export Kestrin DoduRide to VRML format", "",
+                 "All Files (*.*)|*.*|HXR4c VRML Files (*wrl)|*.wrl", 2, "VRML_export",
+                 kVrmlFormats},
+    FileKindInfo{"Export Kestrin DoduRide 3D model", "",
+                 "glTF binary (*.glb)|*.glb|Wavefront OBJ (*.obj)|*.obj|All Files (*.*)|*.*", 1,
+                 "kite.glb", kMeshFormats},
+    FileKindInfo{"Save the profile picture", "",
+                 "SVG picture (*.svg)|*.svg|PNG picture (*.png)|*.png", 1, "", kPictureFormats},
+    FileKindInfo{"Save the cutting list", "",
+                 "CSV for a spreadsheet (*.csv)|*.csv|PDF to print (*.pdf)|*.pdf", 1, "",
+                 kListFormats},
+    // The sweep's title and name end in the input swept: "Export the sweep of A1", "sweep_A1.csv".
+    FileKindInfo{"Export the sweep of ", "", "All Files (*.*)|*.*|CSV Files (*.csv)|*.csv", 2,
+                 "sweep_", kCsvFormats},
+    FileKindInfo{"", "Read measured lengths", "Cutting list as CSV (*.csv)|*.csv|Any file (*)|*", 1,
+                 "", kMeasuredFormats},
+};
+
+}  // namespace
+
+const FileKindInfo& file_kind(FileKind kind) { return kKinds.at(static_cast<size_t>(kind)); }
+
+FileDialogRequest file_dialog(FileKind kind, bool save, std::string proposed_path) {
+    const FileKindInfo& info = file_kind(kind);
+    FileDialogRequest request;
+    request.save = save;
+    request.title = save ? info.save_title : info.open_title;
+    request.filter = info.filter;
+    request.filter_index = info.filter_index;
+    request.proposed_name = std::move(proposed_path);
+    return request;
+}
+
+bool has_extension(std::string_view path, std::string_view extension) {
+    return path.size() > extension.size() &&
+           std::equal(extension.rbegin(), extension.rend(), path.rbegin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) ==
+                      std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
+std::optional<FileFormat> format_named_by(FileKind kind, std::string_view path) {
+    for (const FileFormat& format : file_kind(kind).formats) {
+        if (has_extension(path, format.extension)) {
+            return format;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<FileFormat> format_chosen(FileKind kind, std::string_view path, int filter_index) {
+    if (const auto named = format_named_by(kind, path)) {
+        return named;
+    }
+    for (const FileFormat& format : file_kind(kind).formats) {
+        if (format.filter_index == filter_index) {
+            return format;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace hxr4c

@@ -1,0 +1,128 @@
+#include "app/commands/workshop_files.h"
+
+#include <ctime>
+
+#include "app/commands/file_kinds.h"
+#include "app/explore/cutting_list_ladders.h"
+#include "version.h"
+#include "wing_model/run_failure.h"
+#include "workshop/cutting_list_csv.h"
+
+namespace hxr4c {
+
+namespace {
+
+std::string today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[16] = {};
+    std::strftime(text, sizeof text, "%Y-%m-%d", &utc);
+    return text;
+}
+
+// The file's format by its extension, else by the dialog's filter, whose extension the name then
+// takes; nothing when neither tells.
+std::optional<FileFormat> take_format(FileKind kind, std::string& path, int filter_index) {
+    const auto format = format_chosen(kind, path, filter_index);
+    if (format && !has_extension(path, format->extension)) {
+        path += format->extension;
+    }
+    return format;
+}
+
+std::string list_names_neither(const std::string& path) {
+    return "A cutting list is saved as .csv or .pdf: " + path + " names neither.";
+}
+
+}  // namespace
+
+ProfilePicture profile_picture(const Calculator& calculator) {
+    return profile_picture(calculator.kite().form, calculator.picture());
+}
+
+void profile_picture_Click(const Calculator& calculator, Platform& platform) {
+    const auto chosen = platform.choose_file(file_dialog(FileKind::profile_picture, true));
+    if (!chosen) {
+        return;
+    }
+    std::string path = chosen->path;
+    const auto format = take_format(FileKind::profile_picture, path, chosen->filter_index);
+    if (!format) {
+        platform.message("A profile picture is saved as .svg or .png: " + path + " names neither.");
+        return;
+    }
+    save_profile_picture(calculator, platform, path,
+                         format->extension == ".svg" ? PictureFormat::svg : PictureFormat::png);
+}
+
+bool save_profile_picture(const Calculator& calculator, Platform& platform, const std::string& path,
+                          PictureFormat format) {
+    const auto bytes = platform.draw_profile_picture(profile_picture(calculator), format);
+    if (!bytes) {
+        platform.message("The profile picture could not be drawn. No file was written.");
+        return false;
+    }
+    if (const FileError error = platform.save_file(path, *bytes)) {
+        platform.message("The profile picture could not be written: " + *error);
+        return false;
+    }
+    return true;
+}
+
+CuttingList cutting_list(const Calculator& calculator, const WorkshopSettings& settings) {
+    CuttingList list =
+        make_cutting_list(calculator.kite(), calculator.results(), settings,
+                          {"Kestrin Para Wing (model 4C) calculator", kVersionText, today()});
+    list.ladders = cutting_list_ladders(calculator);
+    return list;
+}
+
+void cutting_list_Click(const Calculator& calculator, Platform& platform) {
+    const auto chosen = platform.choose_file(file_dialog(FileKind::cutting_list, true));
+    if (!chosen) {
+        return;
+    }
+    std::string path = chosen->path;
+    if (!take_format(FileKind::cutting_list, path, chosen->filter_index)) {
+        platform.message(list_names_neither(path));
+        return;
+    }
+    save_cutting_list(calculator, platform, path, platform.workshop_settings());
+}
+
+bool save_cutting_list(const Calculator& calculator, Platform& platform, const std::string& path,
+                       const WorkshopSettings& settings) {
+    const auto format = format_named_by(FileKind::cutting_list, path);
+    if (!format) {
+        platform.message(list_names_neither(path));
+        return false;
+    }
+    if (!calculator.kite().form.standard_bridling() && !calculator.run_complete()) {
+        // A secondary's length comes from the solved profile: none is known for this kite.
+        platform.message(
+            "The profiles of this kite could not be solved in cascade bridling, so its secondary "
+            "lengths are not known. No cutting list was written.");
+        return false;
+    }
+    std::optional<std::string> bytes;
+    try {
+        const CuttingList list = cutting_list(calculator, settings);
+        bytes = format->extension == ".csv"
+                    ? cutting_list_csv(list)
+                    : platform.print_cutting_list(list, profile_picture(calculator));
+    } catch (const RunFailure&) {
+        bytes.reset();
+    }
+    if (!bytes) {
+        platform.message("The cutting list could not be made. No file was written.");
+        return false;
+    }
+    if (const FileError error = platform.save_file(path, *bytes)) {
+        platform.message("The cutting list could not be written: " + *error);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace hxr4c

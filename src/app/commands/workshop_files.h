@@ -1,0 +1,30 @@
+#pragma once
+// The files a builder takes to the workshop, made from the kite as the last redraw left it: the
+// profile picture (SVG or PNG) and the cutting list (CSV or PDF) with the builder's line ends.
+
+#include <string>
+
+#include "app/calculator.h"
+#include "profile/profile_picture.h"
+#include "workshop/cutting_list.h"
+
+namespace hxr4c {
+
+// The profiles with the row captions, AoA and Thickness.
+ProfilePicture profile_picture(const Calculator& calculator);
+
+// File > Save profile picture: written as SVG or PNG by the chosen name's extension (or the
+// dialog's filter, whose extension is then added).
+void profile_picture_Click(const Calculator& calculator, Platform& platform);
+bool save_profile_picture(const Calculator& calculator, Platform& platform, const std::string& path,
+                          PictureFormat format);
+
+// Every line to cut, with the trim ladders.
+CuttingList cutting_list(const Calculator& calculator, const WorkshopSettings& settings);
+
+// File > Cutting list: as CSV or PDF by the chosen name's extension (or the dialog's filter).
+void cutting_list_Click(const Calculator& calculator, Platform& platform);
+bool save_cutting_list(const Calculator& calculator, Platform& platform, const std::string& path,
+                       const WorkshopSettings& settings);
+
+}  // namespace hxr4c

@@ -1,0 +1,92 @@
+// The commands that change the kite itself, each ending in a step of the history: export and
+// import of the dimension file (the export names the file in the caption) and sizing the kite by
+// its surface.
+
+#include <string_view>
+
+#include "app/calculator.h"
+#include "app/commands/file_kinds.h"
+#include "dimension_file/fixed_texts.h"
+#include "dimension_file/line_sink.h"
+#include "dimension_file/line_source.h"
+#include "dimension_file/reader.h"
+#include "dimension_file/snapshot.h"
+#include "dimension_file/writer.h"
+#include "wing_model/run_failure.h"
+#include "wing_model/surface_size.h"
+
+namespace hxr4c {
+
+void Calculator::export_Click() {
+    record_step();
+    if (const auto chosen = platform_.choose_file(file_dialog(FileKind::dimensions, true))) {
+        export_file(*chosen);
+    }
+}
+
+void Calculator::export_file(const ChosenFile& file) {
+    record_step();
+    // The whole file is built first and saved in one piece, so that a failure never leaves a
+    // half-written file in place of a good one.
+    StringLineSink sink;
+    try {
+        if (!write_dimension_file(sink, take_snapshot(kite_, results_))) {
+            return;
+        }
+    } catch (const RunFailure&) {
+        return;
+    }
+    if (const FileError error = platform_.save_file(file.path, sink.bytes())) {
+        platform_.message("The dimension file could not be written: " + *error);
+        return;
+    }
+    kite_.form.caption = std::string(kFileCaptionPrefix) + file.title;
+    // Saving changes no dimension of the kite: the caption naming the file belongs to the step
+    // the kite is in, and Undo goes back past it to the step before.
+    amend_step();
+}
+
+void Calculator::import_Click() {
+    const auto chosen = platform_.choose_file(file_dialog(FileKind::dimensions, false));
+    if (chosen) {
+        import_file(*chosen);
+    }
+}
+
+void Calculator::import_file(const ChosenFile& file) {
+    // A field typed into and not yet left is left first, as before every menu command: its change
+    // is a step of its own before the file's kite.
+    leave_pending_field();
+    record_step();
+    std::string bytes;
+    if (const FileError error = platform_.read_file(file.path, bytes)) {
+        platform_.message("The dimension file could not be read: " + *error);
+        return;
+    }
+    TextLineSource source(bytes);
+    read_dimension_file(source, kite_, file.title,
+                        [this](const std::string& text) { platform_.message(text); });
+    record_step();
+}
+
+bool Calculator::size_for_surface(const std::string& surface_m2) {
+    const TextField& A = kite_.form.field({FieldName::A});
+    if (!A.enabled || !A.visible) {
+        platform_.message("The master size A can be changed in standard bridling only.");
+        return false;
+    }
+    const auto surface = parse_number(surface_m2, kite_.mark.symbol());
+    const auto a = surface ? master_size_for_surface(*surface, kite_.model, kite_.mark.symbol())
+                           : std::nullopt;
+    if (!a) {
+        platform_.message("No master size gives a surface of \"" + surface_m2 +
+                          "\" m². Enter a surface greater than 0.");
+        return false;
+    }
+    // As the user types a new size and leaves the field.
+    edit({FieldName::A}, kite_.format(*a));
+    leave({FieldName::A});
+    return true;
+}
+
+}  // namespace hxr4c

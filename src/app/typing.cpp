@@ -1,0 +1,78 @@
+#include "app/typing.h"
+
+#include <algorithm>
+
+#include "wing_model/key_filter.h"
+
+namespace hxr4c {
+
+namespace {
+
+// The code of the character starting at `pos` of a UTF-8 text, and its length in bytes.
+int next_key(std::string_view keys, size_t pos, size_t& length) {
+    const auto lead = static_cast<unsigned char>(keys[pos]);
+    length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    length = std::min(length, keys.size() - pos);
+    if (length == 1) {
+        return lead;
+    }
+    int code = lead & (0x3F >> (length - 1));
+    for (size_t i = 1; i < length; ++i) {
+        code = (code << 6) | (static_cast<unsigned char>(keys[pos + i]) & 0x3F);
+    }
+    return code;
+}
+
+// Applies one accepted key to a text: a character or backspace replaces the selection, or a
+// character goes in at the caret, or backspace takes the character before it.
+void apply_key(std::string& text, Caret& caret, int key) {
+    const size_t from = std::min(caret.selection_start, caret.position);
+    const size_t to = std::max(caret.selection_start, caret.position);
+    if (key == kBackspace) {
+        if (from != to) {
+            text.erase(from, to - from);
+            caret.position = from;
+        } else if (from > 0) {
+            text.erase(from - 1, 1);
+            caret.position = from - 1;
+        }
+    } else {
+        text.replace(from, to - from, 1, static_cast<char>(key));
+        caret.position = from + 1;
+    }
+    caret.selection_start = caret.position;
+}
+
+}  // namespace
+
+bool type_keys(Calculator& calculator, FieldId id, std::string_view keys) {
+    const TextField& field = calculator.kite().form.field(id);
+    if (!Calculator::is_editable(id) || !field.enabled || !field.visible) {
+        return false;
+    }
+    Caret caret{field.text.size(), 0};
+    for (size_t pos = 0; pos < keys.size();) {
+        size_t length = 1;
+        const int key = next_key(keys, pos, length);
+        pos += length;
+        const KeyOutcome outcome = calculator.key_press(id, key, caret);
+        if (outcome == KeyOutcome::refuse) {
+            continue;
+        }
+        if (outcome == KeyOutcome::step_over) {
+            caret.position += 1;  // the mark is one byte
+            caret.selection_start = caret.position;
+            continue;
+        }
+        std::string text = field.text;
+        apply_key(text, caret, key);
+        calculator.edit(id, text);
+        // The change handling may have rewritten the text; the caret keeps its index.
+        caret.position = std::min(caret.position, field.text.size());
+        caret.selection_start = caret.position;
+    }
+    calculator.leave(id);
+    return true;
+}
+
+}  // namespace hxr4c

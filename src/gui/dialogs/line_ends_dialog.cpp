@@ -1,0 +1,112 @@
+#include "gui/dialogs/line_ends_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace hxr4c {
+
+namespace {
+
+QDoubleSpinBox* amount_box(double value, const QString& suffix, const QString& name,
+                           QWidget* parent) {
+    auto* box = new QDoubleSpinBox(parent);
+    box->setObjectName(name);
+    box->setRange(0, 100);
+    box->setDecimals(2);
+    box->setSingleStep(0.5);
+    box->setSuffix(suffix);
+    box->setValue(value);
+    return box;
+}
+
+QComboBox* end_list(LineEnd chosen, const QString& name, QWidget* parent) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(name);
+    for (const LineEnd end : kLineEnds) {
+        list->addItem(QString::fromStdString(std::string(line_end_name(end))));
+    }
+    list->setCurrentIndex(static_cast<int>(chosen));
+    return list;
+}
+
+}  // namespace
+
+LineEndsDialog::LineEndsDialog(const WorkshopSettings& settings, const std::vector<CutLine>& lines,
+                               QWidget* parent)
+    : QDialog(parent), start_(settings) {
+    setObjectName("line_ends_dialog");
+    setWindowTitle(tr("Line ends"));
+    auto* layout = new QVBoxLayout(this);
+    auto* table = new QFormLayout();
+    const QStringList captions = {tr("&Knot:"), tr("Sewn &loop:"), tr("S&plice:"),
+                                  tr("Lark's &head:"), tr("&None:")};
+    for (size_t i = 0; i < kLineEnds.size(); ++i) {
+        const std::string name(line_end_name(kLineEnds[i]));
+        allowance_[i] = amount_box(settings.allowance_cm[i], tr(" cm"),
+                                   QString::fromStdString("allowance_" + name), this);
+        table->addRow(captions[static_cast<int>(i)], allowance_[i]);
+    }
+    tension_ = amount_box(settings.tension_daN, tr(" daN"), "tension", this);
+    tolerance_ = amount_box(settings.tolerance_cm, tr(" cm"), "tolerance", this);
+    table->addRow(tr("Measuring &tension:"), tension_);
+    table->addRow(tr("T&olerance (±):"), tolerance_);
+    layout->addWidget(
+        new QLabel(tr("What each end takes of a line, added to its finished length "
+                      "to give the length to cut:")));
+    layout->addLayout(table);
+    layout->addWidget(new QLabel(tr("The ends of each line, at the top and at the bottom:")));
+    layout->addWidget(make_line_table(lines), 1);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+}
+
+QWidget* LineEndsDialog::make_line_table(const std::vector<CutLine>& lines) {
+    auto* scroll = new QScrollArea(this);
+    auto* inside = new QWidget(scroll);
+    auto* grid = new QGridLayout(inside);
+    grid->addWidget(new QLabel(tr("line"), inside), 0, 0);
+    grid->addWidget(new QLabel(tr("upper end"), inside), 0, 1);
+    grid->addWidget(new QLabel(tr("lower end"), inside), 0, 2);
+    int r = 1;
+    for (const CutLine& line : lines) {
+        const QString name = QString::fromStdString(line.name);
+        auto* upper = end_list(line.ends.upper, "upper_" + name, inside);
+        auto* lower = end_list(line.ends.lower, "lower_" + name, inside);
+        grid->addWidget(new QLabel(name, inside), r, 0);
+        grid->addWidget(upper, r, 1);
+        grid->addWidget(lower, r, 2);
+        rows_.push_back({line.name, line.kind, upper, lower});
+        ++r;
+    }
+    scroll->setWidget(inside);
+    scroll->setWidgetResizable(true);
+    scroll->setMinimumHeight(200);
+    return scroll;
+}
+
+WorkshopSettings LineEndsDialog::settings() const {
+    WorkshopSettings s = start_;
+    for (size_t i = 0; i < kLineEnds.size(); ++i) {
+        s.allowance_cm[i] = allowance_[i]->value();
+    }
+    s.tension_daN = tension_->value();
+    s.tolerance_cm = tolerance_->value();
+    for (const LineRow& row : rows_) {
+        const LineEnds ends{kLineEnds.at(static_cast<size_t>(row.upper->currentIndex())),
+                            kLineEnds.at(static_cast<size_t>(row.lower->currentIndex()))};
+        if (ends == default_ends(row.kind)) {
+            s.line_ends.erase(row.name);
+        } else {
+            s.line_ends[row.name] = ends;
+        }
+    }
+    return s;
+}
+
+}  // namespace hxr4c

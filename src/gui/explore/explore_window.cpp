@@ -1,0 +1,168 @@
+#include "gui/explore/explore_window.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "gui/explore/sweep_chart.h"
+#include "gui/explore/trim_ladder_panel.h"
+#include "wing_model/number_text.h"
+
+namespace hxr4c {
+
+namespace {
+
+QDoubleSpinBox* length_box(const char* name, QWidget* parent) {
+    auto* box = new QDoubleSpinBox(parent);
+    box->setObjectName(name);
+    box->setDecimals(2);
+    box->setRange(0, 9999.99);
+    box->setSuffix(" cm");
+    return box;
+}
+
+}  // namespace
+
+ExploreWindow::ExploreWindow(const Calculator& calculator, Platform& platform, QWidget* parent)
+    : QWidget(parent, Qt::Window), calculator_(calculator), platform_(platform) {
+    setObjectName("explore");
+    setWindowTitle("Explore the kite");
+
+    input_ = new QComboBox(this);
+    input_->setObjectName("input");
+    from_ = length_box("from", this);
+    to_ = length_box("to", this);
+    step_ = length_box("step", this);
+    step_->setMinimum(0.01);
+    auto* run = new QPushButton("&Sweep", this);
+    run->setObjectName("sweep");
+    export_ = new QPushButton("&Export CSV…", this);
+    export_->setObjectName("export_csv");
+    export_->setEnabled(false);
+    summary_ = new QLabel(this);
+    summary_->setObjectName("summary");
+    view_ = new QChartView(this);
+    view_->setObjectName("chart");
+    view_->setRenderHint(QPainter::Antialiasing);
+    view_->setMinimumSize(640, 400);
+
+    auto* controls = new QFormLayout;
+    controls->addRow("&Input", input_);
+    controls->addRow("&From", from_);
+    controls->addRow("&To", to_);
+    controls->addRow("Ste&p", step_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(run);
+    buttons->addWidget(export_);
+    buttons->addStretch();
+    auto* side = new QVBoxLayout;
+    side->addLayout(controls);
+    side->addLayout(buttons);
+    side->addWidget(summary_);
+    side->addWidget(new TrimLadderPanel(calculator, platform, this), 1);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(side);
+    layout->addWidget(view_, 1);
+
+    fill_inputs();
+    connect(input_, &QComboBox::currentTextChanged, this, [this] { propose_range(); });
+    connect(run, &QPushButton::clicked, this, [this] { sweep(); });
+    connect(export_, &QPushButton::clicked, this, [this] { export_csv(); });
+    show_table();
+}
+
+bool ExploreWindow::event(QEvent* event) {
+    // The kite may have changed in the main window meanwhile (a mode, the counts): the list
+    // offers the inputs it takes now.
+    if (event->type() == QEvent::WindowActivate) {
+        fill_inputs();
+    }
+    return QWidget::event(event);
+}
+
+void ExploreWindow::fill_inputs() {
+    QStringList names;
+    for (const std::string& name : sweep_inputs(calculator_.kite())) {
+        names.append(QString::fromStdString(name));
+    }
+    QStringList shown;
+    for (int i = 0; i < input_->count(); ++i) {
+        shown.append(input_->itemText(i));
+    }
+    if (names == shown) {
+        return;
+    }
+    const QString current = input_->currentText();
+    const QSignalBlocker quiet(input_);
+    input_->clear();
+    input_->addItems(names);
+    const int kept = input_->findText(current);
+    input_->setCurrentIndex(kept >= 0 ? kept : 0);
+    if (kept < 0) {
+        propose_range();
+    }
+}
+
+void ExploreWindow::propose_range() {
+    // Half to one and a half times the input's length as the kite has it now.
+    const auto id = sweep_input(input_->currentText().toStdString());
+    if (!id) {
+        return;
+    }
+    const Kite& kite = calculator_.kite();
+    const double now = parse_number(kite.text(*id), kite.mark.symbol()).value_or(0);
+    const double from = std::floor(now * 0.5);
+    const double to = std::ceil(std::max(now * 1.5, from + 1));
+    from_->setValue(from);
+    to_->setValue(to);
+    step_->setValue(to - from >= 50 ? 1 : to - from >= 20 ? 0.5 : 0.1);
+}
+
+void ExploreWindow::sweep() {
+    auto result = run_sweep(calculator_, input_->currentText().toStdString(),
+                            {from_->value(), to_->value(), step_->value()});
+    if (const auto* error = std::get_if<std::string>(&result)) {
+        table_.reset();
+        summary_->setText(QString::fromStdString("No sweep: " + *error + "."));
+    } else {
+        table_ = std::get<SweepTable>(std::move(result));
+    }
+    show_table();
+}
+
+void ExploreWindow::show_table() {
+    // The view owns its chart and hands back the one it showed before.
+    const std::unique_ptr<QChart> old(view_->chart());
+    view_->setChart(sweep_chart(table_ ? &*table_ : nullptr).release());
+    export_->setEnabled(table_.has_value());
+    if (!table_) {
+        return;
+    }
+    const auto count = [this](auto&& marked) {
+        return std::count_if(table_->steps.begin(), table_->steps.end(), marked);
+    };
+    const auto red = count([](const SweepStep& s) { return !s.red.empty() && s.aoa_degrees; });
+    const auto stopped = count([](const SweepStep& s) { return s.stopped; });
+    summary_->setText(QString("%1 values, %2 with a bridle red, %3 with the redraw stopped")
+                          .arg(table_->steps.size())
+                          .arg(red)
+                          .arg(stopped));
+}
+
+void ExploreWindow::export_csv() {
+    if (table_) {
+        save_sweep_csv(platform_, *table_);
+    }
+}
+
+}  // namespace hxr4c

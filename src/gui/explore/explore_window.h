@@ -1,0 +1,51 @@
+#pragma once
+// Options > Explore…: a window beside the calculator that sweeps one input of the kite over a
+// range, solving each value on a copy of the kite, and plots AoA and the thickness against it,
+// marking the values where a bridle turns red or the redraw stops. The table can be saved as
+// comma-separated values.
+
+#include <QWidget>
+#include <optional>
+
+#include "app/explore/sweep.h"
+
+class QChart;
+class QChartView;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QPushButton;
+
+namespace hxr4c {
+
+class ExploreWindow : public QWidget {
+    Q_OBJECT
+public:
+    ExploreWindow(const Calculator& calculator, Platform& platform, QWidget* parent);
+
+    // The last sweep, shown in the chart.
+    const std::optional<SweepTable>& table() const { return table_; }
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void fill_inputs();
+    void propose_range();
+    void sweep();
+    void show_table();
+    void export_csv();
+
+    const Calculator& calculator_;
+    Platform& platform_;
+    std::optional<SweepTable> table_;
+    QComboBox* input_ = nullptr;
+    QDoubleSpinBox* from_ = nullptr;
+    QDoubleSpinBox* to_ = nullptr;
+    QDoubleSpinBox* step_ = nullptr;
+    QPushButton* export_ = nullptr;
+    QLabel* summary_ = nullptr;
+    QChartView* view_ = nullptr;
+};
+
+}  // namespace hxr4c

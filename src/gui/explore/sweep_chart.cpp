@@ -1,0 +1,107 @@
+#include "gui/explore/sweep_chart.h"
+
+#include <QChart>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QValueAxis>
+#include <algorithm>
+
+namespace hxr4c {
+
+namespace {
+
+struct SweepSeries {
+    QLineSeries* aoa = new QLineSeries;
+    QLineSeries* thickness = new QLineSeries;
+    QScatterSeries* red = new QScatterSeries;
+    QScatterSeries* stopped = new QScatterSeries;
+};
+
+void style(const SweepSeries& s) {
+    s.aoa->setName("AoA (°)");
+    s.aoa->setColor(QColor(0, 90, 200));
+    s.thickness->setName("thickness (%)");
+    s.thickness->setColor(QColor(230, 120, 0));
+    s.red->setName("a bridle red");
+    s.red->setColor(Qt::red);
+    s.red->setMarkerSize(8);
+    s.stopped->setName("redraw stopped");
+    s.stopped->setColor(Qt::black);
+    s.stopped->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+    s.stopped->setMarkerSize(8);
+}
+
+void fill(const SweepSeries& s, const SweepTable& table) {
+    for (const SweepStep& step : table.steps) {
+        if (step.aoa_degrees) {
+            s.aoa->append(step.value, *step.aoa_degrees);
+            if (!step.red.empty()) {
+                s.red->append(step.value, *step.aoa_degrees);
+            }
+        }
+        if (step.thickness_percent) {
+            s.thickness->append(step.value, *step.thickness_percent);
+        }
+    }
+}
+
+// An axis over the series' values with a little room, on round numbers; 0 to 1 without values.
+QValueAxis* value_axis(const QString& title, const QLineSeries* series) {
+    auto* axis = new QValueAxis;
+    axis->setTitleText(title);
+    const QList<QPointF> points = series->points();
+    double low = 0;
+    double high = 1;
+    if (!points.isEmpty()) {
+        const auto by_y = [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); };
+        const auto [lo, hi] = std::minmax_element(points.begin(), points.end(), by_y);
+        low = lo->y();
+        high = hi->y();
+    }
+    const double room = std::max((high - low) * 0.05, 0.5);
+    axis->setRange(low - room, high + room);
+    axis->applyNiceNumbers();
+    return axis;
+}
+
+void attach(QChart& chart, QAbstractSeries* series, QValueAxis* x, QValueAxis* y) {
+    chart.addSeries(series);
+    series->attachAxis(x);
+    series->attachAxis(y);
+}
+
+}  // namespace
+
+std::unique_ptr<QChart> sweep_chart(const SweepTable* table) {
+    auto chart = std::make_unique<QChart>();
+    chart->setTitle(table ? QString("AoA and thickness against %1").arg(table->input.c_str())
+                          : QString("Choose an input and a range, then Sweep"));
+    const SweepSeries series;
+    style(series);
+    auto* x = new QValueAxis;
+    if (table) {
+        fill(series, *table);
+        x->setTitleText(QString::fromStdString(table->input + " (cm)"));
+        const double first = table->steps.front().value;
+        x->setRange(first, std::max(table->steps.back().value, first + 1));
+    }
+    QValueAxis* left = value_axis("AoA (°)", series.aoa);
+    QValueAxis* right = value_axis("thickness (%)", series.thickness);
+    if (table) {
+        for (const SweepStep& step : table->steps) {
+            if (step.stopped) {
+                series.stopped->append(step.value, left->min());
+            }
+        }
+    }
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(left, Qt::AlignLeft);
+    chart->addAxis(right, Qt::AlignRight);
+    attach(*chart, series.aoa, x, left);
+    attach(*chart, series.red, x, left);
+    attach(*chart, series.stopped, x, left);
+    attach(*chart, series.thickness, x, right);
+    return chart;
+}
+
+}  // namespace hxr4c

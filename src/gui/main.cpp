@@ -1,0 +1,59 @@
+// hxr4c-calculator: the Kestrin Para Wing (model 4C) calculator's window.
+
+#include <QApplication>
+#include <QLocale>
+#include <exception>
+#include <iostream>
+
+#include "gui/main_window/command_line.h"
+#include "gui/main_window/main_window.h"
+#include "gui/view_3d/render_command.h"
+#include "version.h"
+
+namespace {
+
+int run(int argc, char** argv) {
+    using namespace hxr4c;
+    // --help, --version and a wrong long option are answered before Qt looks for a display.
+    if (const auto status = answer_without_window(
+            parse_window_command_line({argv + 1, argv + argc}, QtOptions::still_in), std::cout,
+            std::cerr)) {
+        return *status;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("hxr4c-calculator");
+    QApplication::setApplicationVersion(kVersionText);
+    // The desktop finds the menu entry and its icon by this name.
+    QGuiApplication::setDesktopFileName("org.example.hxr4c");
+    std::vector<std::string> args;
+    for (const QString& arg : QApplication::arguments().mid(1)) {
+        args.push_back(arg.toStdString());
+    }
+    const auto parsed = parse_window_command_line(args, QtOptions::taken_out);
+    if (const auto status = answer_without_window(parsed, std::cout, std::cerr)) {
+        return *status;
+    }
+
+    if (const auto& line = std::get<WindowCommandLine>(parsed); line.render_3d) {
+        return render_3d_picture(line, QApplication::applicationDirPath().toStdString());
+    }
+
+    MainWindow window(QApplication::applicationDirPath().toStdString());
+    window.show();
+    if (const auto& file = std::get<WindowCommandLine>(parsed).file) {
+        window.import_file(*file);
+    }
+    return QApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (...) {
+        // No exception is meant to get this far: one that does is a bug, and ends the program as
+        // an escaping exception would, with the C++ runtime's message on stderr.
+        std::terminate();
+    }
+}

@@ -1,0 +1,74 @@
+#include "gui/main_window/form_widgets.h"
+
+#include <QSignalBlocker>
+
+namespace hxr4c {
+
+namespace {
+
+QColor to_qcolor(Rgb rgb) { return {rgb.r, rgb.g, rgb.b}; }
+
+// Sets the text colour of every state of a widget: a red length stays red when the field is
+// disabled in cascade bridling.
+void set_text_colour(QWidget* widget, QPalette::ColorRole role, Rgb rgb) {
+    QPalette palette = widget->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, role, to_qcolor(rgb));
+    }
+    if (palette != widget->palette()) {
+        widget->setPalette(palette);
+    }
+}
+
+void show_field(const TextField& field, NumberField* widget) {
+    const QSignalBlocker block(widget);
+    const QString text = QString::fromStdString(field.text);
+    if (widget->text() != text) {
+        widget->setText(text);
+    }
+    widget->setEnabled(field.enabled);
+    widget->setVisible(field.visible);
+    // A field the form leaves uncoloured keeps the colour it was built with (AoA and Thickness
+    // are always black), so only a colour the form sets is applied.
+    if (field.color) {
+        set_text_colour(widget, QPalette::Text, *field.color);
+    }
+}
+
+}  // namespace
+
+void show_form(const Form& form, FormWidgets& widgets) {
+    for (const auto& [id, widget] : widgets.fields) {
+        show_field(form.field(id), widget);
+    }
+    for (const auto& [id, caption] : widgets.field_captions) {
+        caption->setVisible(form.field(id).visible);
+    }
+    for (const auto& [id, widget] : widgets.checks) {
+        const CheckBox& box = form.check(id);
+        const QSignalBlocker block(widget);
+        widget->setChecked(box.value != 0);
+        widget->setEnabled(box.enabled);
+        widget->setVisible(box.visible);
+    }
+    for (const auto& [id, widget] : widgets.labels) {
+        const Label& label = form.label(id);
+        widget->setText(QString::fromStdString(label.caption));
+        widget->setVisible(label.visible);
+        if (label.color) {
+            set_text_colour(widget, QPalette::WindowText, *label.color);
+        }
+    }
+    for (int entry = 0; entry < 2; ++entry) {
+        QRadioButton* option = widgets.bridling_Option[static_cast<size_t>(entry)];
+        if (option != nullptr && form.bridling_Option[static_cast<size_t>(entry)]) {
+            const QSignalBlocker block(option);
+            option->setChecked(true);
+        }
+    }
+    if (widgets.extra_dart != nullptr) {
+        widgets.extra_dart->setVisible(form.extra_dart.visible);
+    }
+}
+
+}  // namespace hxr4c

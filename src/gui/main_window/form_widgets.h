@@ -1,0 +1,32 @@
+#pragma once
+// The widgets that show the form's controls, found by the control's name, and the one operation
+// that copies the whole form state onto them.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <array>
+#include <map>
+
+#include "gui/main_window/number_field.h"
+#include "wing_model/form.h"
+
+namespace hxr4c {
+
+struct FormWidgets {
+    std::map<FieldId, NumberField*> fields;
+    std::map<CheckId, QCheckBox*> checks;
+    std::map<LabelId, QLabel*> labels;
+    // The caption beside a field that has no label of its own in the form ("A4", "B = "): it
+    // comes and goes with its field.
+    std::map<FieldId, QLabel*> field_captions;
+    std::array<QRadioButton*, 2> bridling_Option{};
+    QWidget* extra_dart = nullptr;
+};
+
+// Copies text, enabled, visible and text colour of every field, the check boxes, the option pair,
+// the labels and the extra dart from the form. Signals are blocked while writing, so nothing is
+// sent back; a field whose text is unchanged keeps its caret and selection.
+void show_form(const Form& form, FormWidgets& widgets);
+
+}  // namespace hxr4c

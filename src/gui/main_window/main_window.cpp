@@ -1,0 +1,327 @@
+#include "gui/main_window/main_window.h"
+#include "app/commands/model_3d.h"
+#include "app/commands/window_commands.h"
+#include "app/commands/workshop_files.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLocale>
+#include <QMenuBar>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/bridle_counts.h"
+#include "gui/dialogs/about_dialog.h"
+#include "gui/dialogs/bridles_dialog.h"
+#include "gui/explore/explore_window.h"
+#include "gui/main_window/bridle_table.h"
+#include "gui/main_window/colours.h"
+#include "gui/main_window/kite_pictures.h"
+#include "gui/main_window/mode_block.h"
+#include "gui/main_window/plot_area.h"
+#include "gui/main_window/plot_widget.h"
+#include "gui/main_window/repaint_watch.h"
+#include "gui/measured_lines/measured_lines_window.h"
+#include "gui/view_3d/kite_view_window.h"
+
+namespace hxr4c {
+
+namespace {
+
+// The machine's decimal mark, as the system locale writes numbers.
+DecimalMark machine_decimal_mark() {
+    return DecimalMark(QLocale::system().decimalPoint() == QStringLiteral(",") ? ',' : '.');
+}
+
+}  // namespace
+
+MainWindow::MainWindow(const std::string& program_folder, std::unique_ptr<QtPlatform> platform,
+                       QWidget* parent)
+    : QMainWindow(parent),
+      platform_(platform ? std::move(platform) : std::make_unique<QtPlatform>()) {
+    setObjectName("Vaxo_HXR4C_calculator");
+    setWindowIcon(QIcon(":/hxr4c/icon.svg"));
+    platform_->set_window(this);
+    calculator_ = std::make_unique<Calculator>(*platform_, machine_decimal_mark(), program_folder);
+
+    set_background(this, kWindowGrey);
+    setCentralWidget(build_regions());
+    build_menus();
+    plot_->set_picture(&calculator_->picture());
+    connect(plot_, &PlotWidget::clicked, this, [this] {
+        calculator_->plot_Click();
+        refresh();
+    });
+
+    // Start-up runs when the window is created, with the redraw its first paint would run.
+    calculator_->start();
+    refresh();
+    // Every later repaint of the whole window by the window system recomputes the picture.
+    repaint_watch_ = std::make_unique<RepaintWatch>(*this, [this] {
+        calculator_->plot_Click();
+        refresh();
+    });
+}
+
+MainWindow::~MainWindow() {
+    // The widgets go first: a field losing the focus as it goes must not reach a calculator that
+    // is already gone.
+    std::unique_ptr<QWidget>(takeCentralWidget()).reset();
+    // The Explore window reads the calculator: it goes before the calculator does.
+    std::unique_ptr<QWidget>(findChild<ExploreWindow*>()).reset();
+    std::unique_ptr<QWidget>(findChild<MeasuredLinesWindow*>()).reset();
+}
+
+QWidget* MainWindow::build_regions() {
+    auto* central = new QWidget(this);
+    central->setObjectName("regions");
+    RegionContext context{widgets_, *this, [this](CheckId id) { check_clicked(id); },
+                          [this](int entry) { option_clicked(entry); }};
+    // Built in reading order, which is also the order Tab walks through the controls.
+    QWidget* table = make_bridle_table(context, central);
+    QWidget* modes = make_mode_block(context, central);
+    plot_ = make_plot_area(context, central);
+    const KitePictures pictures = make_kite_pictures(context, central);
+
+    // Every control the form shows and hides keeps its room, so nothing moves or grows when the
+    // mode or the bridle counts change.
+    const auto keep_room = [](QWidget* widget) {
+        QSizePolicy policy = widget->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        widget->setSizePolicy(policy);
+    };
+    for (const auto& [id, field] : widgets_.fields) {
+        keep_room(field);
+    }
+    for (const auto& [id, box] : widgets_.checks) {
+        keep_room(box);
+    }
+    for (const auto& [id, label] : widgets_.labels) {
+        keep_room(label);
+    }
+    for (const auto& [id, caption] : widgets_.field_captions) {
+        keep_room(caption);
+    }
+
+    // Two columns: the bridle table over the mode block beside the drawing, and under each its
+    // kite picture.
+    auto* left = new QWidget(central);
+    auto* left_column = new QVBoxLayout(left);
+    left_column->setContentsMargins(0, 0, 0, 0);
+    left_column->setSpacing(6);
+    left_column->addWidget(table, table->sizeHint().height());
+    left_column->addWidget(modes, modes->sizeHint().height());
+    auto* grid = new QGridLayout(central);
+    grid->setContentsMargins(6, 6, 6, 6);
+    grid->setSpacing(6);
+    grid->addWidget(left, 0, 0);
+    grid->addWidget(plot_, 0, 1);
+    grid->addWidget(pictures.Image1, 1, 0);
+    grid->addWidget(pictures.Image2, 1, 1);
+    // A larger window shares its room out in the proportions of the start-up layout, so the
+    // regions, the pictures and the drawing grow together and fill it.
+    const auto widest = [](QWidget* a, QWidget* b) {
+        return std::max(a->sizeHint().width(), b->sizeHint().width());
+    };
+    const auto tallest = [](QWidget* a, QWidget* b) {
+        return std::max(a->sizeHint().height(), b->sizeHint().height());
+    };
+    grid->setColumnStretch(0, widest(left, pictures.Image1));
+    grid->setColumnStretch(1, widest(plot_, pictures.Image2));
+    grid->setRowStretch(0, tallest(left, plot_));
+    grid->setRowStretch(1, tallest(pictures.Image1, pictures.Image2));
+    return central;
+}
+
+void MainWindow::build_menus() {
+    const auto add = [](QMenu* menu, const char* name, const QString& caption,
+                        const QKeySequence& shortcut = {}) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(name);
+        action->setShortcut(shortcut);
+        return action;
+    };
+    QMenu* file = menuBar()->addMenu("&File");
+    file->setObjectName("File");
+    connect_command(add(file, "import", "&Import", QKeySequence(Qt::CTRL | Qt::Key_I)),
+                    [this] { calculator_->import_Click(); });
+    connect_command(add(file, "export", "E&xport", QKeySequence(Qt::CTRL | Qt::Key_E)),
+                    [this] { calculator_->export_Click(); });
+    connect_command(
+        add(file, "VRML_export", "&Render (VRML export)", QKeySequence(Qt::CTRL | Qt::Key_R)),
+        [this] { VRML_export_Click(*calculator_, *platform_); });
+    connect_command(add(file, "export_3d_model", "Export 3D &model…"),
+                    [this] { export_3d_model_Click(*calculator_, *platform_); });
+    connect_command(add(file, "profile_picture", "Save profile &picture…"),
+                    [this] { profile_picture_Click(*calculator_, *platform_); });
+    connect_command(add(file, "cutting_list", "&Cutting list…"),
+                    [this] { cutting_list_Click(*calculator_, *platform_); });
+    connect_command(add(file, "check_measured_lines", "Check mea&sured lines…"),
+                    [this] { open_measured_lines(); });
+    connect_command(add(file, "quit", "&Quit", QKeySequence(Qt::CTRL | Qt::Key_Q)),
+                    [this] { quit(); });
+
+    QMenu* options = menuBar()->addMenu("&Options");
+    options->setObjectName("Options");
+    connect_command(add(options, "bridles_options", "&Bridles"),
+                    [this] { open_bridles_options(); });
+    connect_command(add(options, "explore", "&Explore…"), [this] { open_explore(); });
+    connect_command(add(options, "size_for_surface", "&Size for a surface…"),
+                    [this] { open_size_for_surface(); });
+    connect_command(add(options, "line_ends", "&Line ends…"), [this] { open_line_ends(); });
+
+    QMenu* view = menuBar()->addMenu("&View");
+    view->setObjectName("View");
+    connect_command(add(view, "view_3d", "&3D view"), [this] { open_view_3d(); });
+
+    QMenu* edit = menuBar()->addMenu("&Edit");
+    edit->setObjectName("Edit");
+    connect_command(add(edit, "Copy", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C)),
+                    [this] { Copy_Click(*calculator_, *platform_); });
+    undo_ = add(edit, "undo", "&Undo");
+    undo_->setShortcuts(QKeySequence::Undo);
+    connect_command(undo_, [this] { calculator_->undo(); });
+    redo_ = add(edit, "redo", "&Redo");
+    redo_->setShortcuts(QKeySequence::Redo);
+    connect_command(redo_, [this] { calculator_->redo(); });
+
+    QMenu* help = menuBar()->addMenu("?");
+    help->setObjectName("help");
+    connect_command(add(help, "menu_help", "&Help", QKeySequence(Qt::CTRL | Qt::Key_H)),
+                    [this] { menu_help(*calculator_, *platform_); });
+    connect_command(add(help, "about", "about"), [this] { open_about(); });
+}
+
+void MainWindow::connect_command(QAction* action, std::function<void()> command) {
+    connect(action, &QAction::triggered, this, [this, command = std::move(command)] {
+        leave_focused_field();
+        command();
+        refresh();
+    });
+}
+
+void MainWindow::leave_focused_field() {
+    // The window's focus widget is the control that holds the caret, even while a menu is open.
+    if (auto* field = qobject_cast<NumberField*>(focusWidget())) {
+        calculator_->leave(field->id());
+        refresh();
+    }
+}
+
+void MainWindow::refresh() {
+    const Form& form = calculator_->kite().form;
+    show_form(form, widgets_);
+    setWindowTitle(QString::fromStdString(form.caption));
+    plot_->update();
+    if (view_3d_ != nullptr && view_3d_->isVisible()) {
+        view_3d_->show_kite(calculator_->kite(), calculator_->results());
+    }
+    show_undo_state();
+}
+
+void MainWindow::show_undo_state() {
+    // Built before the menus, the regions may refresh before there is an Edit menu.
+    if (undo_ != nullptr) {
+        undo_->setEnabled(calculator_->can_undo());
+        redo_->setEnabled(calculator_->can_redo());
+    }
+}
+
+void MainWindow::import_file(const std::string& path) {
+    // The dialog answers with a full path; a relative one is read the same from anywhere.
+    const QFileInfo file(QString::fromStdString(path));
+    calculator_->import_file(
+        ChosenFile{file.absoluteFilePath().toStdString(), file.fileName().toStdString()});
+    refresh();
+}
+
+KeyOutcome MainWindow::key_typed(FieldId id, int key, Caret caret) {
+    return calculator_->key_press(id, key, caret);
+}
+
+void MainWindow::text_edited(NumberField& field, const QString& text, bool typed) {
+    // The field's change handling may rewrite the text (170 becomes 170.00): the caret keeps its
+    // place, just after the typed character.
+    const int caret = field.cursorPosition();
+    if (typed) {
+        calculator_->edit(field.id(), text.toStdString());
+    } else {
+        calculator_->paste(field.id(), text.toStdString());
+    }
+    refresh();
+    field.setCursorPosition(std::min(caret, static_cast<int>(field.text().size())));
+}
+
+void MainWindow::field_left(FieldId id) {
+    calculator_->leave(id);
+    refresh();
+}
+
+void MainWindow::check_clicked(CheckId id) {
+    calculator_->click(id);
+    refresh();
+}
+
+void MainWindow::option_clicked(int entry) {
+    calculator_->click_option(entry);
+    refresh();
+}
+
+void MainWindow::open_bridles_options() {
+    // Each opening starts from the current counts. The dialog is modal, so the main window takes
+    // no input until OK, Cancel or the frame closes it.
+    auto* dialog = new BridlesDialog(bridle_counts_on_open(calculator_->kite().model), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setModal(true);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        calculator_->bridle_counts_ok(dialog->C_bridles(), dialog->B_bridles());
+        refresh();
+    });
+    dialog->show();
+}
+
+void MainWindow::open_about() {
+    auto* dialog = new AboutDialog(
+        [this](const QString& address) { platform_->open_address(address.toStdString()); }, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setModal(true);
+    dialog->show();
+}
+
+void MainWindow::open_view_3d() {
+    if (view_3d_ == nullptr) {
+        view_3d_ = new KiteViewWindow(this);
+    }
+    view_3d_->show_kite(calculator_->kite(), calculator_->results());
+    view_3d_->show();
+    view_3d_->raise();
+}
+
+void MainWindow::open_explore() {
+    // One Explore window at a time, beside the main window, which stays usable.
+    if (auto* open = findChild<ExploreWindow*>()) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    auto* explore = new ExploreWindow(*calculator_, *platform_, this);
+    explore->setAttribute(Qt::WA_DeleteOnClose);
+    explore->show();
+}
+
+void MainWindow::open_measured_lines() {
+    // One at a time, beside the main window; it reads the kite as it stands when opened.
+    std::unique_ptr<QWidget>(findChild<MeasuredLinesWindow*>()).reset();
+    auto* window = new MeasuredLinesWindow(*calculator_, *platform_, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+}
+
+void MainWindow::quit() {
+    // Nothing is asked and nothing is kept: the kite lives on only in an exported file.
+    QApplication::closeAllWindows();
+    QApplication::quit();
+}
+
+}  // namespace hxr4c

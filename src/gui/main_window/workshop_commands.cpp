@@ -1,0 +1,44 @@
+// The main window's dialogs for the workshop: sizing by surface and the line ends. Each opens
+// modal without blocking, as the Bridles dialog does, and hands its answer to the calculator or to
+// the kept settings.
+
+#include "app/commands/workshop_files.h"
+#include "gui/dialogs/line_ends_dialog.h"
+#include "gui/dialogs/surface_dialog.h"
+#include "gui/main_window/main_window.h"
+#include "platform/render/workshop_store.h"
+#include "wing_model/run_failure.h"
+
+namespace hxr4c {
+
+void MainWindow::open_size_for_surface() {
+    const Kite& kite = calculator_->kite();
+    auto* dialog = new SurfaceDialog(
+        QString::fromStdString(kite.text(FieldName::surface)), kite.mark.symbol(),
+        [this] { platform_->beep(); }, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setModal(true);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        calculator_->size_for_surface(dialog->surface().toStdString());
+        refresh();
+    });
+    dialog->show();
+}
+
+void MainWindow::open_line_ends() {
+    const WorkshopSettings settings = platform_->workshop_settings();
+    std::vector<CutLine> lines;
+    try {
+        lines = cutting_list(*calculator_, settings).lines;
+    } catch (const RunFailure&) {
+        // A kite whose last redraw failed has no lines to list; the table of ends still shows.
+    }
+    auto* dialog = new LineEndsDialog(settings, lines, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setModal(true);
+    connect(dialog, &QDialog::accepted, this,
+            [dialog] { keep_workshop_settings(dialog->settings()); });
+    dialog->show();
+}
+
+}  // namespace hxr4c

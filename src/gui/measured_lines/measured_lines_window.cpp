@@ -1,0 +1,238 @@
+#include "gui/measured_lines/measured_lines_window.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QValidator>
+
+#include "platform/render/profile_painting.h"
+#include "wing_model/key_filter.h"
+#include "wing_model/number_text.h"
+#include "wing_model/run_failure.h"
+
+namespace hxr4c {
+
+namespace {
+
+enum Column { kName, kDesign, kMeasured, kDifference };
+
+// A measured length takes what a length field of the window takes: digits and one decimal mark,
+// the machine's; an empty field is a line not measured.
+class LengthValidator final : public QValidator {
+public:
+    LengthValidator(char mark, QObject* parent) : QValidator(parent), mark_(mark) {}
+    State validate(QString& input, int&) const override {
+        return input.isEmpty() || is_typed_number(input.toStdString(), mark_) ? Acceptable
+                                                                              : Invalid;
+    }
+
+private:
+    char mark_;
+};
+
+// One kite's profiles with its caption, painted as the profile picture is.
+class ProfileView final : public QWidget {
+public:
+    explicit ProfileView(const ProfilePicture& picture, QWidget* parent)
+        : QWidget(parent), picture_(picture) {
+        setMinimumSize(260, 180);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QSize size = profile_picture_size(picture_, width());
+        const double scale = std::min(1.0, double(height()) / size.height());
+        paint_profile_picture(painter, QRectF(0, 0, size.width() * scale, size.height() * scale),
+                              picture_);
+    }
+
+private:
+    const ProfilePicture& picture_;
+};
+
+}  // namespace
+
+MeasuredLinesWindow::MeasuredLinesWindow(const Calculator& calculator, Platform& platform,
+                                         QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      calculator_(calculator),
+      platform_(platform),
+      settings_(platform.workshop_settings()) {
+    setObjectName("measured_lines");
+    setWindowTitle("Check measured lines");
+
+    table_ = new QTableWidget(0, 4, this);
+    table_->setObjectName("lines");
+    table_->setHorizontalHeaderLabels({"line", "design (cm)", "measured (cm)", "difference (cm)"});
+    table_->verticalHeader()->hide();
+    auto* read = new QPushButton("&Read CSV…", this);
+    read->setObjectName("read_csv");
+    summary_ = new QLabel(this);
+    summary_->setObjectName("summary");
+    summary_->setWordWrap(true);
+    design_ = new ProfileView(check_.design_picture, this);
+    design_->setObjectName("design_profiles");
+    measured_ = new ProfileView(check_.measured_picture, this);
+    measured_->setObjectName("measured_profiles");
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(table_, 1);
+    side->addWidget(read, 0, Qt::AlignLeft);
+    auto* pictures = new QVBoxLayout;
+    pictures->addWidget(new QLabel("Design", this));
+    pictures->addWidget(design_, 1);
+    pictures->addWidget(new QLabel("Measured", this));
+    pictures->addWidget(measured_, 1);
+    pictures->addWidget(summary_);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(side);
+    layout->addLayout(pictures, 1);
+    // Room for both pictures and the summary without squeezing, within a 1366×768 screen.
+    resize(900, 680);
+
+    connect(read, &QPushButton::clicked, this, [this] { read_csv(); });
+    try {
+        fill_table(design_lines(calculator_, settings_));
+    } catch (const RunFailure&) {
+        // Said by the check below.
+    }
+    recheck();
+}
+
+void MeasuredLinesWindow::fill_table(const std::vector<MeasuredLine>& lines) {
+    const std::map<std::string, double> kept = entered();
+    const Kite& kite = calculator_.kite();
+    table_->setRowCount(static_cast<int>(lines.size()));
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        const MeasuredLine& line = lines[static_cast<size_t>(row)];
+        for (const int column : {kName, kDesign, kDifference}) {
+            auto* cell =
+                new QTableWidgetItem(QString::fromStdString(column == kName     ? line.name
+                                                            : column == kDesign ? line.design
+                                                                                : std::string()));
+            cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
+            table_->setItem(row, column, cell);
+        }
+        auto* field = new QLineEdit(table_);
+        field->setObjectName(QString::fromStdString("measured_" + line.name));
+        field->setAccessibleName(QString::fromStdString(line.name + ", measured length in cm"));
+        field->setValidator(new LengthValidator(kite.mark.symbol(), field));
+        if (const auto found = kept.find(line.name); found != kept.end()) {
+            field->setText(QString::fromStdString(kite.format(found->second)));
+        }
+        connect(field, &QLineEdit::editingFinished, this, [this] { recheck(); });
+        table_->setCellWidget(row, kMeasured, field);
+    }
+    table_->resizeColumnsToContents();
+    // Every column in sight: the names, the lengths and the room for a difference.
+    table_->setMinimumWidth(table_->horizontalHeader()->length() +
+                            table_->verticalScrollBar()->sizeHint().width() +
+                            2 * table_->frameWidth());
+}
+
+std::map<std::string, double> MeasuredLinesWindow::entered() const {
+    std::map<std::string, double> lengths;
+    const char mark = calculator_.kite().mark.symbol();
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        const auto* field = qobject_cast<QLineEdit*>(table_->cellWidget(row, kMeasured));
+        if (field == nullptr || table_->item(row, kName) == nullptr) {
+            continue;
+        }
+        const auto cm = parse_number(field->text().toStdString(), mark);
+        if (cm && *cm > 0) {
+            lengths[table_->item(row, kName)->text().toStdString()] = *cm;
+        }
+    }
+    return lengths;
+}
+
+void MeasuredLinesWindow::read_csv() {
+    std::optional<std::map<std::string, double>> lengths;
+    try {
+        lengths = read_measured_file(platform_, calculator_, settings_);
+    } catch (const RunFailure&) {
+        recheck();  // says why
+        return;
+    }
+    if (!lengths) {
+        return;
+    }
+    const Kite& kite = calculator_.kite();
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        auto* field = qobject_cast<QLineEdit*>(table_->cellWidget(row, kMeasured));
+        const auto found = lengths->find(table_->item(row, kName)->text().toStdString());
+        field->setText(found == lengths->end()
+                           ? QString()
+                           : QString::fromStdString(kite.format(found->second)));
+    }
+    recheck();
+}
+
+void MeasuredLinesWindow::recheck() {
+    try {
+        check_ = check_measured_lines(calculator_, settings_, entered());
+        solved_ = true;
+    } catch (const RunFailure&) {
+        check_ = {};
+        solved_ = false;
+    }
+    // The kite may have changed in the main window since the table was made.
+    bool same = table_->rowCount() == static_cast<int>(check_.lines.size());
+    for (int row = 0; same && row < table_->rowCount(); ++row) {
+        same = table_->item(row, kName)->text().toStdString() ==
+                   check_.lines[static_cast<size_t>(row)].name &&
+               table_->item(row, kDesign)->text().toStdString() ==
+                   check_.lines[static_cast<size_t>(row)].design;
+    }
+    if (same) {
+        show_check();
+        return;
+    }
+    // Later, not now: the field whose edit asked for this check is among those replaced.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            fill_table(check_.lines);
+            show_check();
+        },
+        Qt::QueuedConnection);
+}
+
+void MeasuredLinesWindow::show_check() {
+    int flagged = 0;
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        const MeasuredLine& line = check_.lines.at(static_cast<size_t>(row));
+        const QColor colour = line.flagged ? QColor(Qt::red) : palette().color(QPalette::Text);
+        table_->item(row, kDifference)->setText(QString::fromStdString(line.difference));
+        for (const int column : {kName, kDesign, kDifference}) {
+            table_->item(row, column)->setForeground(colour);
+        }
+        auto* field = table_->cellWidget(row, kMeasured);
+        field->setStyleSheet(line.flagged ? "color: red" : "");
+        flagged += line.flagged ? 1 : 0;
+    }
+    const auto state = [](const SweepStep& step) {
+        return step.stopped ? std::string("the redraw stopped")
+                            : "AoA " + step.AoA + ", thickness " + step.Thickness;
+    };
+    if (!solved_) {
+        summary_->setText(
+            "The profiles of this kite could not be solved, so its lines' lengths are not known.");
+        return;
+    }
+    summary_->setText(QString::fromStdString(
+        "Design: " + state(check_.design) + ". Measured: " + state(check_.measured) + ". " +
+        std::to_string(flagged) + (flagged == 1 ? " line" : " lines") + " off by more than ±" +
+        check_.tolerance + " cm."));
+    design_->update();
+    measured_->update();
+}
+
+}  // namespace hxr4c

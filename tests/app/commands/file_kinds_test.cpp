@@ -1,0 +1,66 @@
+// Which format a file's name asks for, as the window's dialogs and the batch tool both read it.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "app/commands/file_kinds.h"
+
+namespace hxr4c::test {
+namespace {
+
+struct NameCase {
+    FileKind kind;
+    const char* path;
+    int filter_index;
+    std::optional<std::string> extension;  // the format chosen; nothing when none is
+};
+
+class FormatChosen : public testing::TestWithParam<NameCase> {};
+
+TEST_P(FormatChosen, ByTheNameElseByTheFilter) {
+    const auto format = format_chosen(GetParam().kind, GetParam().path, GetParam().filter_index);
+    EXPECT_EQ(format ? std::optional<std::string>(format->extension) : std::nullopt,
+              GetParam().extension);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, FormatChosen,
+    testing::Values(
+        // The mesh: the extension in any case, else the filter left chosen ("All Files" tells
+        // nothing).
+        NameCase{FileKind::mesh, "/home/b/kite.glb", 2, ".glb"},
+        NameCase{FileKind::mesh, "/home/b/Kite.GLB", 2, ".glb"},
+        NameCase{FileKind::mesh, "/home/b/my kite.obj", 1, ".obj"},
+        NameCase{FileKind::mesh, "kite.OBJ", 1, ".obj"},
+        NameCase{FileKind::mesh, "/home/b/.obj", 1, ".obj"},
+        NameCase{FileKind::mesh, "/home/b.d/kite", 2, ".obj"},
+        NameCase{FileKind::mesh, "/home/b.d/kite", 3, std::nullopt},
+        NameCase{FileKind::mesh, "/home/b/kite.obj.txt", 0, std::nullopt},
+        NameCase{FileKind::mesh, "/home/b/kite.wrl", 0, std::nullopt},
+        // Pictures and lists: a name of the other kind tells nothing; the filter does.
+        NameCase{FileKind::profile_picture, "/k/rows.PNG", 1, ".png"},
+        NameCase{FileKind::profile_picture, "/k/rows", 2, ".png"},
+        NameCase{FileKind::profile_picture, "/k/rows.csv", 3, std::nullopt},
+        NameCase{FileKind::cutting_list, "/k/list.pdf", 1, ".pdf"},
+        NameCase{FileKind::cutting_list, "/k/list.svg", 0, std::nullopt},
+        // A name that is nothing but the extension names no file of that kind.
+        NameCase{FileKind::cutting_list, ".csv", 0, std::nullopt},
+        NameCase{FileKind::dimensions, "/k/kite.hxr4c.TXT", 1, ".HXR4C.txt"},
+        NameCase{FileKind::dimensions, "/k/kite.txt", 1, std::nullopt}));
+
+TEST(FileDialogs, TakeTheKindsTitleFilterAndEntry) {
+    const FileDialogRequest save = file_dialog(FileKind::dimensions, true);
+    EXPECT_TRUE(save.save);
+    EXPECT_EQ(save.title, "Export Kestrin DoduRide dimensions to file");
+    EXPECT_EQ(save.filter_index, 2);
+    const FileDialogRequest open = file_dialog(FileKind::dimensions, false);
+    EXPECT_FALSE(open.save);
+    EXPECT_EQ(open.title, "Import Kestrin DoduRide dimensions from file");
+    EXPECT_EQ(open.filter, save.filter);
+    EXPECT_EQ(file_dialog(FileKind::mesh, true, "/d/kite.glb").proposed_name, "/d/kite.glb");
+}
+
+}  // namespace
+}  // namespace hxr4c::test

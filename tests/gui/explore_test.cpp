@@ -1,0 +1,196 @@
+// Options > Explore… in the real window: a sweep chosen with the keyboard and the mouse is
+// plotted, leaves the window's own kite as it was, and is saved as comma-separated values.
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "gui/explore/explore_window.h"
+#include "gui/explore/trim_ladder_panel.h"
+#include "window_fixture.h"
+
+using hxr4c::test::Window;
+
+namespace {
+
+hxr4c::ExploreWindow* open_explore(Window& w) {
+    w.action("explore")->trigger();
+    auto* explore = w.window->findChild<hxr4c::ExploreWindow*>();
+    if (explore != nullptr && !QTest::qWaitForWindowExposed(explore)) {
+        return nullptr;
+    }
+    return explore;
+}
+
+// Types a value over the box's whole number, then leaves it.
+void enter(QDoubleSpinBox* box, const QString& value) {
+    box->setFocus(Qt::TabFocusReason);
+    box->selectAll();
+    QTest::keyClicks(box, value);
+    QTest::keyClick(box, Qt::Key_Tab);
+}
+
+QAbstractSeries* series(QChartView* view, const QString& name) {
+    for (QAbstractSeries* s : view->chart()->series()) {
+        if (s->name() == name) {
+            return s;
+        }
+    }
+    return nullptr;
+}
+
+int points(QAbstractSeries* s) { return static_cast<QXYSeries*>(s)->count(); }
+
+}  // namespace
+
+class ExploreTest : public QObject {
+    Q_OBJECT
+private slots:
+    void a_sweep_of_A_is_plotted_and_leaves_the_kite_alone();
+    void red_bridles_are_marked();
+    void the_table_is_saved_as_csv();
+    void one_explore_window_at_a_time();
+    void the_inputs_follow_the_kite();
+    void a_trim_ladder_labels_each_rung();
+    void a_screen_reader_can_run_a_sweep();
+};
+
+void ExploreTest::a_sweep_of_A_is_plotted_and_leaves_the_kite_alone() {
+    Window w;
+    const hxr4c::CalculatorState before = w->calculator().state();
+    auto* explore = open_explore(w);
+    QVERIFY(explore != nullptr);
+    auto* input = explore->findChild<QComboBox*>("input");
+    QCOMPARE(input->currentText(), QString("A"));
+    QVERIFY(input->findText("A_pri") < 0);  // hidden in standard bridling
+    QVERIFY(input->findText("C6") >= 0);
+    enter(explore->findChild<QDoubleSpinBox*>("from"), "60");
+    enter(explore->findChild<QDoubleSpinBox*>("to"), "300");
+    enter(explore->findChild<QDoubleSpinBox*>("step"), "1");
+    QTest::mouseClick(explore->findChild<QPushButton*>("sweep"), Qt::LeftButton);
+
+    QVERIFY(explore->table().has_value());
+    QCOMPARE(explore->table()->steps.size(), size_t{241});
+    auto* view = explore->findChild<QChartView*>("chart");
+    size_t stopped = 0;
+    for (const auto& step : explore->table()->steps) {
+        stopped += step.stopped ? 1 : 0;
+    }
+    QCOMPARE(points(series(view, "AoA (°)")), static_cast<int>(241 - stopped));
+    QCOMPARE(points(series(view, "thickness (%)")), static_cast<int>(241 - stopped));
+    QCOMPARE(points(series(view, "redraw stopped")), static_cast<int>(stopped));
+    QVERIFY(explore->findChild<QLabel*>("summary")->text().startsWith("241 values"));
+    QVERIFY(w->calculator().state() == before);
+    QVERIFY(!w.action("undo")->isEnabled());
+}
+
+void ExploreTest::red_bridles_are_marked() {
+    Window w;
+    auto* explore = open_explore(w);
+    QVERIFY(explore != nullptr);
+    auto* input = explore->findChild<QComboBox*>("input");
+    input->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(input, "B3");
+    QCOMPARE(input->currentText(), QString("B3"));
+    enter(explore->findChild<QDoubleSpinBox*>("from"), "40");
+    enter(explore->findChild<QDoubleSpinBox*>("to"), "300");
+    enter(explore->findChild<QDoubleSpinBox*>("step"), "10");
+    QTest::mouseClick(explore->findChild<QPushButton*>("sweep"), Qt::LeftButton);
+    int red = 0;
+    for (const auto& step : explore->table()->steps) {
+        red += step.red.empty() || !step.aoa_degrees ? 0 : 1;
+    }
+    QVERIFY(red > 0);
+    QCOMPARE(points(series(explore->findChild<QChartView*>("chart"), "a bridle red")), red);
+}
+
+void ExploreTest::the_table_is_saved_as_csv() {
+    Window w;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("sweep.csv");
+    w.platform->answer_file_dialogs_with = path.toStdString();
+    auto* explore = open_explore(w);
+    QVERIFY(explore != nullptr);
+    auto* save = explore->findChild<QPushButton*>("export_csv");
+    QVERIFY(!save->isEnabled());
+    QTest::mouseClick(explore->findChild<QPushButton*>("sweep"), Qt::LeftButton);
+    QVERIFY(save->isEnabled());
+    QTest::mouseClick(save, Qt::LeftButton);
+    QCOMPARE(hxr4c::test::file_contents(path),
+             QByteArray::fromStdString(hxr4c::sweep_csv(*explore->table())));
+    QVERIFY(w.platform->messages.empty());
+}
+
+void ExploreTest::one_explore_window_at_a_time() {
+    Window w;
+    QVERIFY(open_explore(w) != nullptr);
+    QVERIFY(open_explore(w) != nullptr);
+    QCOMPARE(w.window->findChildren<hxr4c::ExploreWindow*>().size(), 1);
+}
+
+void ExploreTest::the_inputs_follow_the_kite() {
+    Window w;
+    auto* explore = open_explore(w);
+    QVERIFY(explore != nullptr);
+    auto* input = explore->findChild<QComboBox*>("input");
+    QVERIFY(input->findText("A_pri") < 0);
+    QApplication::setActiveWindow(w.window.get());
+    QTest::mouseClick(w.window->findChild<QAbstractButton*>("bridling_Option[1]"), Qt::LeftButton);
+    QApplication::setActiveWindow(explore);
+    QTRY_VERIFY(input->findText("A_pri") >= 0);
+    QCOMPARE(input->findText("A"), -1);  // disabled in cascade bridling
+}
+
+void ExploreTest::a_trim_ladder_labels_each_rung() {
+    Window w;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ladder.csv");
+    w.platform->answer_file_dialogs_with = path.toStdString();
+    auto* explore = open_explore(w);
+    QVERIFY(explore != nullptr);
+    auto* lines = explore->findChild<QComboBox*>("trim_lines");
+    lines->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(lines, Qt::Key_Down);
+    QCOMPARE(lines->currentText(), QString("brake lines"));
+    QTest::mouseClick(explore->findChild<QPushButton*>("ladder"), Qt::LeftButton);
+
+    auto* rungs = explore->findChild<QTableWidget*>("rungs");
+    QCOMPARE(rungs->rowCount(), 7);
+    // The middle rung is the kite as it is.
+    QCOMPARE(rungs->item(3, 1)->text(),
+             w->calculator().kite().form.field({hxr4c::FieldName::AoA}).text.c_str());
+    QCOMPARE(rungs->item(0, 0)->text(),
+             QString::fromStdString(w->calculator().kite().format(-1.5)));
+    QVERIFY(rungs->item(6, 0)->text().startsWith("+"));
+
+    QTest::mouseClick(explore->findChild<QPushButton*>("export_ladder"), Qt::LeftButton);
+    const auto* panel = explore->findChild<hxr4c::TrimLadderPanel*>();
+    QCOMPARE(hxr4c::test::file_contents(path),
+             QByteArray::fromStdString(hxr4c::sweep_csv(*panel->ladder())));
+}
+
+void ExploreTest::a_screen_reader_can_run_a_sweep() {
+    Window w;
+    auto* explore = open_explore(w);
+    QVERIFY(explore != nullptr);
+    QAccessibleInterface* face =
+        QAccessible::queryAccessibleInterface(explore->findChild<QPushButton*>("sweep"));
+    QVERIFY(face != nullptr && face->actionInterface() != nullptr);
+    QCOMPARE(face->text(QAccessible::Name), QString("Sweep"));
+    face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    // A press through the accessible interface is an animated click: it lands a moment later.
+    QTRY_VERIFY(explore->table().has_value());
+    QVERIFY(!explore->table()->steps.empty());
+}
+
+QTEST_MAIN(ExploreTest)
+#include "explore_test.moc"

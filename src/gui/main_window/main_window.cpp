@@ -1,7 +1,4 @@
 #include "gui/main_window/main_window.h"
-#include "app/commands/model_3d.h"
-#include "app/commands/window_commands.h"
-#include "app/commands/workshop_files.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -46,8 +43,12 @@ MainWindow::MainWindow(const std::string& program_folder, std::unique_ptr<QtPlat
     calculator_ = std::make_unique<Calculator>(*platform_, machine_decimal_mark(), program_folder);
 
     set_background(this, kWindowGrey);
-    setCentralWidget(build_regions());
-    build_menus();
+    regions_.reset(build_regions());
+    setCentralWidget(regions_.get());
+    commands_ = add_menus(*menuBar(), command_table(),
+                          [this](QAction* action, std::function<void()> command) {
+                              connect_command(action, std::move(command));
+                          });
     plot_->set_picture(&calculator_->picture());
     connect(plot_, &PlotWidget::clicked, this, [this] {
         calculator_->plot_Click();
@@ -64,14 +65,9 @@ MainWindow::MainWindow(const std::string& program_folder, std::unique_ptr<QtPlat
     });
 }
 
-MainWindow::~MainWindow() {
-    // The widgets go first: a field losing the focus as it goes must not reach a calculator that
-    // is already gone.
-    std::unique_ptr<QWidget>(takeCentralWidget()).reset();
-    // The Explore window reads the calculator: it goes before the calculator does.
-    std::unique_ptr<QWidget>(findChild<ExploreWindow*>()).reset();
-    std::unique_ptr<QWidget>(findChild<MeasuredLinesWindow*>()).reset();
-}
+MainWindow::~MainWindow() = default;
+
+KiteViewWindow* MainWindow::view_3d() const { return view_3d_.get(); }
 
 QWidget* MainWindow::build_regions() {
     auto* central = new QWidget(this);
@@ -134,65 +130,6 @@ QWidget* MainWindow::build_regions() {
     return central;
 }
 
-void MainWindow::build_menus() {
-    const auto add = [](QMenu* menu, const char* name, const QString& caption,
-                        const QKeySequence& shortcut = {}) {
-        QAction* action = menu->addAction(caption);
-        action->setObjectName(name);
-        action->setShortcut(shortcut);
-        return action;
-    };
-    QMenu* file = menuBar()->addMenu("&File");
-    file->setObjectName("File");
-    connect_command(add(file, "import", "&Import", QKeySequence(Qt::CTRL | Qt::Key_I)),
-                    [this] { calculator_->import_Click(); });
-    connect_command(add(file, "export", "E&xport", QKeySequence(Qt::CTRL | Qt::Key_E)),
-                    [this] { calculator_->export_Click(); });
-    connect_command(
-        add(file, "VRML_export", "&Render (VRML export)", QKeySequence(Qt::CTRL | Qt::Key_R)),
-        [this] { VRML_export_Click(*calculator_, *platform_); });
-    connect_command(add(file, "export_3d_model", "Export 3D &model…"),
-                    [this] { export_3d_model_Click(*calculator_, *platform_); });
-    connect_command(add(file, "profile_picture", "Save profile &picture…"),
-                    [this] { profile_picture_Click(*calculator_, *platform_); });
-    connect_command(add(file, "cutting_list", "&Cutting list…"),
-                    [this] { cutting_list_Click(*calculator_, *platform_); });
-    connect_command(add(file, "check_measured_lines", "Check mea&sured lines…"),
-                    [this] { open_measured_lines(); });
-    connect_command(add(file, "quit", "&Quit", QKeySequence(Qt::CTRL | Qt::Key_Q)),
-                    [this] { quit(); });
-
-    QMenu* options = menuBar()->addMenu("&Options");
-    options->setObjectName("Options");
-    connect_command(add(options, "bridles_options", "&Bridles"),
-                    [this] { open_bridles_options(); });
-    connect_command(add(options, "explore", "&Explore…"), [this] { open_explore(); });
-    connect_command(add(options, "size_for_surface", "&Size for a surface…"),
-                    [this] { open_size_for_surface(); });
-    connect_command(add(options, "line_ends", "&Line ends…"), [this] { open_line_ends(); });
-
-    QMenu* view = menuBar()->addMenu("&View");
-    view->setObjectName("View");
-    connect_command(add(view, "view_3d", "&3D view"), [this] { open_view_3d(); });
-
-    QMenu* edit = menuBar()->addMenu("&Edit");
-    edit->setObjectName("Edit");
-    connect_command(add(edit, "Copy", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C)),
-                    [this] { Copy_Click(*calculator_, *platform_); });
-    undo_ = add(edit, "undo", "&Undo");
-    undo_->setShortcuts(QKeySequence::Undo);
-    connect_command(undo_, [this] { calculator_->undo(); });
-    redo_ = add(edit, "redo", "&Redo");
-    redo_->setShortcuts(QKeySequence::Redo);
-    connect_command(redo_, [this] { calculator_->redo(); });
-
-    QMenu* help = menuBar()->addMenu("?");
-    help->setObjectName("help");
-    connect_command(add(help, "menu_help", "&Help", QKeySequence(Qt::CTRL | Qt::Key_H)),
-                    [this] { menu_help(*calculator_, *platform_); });
-    connect_command(add(help, "about", "about"), [this] { open_about(); });
-}
-
 void MainWindow::connect_command(QAction* action, std::function<void()> command) {
     connect(action, &QAction::triggered, this, [this, command = std::move(command)] {
         leave_focused_field();
@@ -214,18 +151,11 @@ void MainWindow::refresh() {
     show_form(form, widgets_);
     setWindowTitle(QString::fromStdString(form.caption));
     plot_->update();
-    if (view_3d_ != nullptr && view_3d_->isVisible()) {
+    if (view_3d_ && view_3d_->isVisible()) {
         view_3d_->show_kite(calculator_->kite(), calculator_->results());
     }
-    show_undo_state();
-}
-
-void MainWindow::show_undo_state() {
-    // Built before the menus, the regions may refresh before there is an Edit menu.
-    if (undo_ != nullptr) {
-        undo_->setEnabled(calculator_->can_undo());
-        redo_->setEnabled(calculator_->can_redo());
-    }
+    // Before the menus are built there are no commands yet.
+    show_enabled(commands_);
 }
 
 void MainWindow::import_file(const std::string& path) {
@@ -290,8 +220,8 @@ void MainWindow::open_about() {
 }
 
 void MainWindow::open_view_3d() {
-    if (view_3d_ == nullptr) {
-        view_3d_ = new KiteViewWindow(this);
+    if (!view_3d_) {
+        view_3d_.reset(new KiteViewWindow(this));
     }
     view_3d_->show_kite(calculator_->kite(), calculator_->results());
     view_3d_->show();
@@ -300,22 +230,22 @@ void MainWindow::open_view_3d() {
 
 void MainWindow::open_explore() {
     // One Explore window at a time, beside the main window, which stays usable.
-    if (auto* open = findChild<ExploreWindow*>()) {
-        open->raise();
-        open->activateWindow();
+    if (explore_) {
+        explore_->raise();
+        explore_->activateWindow();
         return;
     }
-    auto* explore = new ExploreWindow(*calculator_, *platform_, this);
-    explore->setAttribute(Qt::WA_DeleteOnClose);
-    explore->show();
+    explore_.reset(new ExploreWindow(*calculator_, *platform_, this));
+    explore_->setAttribute(Qt::WA_DeleteOnClose);
+    explore_->show();
 }
 
 void MainWindow::open_measured_lines() {
     // One at a time, beside the main window; it reads the kite as it stands when opened.
-    std::unique_ptr<QWidget>(findChild<MeasuredLinesWindow*>()).reset();
-    auto* window = new MeasuredLinesWindow(*calculator_, *platform_, this);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->show();
+    measured_lines_.reset();
+    measured_lines_.reset(new MeasuredLinesWindow(*calculator_, *platform_, this));
+    measured_lines_->setAttribute(Qt::WA_DeleteOnClose);
+    measured_lines_->show();
 }
 
 void MainWindow::quit() {

@@ -7,12 +7,16 @@
 #include <memory>
 
 #include "app/calculator.h"
+#include "gui/main_window/command_table.h"
 #include "gui/main_window/form_widgets.h"
+#include "gui/main_window/owned_widget.h"
 #include "gui/platform/qt_platform.h"
 
 namespace hxr4c {
 
+class ExploreWindow;
 class KiteViewWindow;
+class MeasuredLinesWindow;
 class PlotWidget;
 class RepaintWatch;
 
@@ -28,7 +32,7 @@ public:
     Calculator& calculator() { return *calculator_; }
     PlotWidget* plot() const { return plot_; }
     // The 3D view's window once View > 3D view has opened it.
-    KiteViewWindow* view_3d() const { return view_3d_; }
+    KiteViewWindow* view_3d() const;
 
     // Copies the form state to the widgets.
     void refresh();
@@ -49,7 +53,8 @@ private:
     void option_clicked(int entry);
 
     QWidget* build_regions();
-    void build_menus();
+    // The menu commands, one row each, in the order of the menus (command_table.cpp).
+    std::vector<CommandRow> command_table();
     void leave_focused_field();
     void open_bridles_options();
     void open_about();
@@ -59,17 +64,21 @@ private:
     void open_size_for_surface();
     void open_line_ends();
     void quit();
-    void show_undo_state();
 
+    // Each member uses only those declared above it, so C++ takes it down before what it uses.
+    // The widgets and windows that reach the calculator are held here rather than left to Qt,
+    // which deletes a window's children only once all its members are gone.
     std::unique_ptr<QtPlatform> platform_;
     std::unique_ptr<Calculator> calculator_;
+    // The regions: a field losing the focus as it goes still finds the calculator.
+    OwnedWidget<QWidget> regions_;
     FormWidgets widgets_;
     PlotWidget* plot_ = nullptr;
-    KiteViewWindow* view_3d_ = nullptr;
-    QAction* undo_ = nullptr;
-    QAction* redo_ = nullptr;
-    // Last, so that it goes first: nothing it sees while the window is taken down reaches the
-    // calculator.
+    OwnedWidget<KiteViewWindow> view_3d_;
+    OwnedWidget<ExploreWindow> explore_;
+    OwnedWidget<MeasuredLinesWindow> measured_lines_;
+    std::vector<CommandAction> commands_;
+    // Its repaint shows the whole window, so it comes after everything the window shows.
     std::unique_ptr<RepaintWatch> repaint_watch_;
 };
 

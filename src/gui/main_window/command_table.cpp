@@ -1,0 +1,125 @@
+#include "gui/main_window/command_table.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <array>
+#include <map>
+
+#include "app/commands/model_3d.h"
+#include "app/commands/window_commands.h"
+#include "app/commands/workshop_files.h"
+#include "gui/main_window/main_window.h"
+
+namespace hxr4c {
+
+namespace {
+
+struct MenuTitle {
+    const char* name;
+    const char* caption;
+};
+
+// By Menu, in its order.
+constexpr std::array<MenuTitle, 5> kMenuTitles{{
+    {"File", "&File"},
+    {"Options", "&Options"},
+    {"View", "&View"},
+    {"Edit", "&Edit"},
+    {"help", "?"},
+}};
+
+QKeySequence ctrl(Qt::Key key) { return QKeySequence(Qt::CTRL | key); }
+
+}  // namespace
+
+std::vector<CommandRow> MainWindow::command_table() {
+    const auto always = [] { return true; };
+    // clang-format off
+    return {
+        {Menu::file, "import", "&Import", ctrl(Qt::Key_I),
+         [this] { calculator_->import_Click(); }, always},
+        {Menu::file, "export", "E&xport", ctrl(Qt::Key_E),
+         [this] { calculator_->export_Click(); }, always},
+        {Menu::file, "VRML_export", "&Render (VRML export)", ctrl(Qt::Key_R),
+         [this] { VRML_export_Click(*calculator_, *platform_); }, always},
+        {Menu::file, "export_3d_model", "Export 3D &model…", {},
+         [this] { export_3d_model_Click(*calculator_, *platform_); }, always},
+        {Menu::file, "profile_picture", "Save profile &picture…", {},
+         [this] { profile_picture_Click(*calculator_, *platform_); }, always},
+        {Menu::file, "cutting_list", "&Cutting list…", {},
+         [this] { cutting_list_Click(*calculator_, *platform_); }, always},
+        {Menu::file, "check_measured_lines", "Check mea&sured lines…", {},
+         [this] { open_measured_lines(); }, always},
+        {Menu::file, "quit", "&Quit", ctrl(Qt::Key_Q),
+         [this] { quit(); }, always},
+
+        {Menu::options, "bridles_options", "&Bridles", {},
+         [this] { open_bridles_options(); }, always},
+        {Menu::options, "explore", "&Explore…", {},
+         [this] { open_explore(); }, always},
+        {Menu::options, "size_for_surface", "&Size for a surface…", {},
+         [this] { open_size_for_surface(); }, always},
+        {Menu::options, "line_ends", "&Line ends…", {},
+         [this] { open_line_ends(); }, always},
+
+        {Menu::view, "view_3d", "&3D view", {},
+         [this] { open_view_3d(); }, always},
+
+        {Menu::edit, "Copy", "&Copy", ctrl(Qt::Key_C),
+         [this] { Copy_Click(*calculator_, *platform_); }, always},
+        {Menu::edit, "undo", "&Undo", QKeySequence::Undo,
+         [this] { calculator_->undo(); }, [this] { return calculator_->can_undo(); }},
+        {Menu::edit, "redo", "&Redo", QKeySequence::Redo,
+         [this] { calculator_->redo(); }, [this] { return calculator_->can_redo(); }},
+
+        {Menu::help, "menu_help", "&Help", ctrl(Qt::Key_H),
+         [this] { menu_help(*calculator_, *platform_); }, always},
+        {Menu::help, "about", "about", {},
+         [this] { open_about(); }, always},
+    };
+    // clang-format on
+}
+
+CommandRow separator(Menu menu) {
+    CommandRow row;
+    row.menu = menu;
+    return row;
+}
+
+std::vector<CommandAction> add_menus(
+    QMenuBar& bar, std::vector<CommandRow> rows,
+    const std::function<void(QAction*, std::function<void()>)>& connect) {
+    std::map<Menu, QMenu*> menus;
+    std::vector<CommandAction> actions;
+    for (CommandRow& row : rows) {
+        QMenu*& menu = menus[row.menu];
+        if (menu == nullptr) {
+            const MenuTitle& title = kMenuTitles.at(static_cast<std::size_t>(row.menu));
+            menu = bar.addMenu(title.caption);
+            menu->setObjectName(title.name);
+        }
+        if (*row.name == '\0') {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* action = menu->addAction(row.caption);
+        action->setObjectName(row.name);
+        if (const auto* standard = std::get_if<QKeySequence::StandardKey>(&row.shortcut)) {
+            action->setShortcuts(*standard);
+        } else {
+            action->setShortcut(std::get<QKeySequence>(row.shortcut));
+        }
+        connect(action, std::move(row.run));
+        actions.push_back({action, std::move(row.enabled)});
+    }
+    return actions;
+}
+
+void show_enabled(const std::vector<CommandAction>& actions) {
+    for (const CommandAction& command : actions) {
+        command.action->setEnabled(!command.enabled || command.enabled());
+    }
+}
+
+}  // namespace hxr4c

@@ -5,8 +5,9 @@
 
 namespace hxr4c {
 
-int run_measured_check(Calculator& calculator, Platform& platform, const WorkshopSettings& settings,
-                       const std::string& path, std::ostream& out, std::ostream& err) {
+std::optional<int> run_measured_check(Calculator& calculator, Platform& platform,
+                                      const WorkshopSettings& settings, const std::string& path,
+                                      std::ostream& out, std::ostream& err) {
     std::string text;
     if (const FileError error = platform.read_file(path, text)) {
         err << "hxr4c: cannot read the measured lines: " << *error << '\n';
@@ -41,7 +42,7 @@ int run_measured_check(Calculator& calculator, Platform& platform, const Worksho
                "lengths are not known\n";
         return 1;
     }
-    return -1;
+    return std::nullopt;
 }
 
 }  // namespace hxr4c

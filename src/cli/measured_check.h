@@ -2,6 +2,7 @@
 // hxr4c --measured: the lengths measured on a built kite, read from a CSV file, checked against
 // the design.
 
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -11,8 +12,9 @@ namespace hxr4c {
 
 // Prints each line off by more than the tolerance to `out` as "name, design, measured,
 // difference" separated by tabs, and makes `calculator`'s kite the measured kite, a new start.
-// Returns -1 to go on, or the exit status after a message on `err`.
-int run_measured_check(Calculator& calculator, Platform& platform, const WorkshopSettings& settings,
-                       const std::string& path, std::ostream& out, std::ostream& err);
+// Returns the exit status after a message on `err`, or nothing to go on.
+std::optional<int> run_measured_check(Calculator& calculator, Platform& platform,
+                                      const WorkshopSettings& settings, const std::string& path,
+                                      std::ostream& out, std::ostream& err);
 
 }  // namespace hxr4c

@@ -4,9 +4,6 @@
 #include <cmath>
 #include <optional>
 
-#include "app/explore/sweep.h"
-#include "app/explore/trim_ladder.h"
-
 namespace hxr4c {
 
 namespace {
@@ -22,13 +19,13 @@ std::optional<double> number(std::string_view text) {
 
 }  // namespace
 
-std::variant<SweepAction, std::string> parse_sweep(const std::string& value) {
+std::variant<SweepArgument, std::string> parse_sweep(const std::string& value) {
     const std::string usage = "--sweep: expected NAME=FROM:TO:STEP, got " + value;
     const size_t eq = value.find('=');
     if (eq == std::string::npos) {
         return usage;
     }
-    SweepAction sweep;
+    SweepArgument sweep;
     sweep.input = value.substr(0, eq);
     if (!sweep_input(sweep.input)) {
         return "--sweep: no input is named " + sweep.input +
@@ -46,10 +43,8 @@ std::variant<SweepAction, std::string> parse_sweep(const std::string& value) {
     if (!from || !to || !step) {
         return usage;
     }
-    sweep.from = *from;
-    sweep.to = *to;
-    sweep.step = *step;
-    if (sweep_values({sweep.from, sweep.to, sweep.step}).empty()) {
+    sweep.range = {*from, *to, *step};
+    if (sweep_values(sweep.range).empty()) {
         return "--sweep: " + std::string(range) +
                " is no range (a positive step, TO not below FROM, at most " +
                std::to_string(kMaxSweepSteps) + " values)";
@@ -57,15 +52,16 @@ std::variant<SweepAction, std::string> parse_sweep(const std::string& value) {
     return sweep;
 }
 
-std::variant<TrimAction, std::string> parse_trim(const std::string& value) {
+std::variant<TrimRequest, std::string> parse_trim(const std::string& value) {
     const std::string usage =
         "--trim: expected C or brake, then =KNOTS:STEP if not 3:0.5, got " + value;
-    TrimAction trim;
+    TrimRequest trim;
     const size_t eq = value.find('=');
-    trim.lines = value.substr(0, eq);
-    if (!trim_lines(trim.lines)) {
+    const auto lines = trim_lines(value.substr(0, eq));
+    if (!lines) {
         return usage;
     }
+    trim.lines = *lines;
     if (eq == std::string::npos) {
         return trim;
     }

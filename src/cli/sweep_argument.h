@@ -5,11 +5,17 @@
 #include <string>
 #include <variant>
 
-#include "cli/actions.h"
+#include "app/explore/sweep.h"
+#include "app/explore/trim_ladder.h"
 
 namespace hxr4c {
 
-std::variant<SweepAction, std::string> parse_sweep(const std::string& value);
-std::variant<TrimAction, std::string> parse_trim(const std::string& value);
+struct SweepArgument {
+    std::string input;
+    SweepRange range;
+};
+
+std::variant<SweepArgument, std::string> parse_sweep(const std::string& value);
+std::variant<TrimRequest, std::string> parse_trim(const std::string& value);
 
 }  // namespace hxr4c

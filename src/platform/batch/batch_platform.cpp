@@ -9,14 +9,14 @@
 
 namespace hxr4c {
 
-std::optional<ChosenFile> BatchPlatform::choose_file(const FileDialogRequest&) {
-    if (next_file_.empty()) {
-        return std::nullopt;
-    }
-    std::string path = std::exchange(next_file_, {});
+ChosenFile chosen_file(std::string path) {
     const size_t slash = path.find_last_of('/');
     std::string title = slash == std::string::npos ? path : path.substr(slash + 1);
     return ChosenFile{std::move(path), std::move(title)};
+}
+
+std::optional<ChosenFile> BatchPlatform::choose_file(const FileDialogRequest&) {
+    return std::nullopt;
 }
 
 FileError BatchPlatform::save_file(const std::string& path, const std::string& bytes) {

@@ -11,16 +11,17 @@
 
 namespace hxr4c {
 
+// `path` as if it had been chosen in a file dialog: its title is the name after the last "/".
+ChosenFile chosen_file(std::string path);
+
 class BatchPlatform final : public Platform {
 public:
     explicit BatchPlatform(std::ostream& err) : err_(err) {}
 
-    // The path the next file dialog answers with; empty answers as a cancel.
-    void set_next_file(std::string path) { next_file_ = std::move(path); }
-
     // Whether a file could not be saved or read since the last call.
     bool take_file_failure() { return std::exchange(file_failed_, false); }
 
+    // Every file comes with the action that uses it, so a dialog is cancelled.
     std::optional<ChosenFile> choose_file(const FileDialogRequest& request) override;
     FileError save_file(const std::string& path, const std::string& bytes) override;
     FileError read_file(const std::string& path, std::string& bytes) override;
@@ -43,7 +44,6 @@ public:
 
 private:
     std::ostream& err_;
-    std::string next_file_;
     bool file_failed_ = false;
     std::optional<WorkshopSettings> settings_;
     std::unique_ptr<GuiSession> gui_;

@@ -1,0 +1,117 @@
+#include "cli/command_line.h"
+
+#include "cli/action_table.h"
+
+namespace hxr4c {
+
+std::variant<CommandLine, std::string> parse_command_line(const std::vector<std::string>& args) {
+    CommandLine line;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            line.help = true;
+            continue;
+        }
+        if (arg == "--version") {
+            line.version = true;
+            continue;
+        }
+        const ActionRow* const row = find_action(arg);
+        const bool takes_value = row == nullptr || !row->argument.empty();
+        if (takes_value && i + 1 >= args.size()) {
+            return arg.rfind("--", 0) == 0 ? arg + " needs a value" : "unexpected argument " + arg;
+        }
+        const std::string value = takes_value ? args[++i] : std::string();
+        if (arg == "--decimal-mark") {
+            if (value != "." && value != ",") {
+                return "--decimal-mark: expected . or ,";
+            }
+            line.decimal_mark = value[0];
+            continue;
+        }
+        if (row == nullptr) {
+            return "unknown action " + arg;
+        }
+        ParsedStep step = row->parse(value);
+        if (auto* error = std::get_if<std::string>(&step)) {
+            return std::move(*error);
+        }
+        line.steps.push_back(std::get<Step>(std::move(step)));
+    }
+    return line;
+}
+
+namespace {
+
+// The option in the first columns, its help from column 23, on the next line when the option
+// leaves no room.
+void print_row(std::ostream& out, const std::string& label, std::string_view help) {
+    constexpr size_t kHelpColumn = 23;
+    const std::string indent(kHelpColumn, ' ');
+    out << "  " << label;
+    if (2 + label.size() + 2 <= kHelpColumn) {
+        out << std::string(kHelpColumn - 2 - label.size(), ' ');
+    } else {
+        out << '\n' << indent;
+    }
+    for (size_t start = 0;;) {
+        const size_t end = help.find('\n', start);
+        out << help.substr(start, end - start) << '\n';
+        if (end == std::string_view::npos) {
+            break;
+        }
+        out << indent;
+        start = end + 1;
+    }
+}
+
+std::string label(std::string_view option, std::string_view argument) {
+    std::string text(option);
+    if (!argument.empty()) {
+        text.append(" ").append(argument);
+    }
+    return text;
+}
+
+void print_actions(std::ostream& out) {
+    const auto rows = action_table();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const std::string_view help = rows[i].help;
+        std::string text = label(rows[i].option, rows[i].argument);
+        // The rows after it without help of their own share its line.
+        while (i + 1 < rows.size() && rows[i + 1].help.empty()) {
+            ++i;
+            text.append(", ").append(label(rows[i].option, rows[i].argument));
+        }
+        print_row(out, text, help);
+    }
+}
+
+}  // namespace
+
+void print_usage(std::ostream& out) {
+    out << "Usage: hxr4c [--decimal-mark . | ,] [ACTION ...]\n"
+           "Starts the Kestrin Para Wing (model 4C) calculator as its window does (start-up,\n"
+           "then one redraw) and applies the actions left to right.\n\n"
+           "Actions:\n";
+    print_actions(out);
+    out << "\n"
+           "A line-ends file holds \"name = value\" lines, \"#\" starting a comment: the cm each\n"
+           "end takes (knot = 4, sewn loop = 3, splice = 6, lark's head = 1, none = 0), the\n"
+           "measuring tension in daN (tension = 5), the tolerance in cm (tolerance = 0.5), and\n"
+           "a line's own ends, upper then lower (A3 = splice, knot; B primary 2 = knot, none).\n"
+           "What the file leaves out keeps the default shown here.\n\n"
+           "Options:\n";
+    for (const OptionRow& row : option_table()) {
+        print_row(out, label(row.option, row.argument), row.help);
+    }
+    out << "\n"
+           "Each text the window would show in a message box goes to stderr as one line\n"
+           "\"message: TEXT\". A usage error exits with status 2 before any action runs; a path\n"
+           "that cannot be read or written exits with status 1 after its message.\n\n"
+           "A file is replaced whole, or left as it was when the save fails. A link is followed;\n"
+           "a device or a FIFO is written into (--state /dev/null, --export /dev/stdout) or read\n"
+           "(--import /dev/stdin); a folder or a file you may not write is refused.\n";
+}
+
+}  // namespace hxr4c

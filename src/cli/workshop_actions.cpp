@@ -1,0 +1,88 @@
+#include "cli/workshop_actions.h"
+
+#include "app/commands/file_kinds.h"
+#include "app/commands/workshop_files.h"
+#include "cli/measured_check.h"
+
+namespace hxr4c {
+
+namespace {
+
+ParsedStep value_needed(const char* action) { return std::string(action) + ": expected a value"; }
+
+}  // namespace
+
+ParsedStep surface_action(const std::string& surface) {
+    if (surface.empty()) {
+        return value_needed("--surface");
+    }
+    return Step([surface](Session& session) {
+        return session.calculator.size_for_surface(surface) ? std::nullopt : Status(1);
+    });
+}
+
+// The picture's format is told by its name alone: the batch tool has no dialog filter to ask.
+ParsedStep plot_action(const std::string& path) {
+    if (path.empty()) {
+        return value_needed("--plot");
+    }
+    const auto format = format_named_by(FileKind::profile_picture, path);
+    if (!format) {
+        return "--plot: the picture's name ends in .svg or .png, got " + path;
+    }
+    const PictureFormat picture =
+        format->extension == ".svg" ? PictureFormat::svg : PictureFormat::png;
+    return Step([path, picture](Session& session) {
+        return save_profile_picture(session.calculator, session.platform, path, picture)
+                   ? std::nullopt
+                   : Status(1);
+    });
+}
+
+ParsedStep cutting_list_action(const std::string& path) {
+    if (path.empty()) {
+        return value_needed("--cutting-list");
+    }
+    if (!format_named_by(FileKind::cutting_list, path)) {
+        return "--cutting-list: the list's name ends in .csv or .pdf, got " + path;
+    }
+    return Step([path](Session& session) {
+        BatchPlatform& platform = session.platform;
+        return save_cutting_list(session.calculator, platform, path, platform.workshop_settings())
+                   ? std::nullopt
+                   : Status(1);
+    });
+}
+
+ParsedStep line_ends_action(const std::string& path) {
+    if (path.empty()) {
+        return value_needed("--line-ends");
+    }
+    return Step([path](Session& session) -> Status {
+        std::string text;
+        if (const FileError error = session.platform.read_file(path, text)) {
+            session.err << "hxr4c: cannot read the line ends: " << *error << '\n';
+            return 1;
+        }
+        auto parsed = parse_workshop_settings(text);
+        if (const auto* problem = std::get_if<std::string>(&parsed)) {
+            session.err << "hxr4c: " << path << ", " << *problem << '\n';
+            return 1;
+        }
+        session.platform.set_workshop_settings(std::get<WorkshopSettings>(std::move(parsed)));
+        return std::nullopt;
+    });
+}
+
+ParsedStep measured_action(const std::string& path) {
+    if (path.empty()) {
+        return "--measured: expected a file path";
+    }
+    return Step([path](Session& session) {
+        BatchPlatform& platform = session.platform;
+        return run_measured_check(session.calculator, platform, platform.workshop_settings(), path,
+                                  session.out, session.err);
+    });
+}
+
+}  // namespace hxr4c

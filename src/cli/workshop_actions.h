@@ -1,0 +1,17 @@
+#pragma once
+// The workshop: sizing for a surface, the profile picture, the cutting list and its line ends,
+// and the check of the lines measured on the built kite.
+
+#include <string>
+
+#include "cli/session.h"
+
+namespace hxr4c {
+
+ParsedStep surface_action(const std::string& surface);
+ParsedStep plot_action(const std::string& path);
+ParsedStep cutting_list_action(const std::string& path);
+ParsedStep line_ends_action(const std::string& path);
+ParsedStep measured_action(const std::string& path);
+
+}  // namespace hxr4c

@@ -5,92 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <random>
 
-#include "app/bridle_counts.h"
 #include "app/commands/model_3d.h"
-#include "app/typing.h"
 #include "support/fixtures.h"
+#include "support/random_user.h"
+#include "wing_model/number_text.h"
 
 namespace hxr4c::test {
 namespace {
-
-class RandomUser {
-public:
-    RandomUser(Started& s, unsigned seed) : s_(s), rng_(seed) {}
-
-    // One step; returns a short description for failure messages.
-    std::string step() {
-        switch (pick(8)) {
-            case 0: return type();
-            case 1:
-            case 2: return paste();
-            case 3: {
-                const FieldId id = field();
-                s_.calc.leave(id);
-                return "leave " + control_name(id);
-            }
-            case 4: {
-                const CheckId id = Form::all_checks()[pick(Form::all_checks().size())];
-                s_.calc.click(id);
-                return "click " + control_name(id);
-            }
-            case 5: {
-                const int entry = static_cast<int>(pick(2));
-                s_.calc.click_option(entry);
-                return "option " + std::to_string(entry);
-            }
-            case 6: {
-                const std::string c = std::to_string(4 + pick(6));  // 4..9: some refused
-                const std::string b = std::to_string(3 + pick(5));  // 3..7
-                s_.calc.bridle_counts_ok(c, b);
-                return "bridles C=" + c + " B=" + b;
-            }
-            default: s_.calc.plot_Click(); return "plot";
-        }
-    }
-
-private:
-    size_t pick(size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(rng_); }
-    FieldId field() { return fields_[pick(fields_.size())]; }
-
-    std::string type() {
-        static constexpr char kKeys[] = "0123456789.,-a\b\r ";
-        std::string keys;
-        for (size_t n = pick(7); n > 0; --n) {
-            keys += kKeys[pick(sizeof kKeys - 1)];
-        }
-        const FieldId id = field();
-        type_keys(s_.calc, id, keys);
-        return "type " + control_name(id);
-    }
-
-    std::string paste() {
-        std::string text;
-        switch (pick(4)) {
-            case 0:  // any bytes
-                for (size_t n = pick(12); n > 0; --n) {
-                    text += static_cast<char>(pick(256));
-                }
-                break;
-            case 1: text = std::string(1 + pick(400), '9'); break;
-            case 2:
-                text =
-                    std::to_string(pick(400)) + s_.kite().mark.symbol() + std::to_string(pick(100));
-                break;
-            default: text = std::to_string(static_cast<int>(pick(300)) - 20); break;
-        }
-        const FieldId id = field();
-        if (s_.calc.edit(id, text)) {
-            s_.calc.leave(id);
-        }
-        return "paste " + control_name(id);
-    }
-
-    Started& s_;
-    std::mt19937 rng_;
-    const std::vector<FieldId> fields_ = editable_fields();
-};
 
 void check_invariants(Started& s, const std::string& after) {
     const Kite& kite = s.kite();
@@ -147,7 +69,8 @@ class RandomActions : public ::testing::TestWithParam<std::tuple<char, unsigned>
 TEST_P(RandomActions, KeepTheModelSound) {
     const auto [mark, seed] = GetParam();
     Started s(mark);
-    RandomUser user(s, seed);
+    SeededChoices choices(seed);
+    RandomUser user(s.calc, choices, Wildness::wild);
     for (int i = 0; i < 400; ++i) {
         const std::string what = user.step();
         check_invariants(s, "step " + std::to_string(i) + ": " + what);

@@ -6,72 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <random>
 #include <tuple>
 
-#include "app/typing.h"
 #include "support/fixtures.h"
+#include "support/random_user.h"
 #include "wing_model/number_text.h"
 
 namespace hxr4c::test {
 namespace {
-
-// A user who types, pastes, clicks, switches the mode and changes the counts, leaving every field
-// behind it: each action is at most one step.
-class Changes {
-public:
-    Changes(Started& s, unsigned seed) : s_(s), rng_(seed) {}
-
-    std::string step() {
-        switch (pick(7)) {
-            case 0:
-            case 1: {
-                const FieldId id = field();
-                type_keys(s_.calc, id, typed_number());
-                return "type " + control_name(id);
-            }
-            case 2: {
-                const FieldId id = field();
-                if (s_.calc.paste(id, std::to_string(pick(400)))) {
-                    s_.calc.leave(id);
-                }
-                return "paste " + control_name(id);
-            }
-            case 3: {
-                const CheckId id = Form::all_checks()[pick(Form::all_checks().size())];
-                s_.calc.click(id);
-                return "click " + control_name(id);
-            }
-            case 4: {
-                const int entry = static_cast<int>(pick(2));
-                s_.calc.click_option(entry);
-                return "option " + std::to_string(entry);
-            }
-            case 5: {
-                const std::string c = std::to_string(5 + pick(4));
-                const std::string b = std::to_string(4 + pick(3));
-                s_.calc.bridle_counts_ok(c, b);
-                return "bridles C=" + c + " B=" + b;
-            }
-            default: s_.calc.plot_Click(); return "plot";
-        }
-    }
-
-private:
-    size_t pick(size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(rng_); }
-    FieldId field() { return fields_[pick(fields_.size())]; }
-    std::string typed_number() {
-        std::string keys = std::to_string(10 + pick(300));
-        if (pick(2) == 0) {
-            keys += s_.kite().mark.symbol() + std::to_string(pick(10));
-        }
-        return keys;
-    }
-
-    Started& s_;
-    std::mt19937 rng_;
-    const std::vector<FieldId> fields_ = editable_fields();
-};
 
 using Params = std::tuple<char, bool, unsigned>;  // decimal mark, cascade bridling, seed
 
@@ -85,7 +27,9 @@ TEST_P(UndoRandom, UndoneAndRedoneStepsRestoreTheRecordedStates) {
     Started s(mark);
     std::vector<CalculatorState> seen{s.calc.state()};
     std::vector<std::string> done{"start-up"};
-    Changes user(s, seed);
+    // Every field left and each action at most one step, so each change is a step to undo.
+    SeededChoices choices(seed);
+    RandomUser user(s.calc, choices, Wildness::tame);
     const auto act = [&](int count) {
         for (int i = 0; i < count; ++i) {
             const std::string what = i == 0 && cascade ? "option 1" : user.step();

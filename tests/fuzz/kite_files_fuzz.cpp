@@ -1,6 +1,6 @@
-// libFuzzer target: random bytes choose a kite as a user reaches it (the machine's decimal mark,
-// the bridle counts, the bridling mode, brake boxes, lengths, primaries, the handle and the
-// spacings), then its dimension file and its 3D world are written. A crash, a sanitizer report, a
+// libFuzzer target: random bytes choose the machine's decimal mark and drive the random user
+// (typing, pasting, the bridle counts, the bridling mode, every box and field), then the kite's
+// dimension file and its 3D world are written. A crash, a sanitizer report, a
 // dimension file that does not read back to the same kite, or a world whose brackets do not
 // balance is a finding.
 
@@ -16,32 +16,19 @@
 #include <string_view>
 #include <vector>
 
-#include "app/bridle_counts.h"
 #include "app/commands/model_3d.h"
 #include "support/fixtures.h"
+#include "support/random_user.h"
 #include "wing_model/number_text.h"
 
 namespace {
 
 using namespace hxr4c;
-using hxr4c::test::editable_fields;
 using hxr4c::test::Started;
 
 const std::string kFile = "/fuzz/kite.HXR4C.txt";
 const std::string kAgain = "/fuzz/again.HXR4C.txt";
 const std::string kWorld = "/fuzz/kite.wrl";
-
-// A number as a user pastes it into a field: digits, perhaps a sign and a decimal part, with the
-// machine's mark.
-std::string pasted_number(FuzzedDataProvider& bytes, char mark) {
-    const bool negative = bytes.ConsumeIntegralInRange(0, 15) == 0;
-    const auto whole = bytes.ConsumeIntegralInRange<std::uint32_t>(0, 100000);
-    std::string text = (negative ? "-" : "") + std::to_string(whole);
-    if (bytes.ConsumeBool()) {
-        text += mark + std::to_string(bytes.ConsumeIntegralInRange(0, 999));
-    }
-    return text;
-}
 
 // The window takes lengths of 0 or less (typed, or a small master size rounding its dimensions
 // to 0.00), which the reader refuses: a known gap, still open. Whether the reader's message is
@@ -103,10 +90,17 @@ std::string recorded_kite(const std::string& file) {
     std::abort();
 }
 
-template <typename T>
-T pick(FuzzedDataProvider& bytes, const std::vector<T>& among) {
-    return among[bytes.ConsumeIntegralInRange<std::size_t>(0, among.size() - 1)];
-}
+// The user's choices read from the input's bytes; once they run out, every choice is the first.
+class ByteChoices final : public test::Choices {
+public:
+    explicit ByteChoices(FuzzedDataProvider& bytes) : bytes_(bytes) {}
+    std::size_t pick(std::size_t n) override {
+        return bytes_.ConsumeIntegralInRange<std::size_t>(0, n - 1);
+    }
+
+private:
+    FuzzedDataProvider& bytes_;
+};
 
 // Whether every bracket and brace closes the one last opened, outside comments and strings.
 bool brackets_balance(const std::string& world) {
@@ -141,32 +135,16 @@ public:
 
     void run(FuzzedDataProvider& bytes) {
         started_.start_again(start_up_);
+        ByteChoices choices(bytes);
+        test::RandomUser user(started_.calc, choices, test::Wildness::wild);
         for (int step = 0; step < 48 && bytes.remaining_bytes() > 0; ++step) {
-            act(bytes);
+            user.step();
         }
         check_world();
         check_dimension_file();
     }
 
 private:
-    void act(FuzzedDataProvider& bytes) {
-        Calculator& calc = started_.calc;
-        switch (bytes.ConsumeIntegralInRange(0, 4)) {
-            case 0:
-                calc.bridle_counts_ok(bytes.PickValueInArray(kCBridlesItems),
-                                      bytes.PickValueInArray(kBBridlesItems));
-                break;
-            case 1: calc.click_option(bytes.ConsumeIntegralInRange(0, 1)); break;
-            case 2: calc.click(pick(bytes, Form::all_checks())); break;
-            default: {
-                const FieldId id = pick(bytes, fields_);
-                if (calc.paste(id, pasted_number(bytes, started_.kite().mark.symbol()))) {
-                    calc.leave(id);
-                }
-            }
-        }
-    }
-
     // The file written, read back into the started kite and written again: the same bytes. The
     // upper lengths it records are those of the last redraw, which a mode switch or a count
     // change does not run, so the kite is redrawn first as the window's next paint would.
@@ -218,7 +196,6 @@ private:
 
     Started started_;
     const CalculatorState start_up_;
-    const std::vector<FieldId> fields_ = editable_fields();
 };
 
 }  // namespace

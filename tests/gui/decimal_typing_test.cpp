@@ -1,11 +1,13 @@
-// Decimals typed into the real fields and texts put in without the key filter (a paste from the
-// context menu, Shift+Insert, a drop), on the machine's decimal mark. The test runs once on a
-// machine writing "." and once on one writing ",".
+// What the real fields add to the key filter and the pastes, on the machine's decimal mark: where
+// the caret stands after each typed key, the beep of a refused one, the selection typed over, and
+// the ways a text arrives without the key filter (the context menu, Shift+Insert, a drop) with the
+// focus kept. The rule for each key and each pasted text is tested in
+// tests/wing_model/key_filter_test.cpp. The test runs once on a machine writing "." and once on
+// one writing ",".
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLocale>
-#include <QRadioButton>
 #include <QTest>
 
 #include "window_fixture.h"
@@ -59,40 +61,37 @@ void DecimalTypingTest::initTestCase() {
 
 void DecimalTypingTest::typed_decimals_give_the_number_typed_data() {
     QTest::addColumn<QString>("field");
-    QTest::addColumn<bool>("cascade");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("caret");
     QTest::addColumn<int>("beeps");
     // After "170" a length field shows "170.00" with the caret before the mark: the typed mark
     // steps over it.
-    QTest::newRow("bridle") << "B_length[2]" << false << "170.5"
+    QTest::newRow("bridle") << "B_length[2]"
+                            << "170.5"
                             << "170.50" << 5 << 0;
-    QTest::newRow("bridle, a second mark") << "A_length[1]" << false << "99..5"
+    // A refused key beeps and leaves the caret where it was.
+    QTest::newRow("bridle, a second mark") << "A_length[1]"
+                                           << "99..5"
                                            << "99.50" << 4 << 1;
-    QTest::newRow("bridle, the other mark") << "A_length[3]" << false << "170,5"
-                                            << "1705.00" << 4 << 1;
-    QTest::newRow("handle") << "handle[0]" << false << "3.25"
+    // A field not rewritten while typed in keeps the caret the widget put there.
+    QTest::newRow("handle") << "handle[0]"
+                            << "3.25"
                             << "3.25" << 4 << 0;
-    QTest::newRow("primary") << "B_pri" << true << "90.5"
-                             << "90.50" << 4 << 0;
     // Entering a field selects its whole text, which holds a mark: a mark typed over it is
-    // refused.
-    QTest::newRow("mark over the whole text") << "C_length[5]" << false << ".5"
+    // refused, and the digit after it replaces the selection.
+    QTest::newRow("mark over the whole text") << "C_length[5]"
+                                              << ".5"
                                               << "5.00" << 1 << 1;
 }
 
 void DecimalTypingTest::typed_decimals_give_the_number_typed() {
     QFETCH(QString, field);
-    QFETCH(bool, cascade);
     QFETCH(QString, keys);
     QFETCH(QString, shown);
     QFETCH(int, caret);
     QFETCH(int, beeps);
     Window w;
-    if (cascade) {
-        QTest::mouseClick(w->findChild<QRadioButton*>("bridling_Option[1]"), Qt::LeftButton);
-    }
     const QByteArray name = field.toLatin1();
     w.type(name.constData(), marked(keys));
     QCOMPARE(w.text(name.constData()), marked(shown));
@@ -107,26 +106,17 @@ void DecimalTypingTest::text_from_outside_the_key_filter_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("left");
-    // Anything but a number the user could have typed empties the field; the commit refills it
-    // as it refills an emptied field, at once or on leaving.
+    // Each way with a field refilled on leaving (A, a spacing) and one refilled at once (a bridle):
+    // the widget shows what the commit left, keeps the focus and does not beep.
     QTest::newRow("menu: no number in A") << "A" << Way::context_menu << "abc"
                                           << ""
                                           << "138.00";
-    QTest::newRow("menu: number in A") << "A" << Way::context_menu << "12.5"
-                                       << "12.5"
-                                       << "12.50";
     QTest::newRow("menu: no number in a bridle") << "B_length[2]" << Way::context_menu << "abc"
                                                  << "150.39"
                                                  << "150.39";
     QTest::newRow("menu: number in a bridle") << "B_length[2]" << Way::context_menu << "12.5"
                                               << "12.50"
                                               << "12.50";
-    QTest::newRow("menu: negative handle") << "handle[0]" << Way::context_menu << "-5"
-                                           << "25.00"
-                                           << "25.00";
-    QTest::newRow("menu: the other mark") << "A_length[0]" << Way::context_menu << "12,5"
-                                          << "162.90"
-                                          << "162.90";
     QTest::newRow("Shift+Insert: no number in a spacing") << "B_B" << Way::shift_insert << "abc"
                                                           << ""
                                                           << "23.00";

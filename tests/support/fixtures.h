@@ -1,5 +1,7 @@
 #pragma once
-// A started calculator on a recording platform, and short ways to read and drive its form.
+// A started calculator on a recording platform, and short ways to read and drive its form: every
+// test begins from the kite the window shows at start-up, in one line, with all the calculator
+// says and saves kept for the test to check.
 
 #include <memory>
 #include <string>

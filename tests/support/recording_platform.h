@@ -1,7 +1,9 @@
 #pragma once
 // A platform for tests, benchmarks and the fuzzer: it records every call, answers file dialogs
 // from a queue and keeps files in memory. Only whether a folder takes new files is the machine's
-// answer.
+// answer. It exists so that a command runs as a plain function, fast and without Qt or a display,
+// and every message, dialog, beep and file it makes can be checked, which the real platforms
+// would show to a user or write to disk instead.
 
 #include <deque>
 #include <map>

@@ -143,33 +143,41 @@ struct PasteCase {
     FieldId id;
     const char* text;  // "." is the machine's mark, "," the other one
     const char* shown;
+    const char* left;  // what the field shows once left
 };
 
 class Paste : public ::testing::TestWithParam<std::tuple<PasteCase, char>> {};
 
 // A pasted text reaches the field without the key filter: anything but a number the user could
-// have typed empties the field, and the field's commit refills it as it refills an emptied field.
+// have typed empties the field, and the field's commit refills it as it refills an emptied field,
+// at once or on leaving.
 TEST_P(Paste, OfAnythingButATypedNumberEmptiesTheField) {
     const auto& [c, mark] = GetParam();
     Started s(mark);
     ASSERT_TRUE(s.calc.paste(c.id, marked(c.text, mark)));
     EXPECT_EQ(s.text(c.id), marked(c.shown, mark)) << control_name(c.id) << " " << c.text;
+    s.calc.leave(c.id);
+    EXPECT_EQ(s.text(c.id), marked(c.left, mark)) << control_name(c.id) << " " << c.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     BothMarks, Paste,
-    ::testing::Combine(::testing::Values(PasteCase{{FieldName::A}, "12.5", "12.5"},
-                                         PasteCase{{FieldName::A}, "abc", ""},
-                                         PasteCase{{FieldName::A}, "-5", ""},
-                                         PasteCase{{FieldName::A}, "12,5", ""},
-                                         PasteCase{{FieldName::A}, " 12", ""},
-                                         PasteCase{{FieldName::A}, ".", ""},
-                                         PasteCase{{FieldName::B_B}, "1e5", ""},
-                                         PasteCase{{FieldName::B_length, 2}, "12.5", "12.50"},
-                                         PasteCase{{FieldName::B_length, 2}, "abc", "150.39"},
-                                         PasteCase{{FieldName::B_length, 2}, "-5", "150.39"},
-                                         PasteCase{{FieldName::handle, 0}, "x", "25.00"}),
-                       ::testing::Values('.', ',')));
+    ::testing::Combine(
+        ::testing::Values(PasteCase{{FieldName::A}, "12.5", "12.5", "12.50"},
+                          PasteCase{{FieldName::A}, "abc", "", "138.00"},
+                          PasteCase{{FieldName::A}, "-5", "", "138.00"},
+                          PasteCase{{FieldName::A}, "12,5", "", "138.00"},
+                          PasteCase{{FieldName::A}, " 12", "", "138.00"},
+                          PasteCase{{FieldName::A}, ".", "", "138.00"},
+                          PasteCase{{FieldName::B_B}, "1e5", "", "23.00"},
+                          PasteCase{{FieldName::B_B}, "abc", "", "23.00"},
+                          PasteCase{{FieldName::B_length, 2}, "12.5", "12.50", "12.50"},
+                          PasteCase{{FieldName::B_length, 2}, "abc", "150.39", "150.39"},
+                          PasteCase{{FieldName::B_length, 2}, "-5", "150.39", "150.39"},
+                          PasteCase{{FieldName::A_length, 0}, "12,5", "162.90", "162.90"},
+                          PasteCase{{FieldName::handle, 0}, "x", "25.00", "25.00"},
+                          PasteCase{{FieldName::handle, 0}, "-5", "25.00", "25.00"}),
+        ::testing::Values('.', ',')));
 
 }  // namespace
 }  // namespace hxr4c::test

@@ -6,6 +6,8 @@ namespace hxr4c {
 
 namespace {
 
+// The platform of a copy solved out of sight: a sweep's or a ladder's runs must not show a
+// message, beep or touch a file, so every request is answered with nothing and refused.
 class QuietPlatform final : public Platform {
 public:
     std::optional<ChosenFile> choose_file(const FileDialogRequest&) override { return {}; }

@@ -13,8 +13,6 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
-#include <optional>
-#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -24,6 +22,7 @@
 #include "app/commands/model_3d.h"
 #include "dimension_file/file_text.h"
 #include "support/fixtures.h"
+#include "support/random_user.h"
 
 namespace {
 
@@ -78,15 +77,6 @@ void dialog_counts(Started& s, Mode mode, std::string_view c, std::string_view b
 
 // --- Counts by an imported dimension file -----------------------------------------------------
 
-// A length as the window writes it, with two decimals.
-std::string fixed2(double x) {
-    std::ostringstream out;
-    out.setf(std::ios::fixed);
-    out.precision(2);
-    out << x;
-    return out.str();
-}
-
 void imported_count(Started& s, Mode mode, Row row, int count) {
     enter_mode(s, mode);
     const std::string path = "/home/builder/Documents/kite.HXR4C.txt";
@@ -102,71 +92,16 @@ void imported_count(Started& s, Mode mode, Row row, int count) {
 
 // --- Kites edited at random -----------------------------------------------------------------
 
-// A fixed sequence from a fixed seed. The numbers are drawn from the engine's raw output, which
-// is the same with every standard library.
-class Dice {
-public:
-    explicit Dice(std::uint32_t seed) : engine_(seed) {}
-    int below(int n) { return static_cast<int>(engine_() % static_cast<std::uint32_t>(n)); }
-    // A factor in [1 - spread, 1 + spread].
-    double factor(double spread) {
-        return 1 - spread + 2 * spread * static_cast<double>(engine_()) / engine_.max();
-    }
-
-private:
-    std::mt19937 engine_;
-};
-
-// One edit a builder might make, followed by a redraw: resizing the kite (A), a spacing, a bridle
-// length, a brake box or the mode. Returns what it did, or nothing when the control it picked
-// cannot be reached in the kite's current state.
-std::optional<std::string> random_edit(Started& s, Dice& dice) {
-    const auto scaled = [&](FieldId id, double spread) -> std::optional<std::string> {
-        const auto now = s.kite().try_number(id);
-        if (!now) {
-            return std::nullopt;
-        }
-        const std::string text = fixed2(*now * dice.factor(spread));
-        if (!s.calc.edit(id, text)) {
-            return std::nullopt;
-        }
-        s.calc.leave(id);
-        return control_name(id) + "=" + text;
-    };
-    std::optional<std::string> done;
-    const Row row = kRows[dice.below(3)];
-    const int bridle = dice.below(s.kite().model.bridles(row));
-    switch (dice.below(6)) {
-        case 0: done = scaled({FieldName::A}, 0.15); break;
-        case 1: done = scaled({FieldName::B_B}, 0.2); break;
-        case 2: done = scaled({FieldName::C_C}, 0.2); break;
-        case 3: done = scaled({length_field(row), bridle}, 0.03); break;
-        case 4: {
-            const CheckId box{brake_check(row), bridle};
-            if (s.calc.click(box)) {
-                done = "click " + control_name(box);
-            }
-            break;
-        }
-        default: {
-            const bool to_cascade = s.kite().form.standard_bridling();
-            s.calc.click_option(to_cascade ? 1 : 0);
-            done = to_cascade ? "cascade" : "standard";
-        }
-    }
-    if (done) {
-        s.calc.plot_Click();
-    }
-    return done;
-}
-
+// A few edits a builder makes to a kite that flies, each redrawn. A fixed seed gives the same
+// kite with every standard library.
 void random_kite(Started& s, std::uint32_t seed) {
-    Dice dice(seed);
-    const int edits = 4 + dice.below(5);
+    test::SeededChoices choices(seed);
+    test::RandomUser user(s.calc, choices, test::Wildness::gentle);
+    const int edits = 4 + static_cast<int>(choices.pick(5));
     std::string log;
     for (int made = 0, tries = 0; made < edits && tries < 100; ++tries) {
-        if (const auto edit = random_edit(s, dice)) {
-            log += (made++ == 0 ? "" : ", ") + *edit;
+        if (const std::string edit = user.step(); !edit.empty()) {
+            log += (made++ == 0 ? "" : ", ") + edit;
         }
     }
     std::cout << "  seed " << seed << ": " << log << "\n";

@@ -7,17 +7,22 @@ namespace hxr4c {
 
 namespace {
 
-ParsedStep path_needed(const char* action) {
-    return std::string(action) + ": expected a file path";
+// The step of a command that saves or reads the file `path`: a path is needed, and a file the
+// command could not save or read ends the tool.
+template <typename Command>
+ParsedStep file_step(const char* action, const std::string& path, Command command) {
+    if (path.empty()) {
+        return std::string(action) + ": expected a file path";
+    }
+    return Step([path, command](Session& session) {
+        command(session, path);
+        return after_file_command(session);
+    });
 }
 
 ParsedStep mesh_step(const char* action, const std::string& path, MeshFormat format) {
-    if (path.empty()) {
-        return path_needed(action);
-    }
-    return Step([path, format](Session& session) {
-        save_3d_model(session.calculator, session.platform, path, format);
-        return after_file_command(session);
+    return file_step(action, path, [format](Session& session, const std::string& file) {
+        save_3d_model(session.calculator, session.platform, file, format);
     });
 }
 
@@ -32,33 +37,21 @@ ParsedStep state_action(const std::string& path) {
 }
 
 ParsedStep export_action(const std::string& path) {
-    if (path.empty()) {
-        return path_needed("--export");
-    }
-    return Step([file = chosen_file(path)](Session& session) {
-        session.calculator.export_file(file);
-        return after_file_command(session);
+    return file_step("--export", path, [](Session& session, const std::string& file) {
+        session.calculator.export_file(chosen_file(file));
     });
 }
 
 ParsedStep import_action(const std::string& path) {
-    if (path.empty()) {
-        return path_needed("--import");
-    }
-    return Step([file = chosen_file(path)](Session& session) {
-        session.calculator.import_file(file);
-        return after_file_command(session);
+    return file_step("--import", path, [](Session& session, const std::string& file) {
+        session.calculator.import_file(chosen_file(file));
     });
 }
 
 // A kite without a 3D model gets its message and the tool goes on, as after any message.
 ParsedStep vrml_action(const std::string& path) {
-    if (path.empty()) {
-        return path_needed("--vrml");
-    }
-    return Step([path](Session& session) {
-        save_vrml_world(session.calculator, session.platform, path);
-        return after_file_command(session);
+    return file_step("--vrml", path, [](Session& session, const std::string& file) {
+        save_vrml_world(session.calculator, session.platform, file);
     });
 }
 

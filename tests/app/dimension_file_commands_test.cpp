@@ -9,14 +9,6 @@ namespace {
 
 const char* const kFilter = "All Files (*.*)|*.*|HXR4C Text Files (*.HXR4C.txt)|*.HXR4C.txt";
 
-std::vector<std::string> all_texts(Started& s) {
-    std::vector<std::string> texts;
-    for (const FieldId id : Form::all_fields()) {
-        texts.push_back(s.text(id));
-    }
-    return texts;
-}
-
 }  // namespace
 
 TEST(DimensionCommands, AskTheDialogForTheirOwnFileType) {
@@ -40,7 +32,7 @@ TEST(DimensionCommands, AskTheDialogForTheirOwnFileType) {
 TEST(DimensionCommands, CancelChangesNothingAndSaysNothing) {
     Started s;
     s.platform.files["/home/k/kite.HXR4C.txt"] = "old";
-    const std::vector<std::string> before = all_texts(s);
+    const std::vector<std::string> before = s.all_texts();
     s.platform.next_files = {"", ""};
     s.calc.export_Click();
     s.calc.import_Click();
@@ -49,7 +41,7 @@ TEST(DimensionCommands, CancelChangesNothingAndSaysNothing) {
     EXPECT_EQ(s.platform.files["/home/k/kite.HXR4C.txt"], "old");
     EXPECT_TRUE(s.platform.messages.empty());
     EXPECT_EQ(s.kite().form.caption, kWindowCaption);
-    EXPECT_EQ(all_texts(s), before);
+    EXPECT_EQ(s.all_texts(), before);
 }
 
 TEST(DimensionCommands, ExportSavesTheWholeFileAndNamesItInTheCaption) {
@@ -102,13 +94,13 @@ TEST(DimensionCommands, ImportShowsItsMessagesOneByOneAndNamesTheFile) {
 
 TEST(DimensionCommands, AFileThatCannotBeReadIsNamed) {
     Started s;
-    const std::vector<std::string> before = all_texts(s);
+    const std::vector<std::string> before = s.all_texts();
     s.platform.next_files = {"/home/k/gone.HXR4C.txt"};
     s.calc.import_Click();
     EXPECT_EQ(s.platform.messages,
               std::vector<std::string>{"The dimension file could not be read: "
                                        "/home/k/gone.HXR4C.txt: No such file or directory"});
-    EXPECT_EQ(all_texts(s), before);
+    EXPECT_EQ(s.all_texts(), before);
 }
 
 TEST(DimensionCommands, ExportThenImportOnAnotherCalculatorKeepsTheKite) {
@@ -125,7 +117,7 @@ TEST(DimensionCommands, ExportThenImportOnAnotherCalculatorKeepsTheKite) {
     EXPECT_TRUE(second.platform.messages.empty());
     EXPECT_EQ(second.text({FieldName::B_length, 2}), "140.25");
     EXPECT_EQ(second.check({CheckName::Check_brake_B, 5}).value, 1);
-    EXPECT_EQ(all_texts(second), all_texts(first));
+    EXPECT_EQ(second.all_texts(), first.all_texts());
 }
 
 // A file given without the dialog, as the window's command line gives one, is read as the
@@ -165,10 +157,10 @@ TEST_P(DirectImport, ReadsAsTheDialogsChoice) {
     EXPECT_TRUE(direct.platform.dialogs.empty());
     EXPECT_EQ(direct.platform.messages, by_dialog.platform.messages);
     EXPECT_EQ(direct.kite().form.caption, by_dialog.kite().form.caption);
-    EXPECT_EQ(all_texts(direct), all_texts(by_dialog));
+    EXPECT_EQ(direct.all_texts(), by_dialog.all_texts());
     // Each row changes what the start-up window shows, or says why it cannot.
     Started untouched;
-    EXPECT_TRUE(!direct.platform.messages.empty() || all_texts(direct) != all_texts(untouched));
+    EXPECT_TRUE(!direct.platform.messages.empty() || direct.all_texts() != untouched.all_texts());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -9,6 +9,14 @@ void Started::set(FieldId id, const std::string& text) {
     calc.leave(id);
 }
 
+std::vector<std::string> Started::all_texts() {
+    std::vector<std::string> texts;
+    for (const FieldId id : Form::all_fields()) {
+        texts.push_back(text(id));
+    }
+    return texts;
+}
+
 void Started::start_again(const CalculatorState& state) {
     calc.take_over(state);
     platform.files.clear();

@@ -22,6 +22,8 @@ struct Started {
     const std::string& text(FieldName name) { return text(FieldId{name}); }
     TextField& field(FieldId id) { return calc.kite().form.field(id); }
     CheckBox& check(CheckId id) { return calc.kite().form.check(id); }
+    // Every field's text, in the form's order: two windows that show the same compare equal.
+    std::vector<std::string> all_texts();
     // A paste of `text` into the field, then leaving it.
     void set(FieldId id, const std::string& text);
     // Puts the calculator back to `state` (nothing to undo) and forgets the files, messages and

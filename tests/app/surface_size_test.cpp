@@ -16,14 +16,6 @@ struct SurfaceCase {
 
 class SizeForSurface : public testing::TestWithParam<SurfaceCase> {};
 
-std::vector<std::string> all_texts(Started& s) {
-    std::vector<std::string> texts;
-    for (const FieldId id : Form::all_fields()) {
-        texts.push_back(s.text(id));
-    }
-    return texts;
-}
-
 }  // namespace
 
 TEST_P(SizeForSurface, ShowsTheRequestedSurfaceAndCommitsAAsTyped) {
@@ -37,7 +29,7 @@ TEST_P(SizeForSurface, ShowsTheRequestedSurfaceAndCommitsAAsTyped) {
     Started typed(mark);
     typed.calc.edit({FieldName::A}, sized.text(FieldName::A));
     typed.calc.leave({FieldName::A});
-    EXPECT_EQ(all_texts(typed), all_texts(sized));
+    EXPECT_EQ(typed.all_texts(), sized.all_texts());
     EXPECT_EQ(typed.kite().form, sized.kite().form);
 }
 
@@ -76,16 +68,16 @@ TEST(SizeForSurfaceSearch, OfTheSizesThatShowTheSurfaceTheNearestToTheExactOneIs
 TEST(SizeForSurfaceRefusals, NoSurfaceOrNoTypableAChangesNothingAndSaysWhy) {
     for (const char* text : {"", "0", "0.00", "abc", "-2", "1e3", "2,5"}) {
         Started s;
-        const std::vector<std::string> before = all_texts(s);
+        const std::vector<std::string> before = s.all_texts();
         EXPECT_FALSE(s.calc.size_for_surface(text)) << text;
-        EXPECT_EQ(all_texts(s), before) << text;
+        EXPECT_EQ(s.all_texts(), before) << text;
         EXPECT_EQ(s.platform.messages.size(), 1u) << text;
     }
     Started cascade;
     ASSERT_TRUE(cascade.calc.click_option(kCascadeBridling));
-    const std::vector<std::string> before = all_texts(cascade);
+    const std::vector<std::string> before = cascade.all_texts();
     EXPECT_FALSE(cascade.calc.size_for_surface("4.00"));
-    EXPECT_EQ(all_texts(cascade), before);
+    EXPECT_EQ(cascade.all_texts(), before);
     ASSERT_EQ(cascade.platform.messages.size(), 1u);
     EXPECT_NE(cascade.platform.messages[0].find("standard bridling"), std::string::npos);
 }

@@ -1,6 +1,5 @@
 #include "cli/workshop_actions.h"
 
-#include "app/commands/file_kinds.h"
 #include "app/commands/workshop_files.h"
 #include "cli/measured_check.h"
 
@@ -30,8 +29,7 @@ ParsedStep plot_action(const std::string& path) {
     if (!format) {
         return "--plot: the picture's name ends in .svg or .png, got " + path;
     }
-    const PictureFormat picture =
-        format->extension == ".svg" ? PictureFormat::svg : PictureFormat::png;
+    const PictureFormat picture = picture_format(*format);
     return Step([path, picture](Session& session) {
         return save_profile_picture(session.calculator, session.platform, path, picture)
                    ? std::nullopt

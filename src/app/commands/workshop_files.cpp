@@ -2,7 +2,6 @@
 
 #include <ctime>
 
-#include "app/commands/file_kinds.h"
 #include "app/explore/cutting_list_ladders.h"
 #include "version.h"
 #include "wing_model/run_failure.h"
@@ -52,8 +51,11 @@ void profile_picture_Click(const Calculator& calculator, Platform& platform) {
         platform.message("A profile picture is saved as .svg or .png: " + path + " names neither.");
         return;
     }
-    save_profile_picture(calculator, platform, path,
-                         format->extension == ".svg" ? PictureFormat::svg : PictureFormat::png);
+    save_profile_picture(calculator, platform, path, picture_format(*format));
+}
+
+PictureFormat picture_format(const FileFormat& format) {
+    return format.extension == ".svg" ? PictureFormat::svg : PictureFormat::png;
 }
 
 bool save_profile_picture(const Calculator& calculator, Platform& platform, const std::string& path,

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/calculator.h"
+#include "app/commands/file_kinds.h"
 #include "profile/profile_picture.h"
 #include "workshop/cutting_list.h"
 
@@ -18,6 +19,8 @@ ProfilePicture profile_picture(const Calculator& calculator);
 void profile_picture_Click(const Calculator& calculator, Platform& platform);
 bool save_profile_picture(const Calculator& calculator, Platform& platform, const std::string& path,
                           PictureFormat format);
+// The picture format of one of the profile picture's file formats.
+PictureFormat picture_format(const FileFormat& format);
 
 // Every line to cut, with the trim ladders.
 CuttingList cutting_list(const Calculator& calculator, const WorkshopSettings& settings);

@@ -81,12 +81,6 @@ std::vector<CommandRow> MainWindow::command_table() {
     // clang-format on
 }
 
-CommandRow separator(Menu menu) {
-    CommandRow row;
-    row.menu = menu;
-    return row;
-}
-
 std::vector<CommandAction> add_menus(
     QMenuBar& bar, std::vector<CommandRow> rows,
     const std::function<void(QAction*, std::function<void()>)>& connect) {
@@ -98,10 +92,6 @@ std::vector<CommandAction> add_menus(
             const MenuTitle& title = kMenuTitles.at(static_cast<std::size_t>(row.menu));
             menu = bar.addMenu(title.caption);
             menu->setObjectName(title.name);
-        }
-        if (*row.name == '\0') {
-            menu->addSeparator();
-            continue;
         }
         QAction* action = menu->addAction(row.caption);
         action->setObjectName(row.name);

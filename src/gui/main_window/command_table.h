@@ -18,7 +18,7 @@ enum class Menu { file, options, view, edit, help };
 
 struct CommandRow {
     Menu menu = Menu::file;
-    // The action's object name, by which tests find it; empty for a separator.
+    // The action's object name, by which tests find it.
     const char* name = "";
     QString caption;  // with its mnemonic
     // None, one key, or the platform's keys for a standard command.
@@ -27,9 +27,6 @@ struct CommandRow {
     // Whether the command can run now.
     std::function<bool()> enabled;
 };
-
-// A line between two groups of a menu.
-CommandRow separator(Menu menu);
 
 // An action built from a row, with the row's test for whether it is enabled.
 struct CommandAction {

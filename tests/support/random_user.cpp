@@ -1,10 +1,9 @@
 #include "support/random_user.h"
 
-#include <sstream>
-
 #include "app/bridle_counts.h"
 #include "app/typing.h"
 #include "support/fixtures.h"
+#include "wing_model/number_text.h"
 
 namespace hxr4c::test {
 
@@ -128,19 +127,6 @@ std::string RandomUser::counts() {
     return "bridles C=" + c + " B=" + b;
 }
 
-namespace {
-
-// A length as the window writes it, with two decimals.
-std::string fixed2(double x) {
-    std::ostringstream out;
-    out.setf(std::ios::fixed);
-    out.precision(2);
-    out << x;
-    return out.str();
-}
-
-}  // namespace
-
 // One edit a builder might make, followed by a redraw: resizing the kite (A), a spacing, a bridle
 // length, a brake box or the mode.
 std::string RandomUser::trim() {
@@ -152,7 +138,7 @@ std::string RandomUser::trim() {
         }
         // A factor in [1 - spread, 1 + spread].
         const double factor = 1 - spread + 2 * spread * static_cast<double>(pick(1001)) / 1000;
-        const std::string text = fixed2(*now * factor);
+        const std::string text = format_length(*now * factor, mark());
         if (!calc_.edit(id, text)) {
             return {};
         }

@@ -25,8 +25,9 @@ bool is_c_bridles_item(std::string_view text);
 bool is_b_bridles_item(std::string_view text);
 
 // OK: applies both counts, shows the live fields and brake boxes of rows C and B and hides the
-// rest, and rewrites C_C and B_B for the new counts. Texts outside the lists change nothing and
-// return false. Does not redraw. An unreadable E or F is a RunFailure that ends OK there.
+// rest, gives the bridles shown again their lengths at the kite's size, and rewrites C_C and B_B
+// for the new counts with their references. Texts outside the lists change nothing and return
+// false. Does not redraw. An unreadable E or F is a RunFailure that ends OK there.
 bool apply_bridle_counts(Kite& kite, std::string_view c_text, std::string_view b_text);
 
 }  // namespace hxr4c

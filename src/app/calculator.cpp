@@ -80,20 +80,23 @@ bool Calculator::edit(FieldId id, const std::string& text) {
         return false;
     }
     kite_.write(id, text);
-    pending_ = id;
+    typing_ = Typing{id, text};
     return true;
+}
+
+const std::string& Calculator::shown_text(FieldId id) const {
+    return typing_ && typing_->id == id ? typing_->text : kite_.form.field(id).text;
 }
 
 bool Calculator::paste(FieldId id, const std::string& text) {
     return edit(id, is_typed_number(text, kite_.mark.symbol()) ? text : std::string());
 }
 
-KeyOutcome Calculator::key_press(FieldId id, int key, Caret caret) {
+KeyOutcome Calculator::key_press(FieldId id, int& key, Caret caret) {
     if (!is_editable(id)) {
         return KeyOutcome::refuse;
     }
-    const KeyOutcome outcome =
-        filter_key(kite_.form.field(id).text, caret, key, kite_.mark.symbol());
+    const KeyOutcome outcome = filter_key(shown_text(id), caret, key, kite_.mark.symbol());
     if (outcome == KeyOutcome::refuse) {
         platform_.beep();
     }
@@ -102,7 +105,7 @@ KeyOutcome Calculator::key_press(FieldId id, int key, Caret caret) {
 
 void Calculator::leave(FieldId id) {
     leave_other_field(id);
-    pending_.reset();
+    typing_.reset();
     validate(id);
     lost_focus(id);
     record_step();
@@ -202,12 +205,12 @@ LiveState Calculator::live() const {
 }
 
 bool Calculator::still_typing() {
-    if (!pending_) {
+    if (!typing_) {
         return false;
     }
     // The window moves the focus out of a field the change just made hides or disables, which
     // leaves it: so does the calculator, for every caller.
-    const FieldId id = *pending_;
+    const FieldId id = typing_->id;
     const TextField& field = kite_.form.field(id);
     if (!field.enabled || !field.visible) {
         leave(id);
@@ -235,14 +238,14 @@ void Calculator::leave_other_field(FieldId id) {
     // The focus is in one field at a time: an edit or a leaving of another field means the one
     // still marked as typed in was left, whether or not the toolkit said so (a window that loses
     // the focus and gets it back elsewhere tells the field nothing).
-    if (pending_ && *pending_ != id) {
-        leave(*pending_);
+    if (typing_ && typing_->id != id) {
+        leave(typing_->id);
     }
 }
 
 void Calculator::leave_pending_field() {
     if (still_typing()) {
-        leave(*pending_);
+        leave(typing_->id);
     }
 }
 
@@ -257,7 +260,7 @@ void Calculator::restore(const CalculatorState& state) {
 }
 
 void Calculator::take_over(const CalculatorState& state) {
-    pending_.reset();
+    typing_.reset();
     restore(state);
     history_.start(state);
 }

@@ -41,14 +41,21 @@ public:
     // false.
     bool edit(FieldId id, const std::string& text);
 
+    // A field's text as the window shows it. The field being typed into shows exactly what was
+    // typed, while the kite already works with what its change handling made of it (170 as
+    // 170.00, an emptied bridle refilled from its reference): the text is never rewritten under
+    // the caret, and the field shows the kite's text once it is left.
+    const std::string& shown_text(FieldId id) const;
+
     // An edit whose text did not pass the key filter (a paste, a drop, the field's context menu),
     // giving the field `text`. Anything but a number the user could have typed is handled as an
     // emptied field, which the field's commit refills.
     bool paste(FieldId id, const std::string& text);
 
-    // A key typed into a field at `caret`: what the field does with it. A key refused by the key
-    // filter has beeped once; a field that takes no input refuses every key without a beep.
-    KeyOutcome key_press(FieldId id, int key, Caret caret);
+    // A key typed into a field at `caret`, in its shown text: what the field does with it. A key
+    // refused by the key filter has beeped once; a field that takes no input refuses every key
+    // without a beep. A typed decimal mark of either kind comes back as the machine's in `key`.
+    KeyOutcome key_press(FieldId id, int& key, Caret caret);
 
     // The focus leaves a field: its validate event, then its lost-focus event.
     void leave(FieldId id);
@@ -141,8 +148,12 @@ private:
     ProfileResults results_;
     DisplayList picture_;
     std::string program_folder_;
-    // The field typed into and not yet left.
-    std::optional<FieldId> pending_;
+    // The field typed into and not yet left, with its text as typed.
+    struct Typing {
+        FieldId id;
+        std::string text;
+    };
+    std::optional<Typing> typing_;
     bool plotting_ = false;
     bool run_complete_ = true;
     EditHistory history_;

@@ -45,15 +45,14 @@ void apply_key(std::string& text, Caret& caret, int key) {
 
 }  // namespace
 
-bool type_keys(Calculator& calculator, FieldId id, std::string_view keys) {
+bool type_at(Calculator& calculator, FieldId id, std::string_view keys, Caret caret) {
     const TextField& field = calculator.kite().form.field(id);
     if (!Calculator::is_editable(id) || !field.enabled || !field.visible) {
         return false;
     }
-    Caret caret{field.text.size(), 0};
     for (size_t pos = 0; pos < keys.size();) {
         size_t length = 1;
-        const int key = next_key(keys, pos, length);
+        int key = next_key(keys, pos, length);
         pos += length;
         const KeyOutcome outcome = calculator.key_press(id, key, caret);
         if (outcome == KeyOutcome::refuse) {
@@ -64,12 +63,18 @@ bool type_keys(Calculator& calculator, FieldId id, std::string_view keys) {
             caret.selection_start = caret.position;
             continue;
         }
-        std::string text = field.text;
+        // The keys go into the text as the field shows it, which is what was typed: the field's
+        // change handling works on the kite's copy and never moves the caret.
+        std::string text = calculator.shown_text(id);
         apply_key(text, caret, key);
         calculator.edit(id, text);
-        // The change handling may have rewritten the text; the caret keeps its index.
-        caret.position = std::min(caret.position, field.text.size());
-        caret.selection_start = caret.position;
+    }
+    return true;
+}
+
+bool type_keys(Calculator& calculator, FieldId id, std::string_view keys) {
+    if (!type_at(calculator, id, keys, Caret{calculator.shown_text(id).size(), 0})) {
+        return false;
     }
     calculator.leave(id);
     return true;

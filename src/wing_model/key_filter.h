@@ -24,11 +24,12 @@ enum class KeyOutcome {
 };
 
 // The key filter of every editable numeric field: digits, backspace and one decimal separator
-// pass; anything else is refused. `text` is the field's whole current text, so a separator typed
-// over a selection is refused while the text holds one. A length field is rewritten to two
-// decimals on every change, which leaves the caret just before the mark after "170": a separator
-// typed there steps over the mark instead of being refused, so "170.5" gives 170.50.
-KeyOutcome filter_key(std::string_view text, Caret caret, int key, char decimal_separator);
+// pass; anything else is refused. A typed "." or "," is the machine's separator whichever key the
+// keyboard has for it (a builder types "150.5" on a machine that writes "150,5"): `key` is then
+// changed to `decimal_separator`, which is what the field takes. `text` is the field's whole
+// current text, so a separator typed over a selection is refused while the text holds one. A
+// separator typed just before the text's own mark steps over it instead of being refused.
+KeyOutcome filter_key(std::string_view text, Caret caret, int& key, char decimal_separator);
 
 // Whether `text` is a number the key filter lets a user type: digits with at most one decimal
 // separator, and at least one digit. A paste of anything else is handled as an emptied field.

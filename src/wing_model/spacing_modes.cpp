@@ -8,11 +8,12 @@ namespace hxr4c {
 namespace {
 
 // The common steps of both spacing commits; the lower bound is tested first, the upper last, each
-// on the current text.
+// on the current text. An emptied field gets back the spacing it had: its reference at the kite's
+// size, as the commit of A writes it.
 template <typename Lower, typename Upper>
 void commit_spacing(Kite& kite, FieldName field, double& reference, Lower lower, Upper upper) {
     if (!kite.try_number({field})) {
-        kite.write(field, kite.format(reference));
+        kite.write(field, kite.format(kite.number(FieldName::A) / kite.model.A_ref * reference));
     }
     if (kite.number(field) < lower()) {
         kite.write(field, kite.format(lower()));
@@ -20,11 +21,15 @@ void commit_spacing(Kite& kite, FieldName field, double& reference, Lower lower,
     if (kite.number(field) > upper()) {
         kite.write(field, kite.format(upper()));
     }
-    reference = kite.number(field);
+    reference = spacing_reference(kite, field);
     kite.plot_Click();
 }
 
 }  // namespace
+
+double spacing_reference(const Kite& kite, FieldName field) {
+    return checked_div(kite.number(field) * kite.model.A_ref, kite.number(FieldName::A));
+}
 
 void commit_spacing_B(Kite& kite) {
     const auto F = [&] { return kite.number(FieldName::F); };
@@ -68,6 +73,9 @@ void set_bridling_mode(Kite& kite) {
     }
     for (const FieldName name : {FieldName::A_pri, FieldName::B_pri, FieldName::C_pri}) {
         form.field({name}).visible = !standard;
+    }
+    if (!standard) {
+        kite.plot_Click();
     }
 }
 

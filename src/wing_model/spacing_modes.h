@@ -6,15 +6,21 @@
 
 namespace hxr4c {
 
-// Commit of B_B: empty (or unreadable) takes B_B_ref, then held between F / 30 and
-// F / B_bridles; the result becomes B_B_ref; redraw.
+// The spacing shown in `field` (B_B or C_C) at the reference size: what the commit of A scales
+// from, as it scales a bridle's reference length. So a spacing follows the master size, and
+// entering and leaving its field at any size changes nothing.
+double spacing_reference(const Kite& kite, FieldName field);
+
+// Commit of B_B: empty (or unreadable) takes B_B_ref at the kite's size, then held between
+// F / 30 and F / B_bridles; the result at the reference size becomes B_B_ref; redraw.
 void commit_spacing_B(Kite& kite);
 
-// Commit of C_C: empty takes C_C_ref, then held between E / 30 and (E + H / 3) / C_bridles.
+// Commit of C_C: alike, held between E / 30 and (E + H / 3) / C_bridles.
 void commit_spacing_C(Kite& kite);
 
 // Click of either bridling option: lays the window out for the selected mode. Standard bridling
-// writes the saved standard lengths back into the bridle fields.
+// writes the saved standard lengths back into the bridle fields; cascade bridling redraws, so the
+// fields show the secondary bridles of the kite at once.
 void set_bridling_mode(Kite& kite);
 
 }  // namespace hxr4c

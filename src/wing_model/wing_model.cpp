@@ -24,6 +24,10 @@ std::span<double> WingModel::length_ref(Row row) {
     return C_length_ref;
 }
 
+std::span<const double> WingModel::length_ref(Row row) const {
+    return const_cast<WingModel*>(this)->length_ref(row);
+}
+
 std::span<double> WingModel::length_std(Row row) {
     switch (row) {
         case Row::A: return A_length_std;

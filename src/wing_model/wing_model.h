@@ -38,6 +38,7 @@ struct WingModel {
     std::int16_t& bridles(Row row);
     std::int16_t bridles(Row row) const;
     std::span<double> length_ref(Row row);
+    std::span<const double> length_ref(Row row) const;
     std::span<double> length_std(Row row);
     std::span<const double> length_std(Row row) const;
     double& pri_ref(Row row);

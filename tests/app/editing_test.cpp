@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/bridle_counts.h"
 #include "app/typing.h"
 #include "support/fixtures.h"
+#include "wing_model/number_text.h"
+#include "workshop/cutting_list.h"
 
 namespace hxr4c::test {
 namespace {
@@ -111,14 +116,75 @@ TEST(BridleLength, TypingNormalisesAtOnceAndRedrawsOnlyOnLeaving) {
     EXPECT_EQ(s.text(b2), "170.00");
     EXPECT_DOUBLE_EQ(s.kite().model.B_length_ref[2], 170);
 
-    // A change alone does not redraw: the length reaches the profile when the field is left.
+    // A change alone does not redraw: the length reaches the profile when the field is left. The
+    // kite has the normalised length at once; the field shows it once left.
     Started fresh;
     const FieldId b3 = bridle(FieldName::B_length, 3);
     fresh.calc.edit(b3, "10");
     EXPECT_EQ(fresh.text(b3), "10.00");
+    EXPECT_EQ(fresh.calc.shown_text(b3), "10");
     EXPECT_EQ(fresh.field(b3).color, kBlack);
     fresh.calc.leave(b3);
     EXPECT_EQ(fresh.field(b3).color, kRed);
+    EXPECT_EQ(fresh.calc.shown_text(b3), "10.00");
+}
+
+// Keys pressed with the caret placed at the end of a field's text ("\b" is Backspace): the text
+// is never rewritten under the caret, so the digits typed after emptying a field are the length,
+// and the field shows what was typed until it is left.
+TEST(BridleLength, KeysTypedAtTheEndGiveTheLengthTyped) {
+    struct Case {
+        FieldId id;
+        bool cascade;
+        const char* before;  // the field set to this first, when not empty
+        const char* keys;
+        const char* shown;  // while the focus is still in the field
+        const char* left;
+    };
+    const Case cases[] = {
+        {bridle(FieldName::A_length, 2), false, "", "\b\b\b\b\b\b175", "175", "175.00"},
+        {{FieldName::handle, 0}, false, "", "\b\b\b\b\b\b30", "30", "30.00"},
+        {{FieldName::A_pri}, true, "", "\b\b\b\b\b\b95", "95", "95.00"},
+        // Backspace over the decimal mark.
+        {{FieldName::A_pri}, true, "95", "\b\b\b", "95", "95.00"},
+        {bridle(FieldName::B_length, 0), false, "", "\b\b5", "159.5", "159.50"},
+        {kA, false, "", "\b\b\b\b\b\b150", "150", "150.00"},
+        // An emptied field stays empty until it is left, then shows its refill. Each key took
+        // effect, so the reference the refill comes from is the one the last digit left.
+        {{FieldName::handle, 0}, false, "", "\b\b\b\b\b", "", "25.00"},
+        {bridle(FieldName::A_length, 0), false, "", "\b\b\b\b\b\b", "", "1.00"},
+    };
+    for (const auto& c : cases) {
+        Started s;
+        if (c.cascade) {
+            s.calc.click_option(kCascadeBridling);
+        }
+        if (*c.before != '\0') {
+            s.set(c.id, c.before);
+        }
+        const size_t end = s.calc.shown_text(c.id).size();
+        ASSERT_TRUE(type_at(s.calc, c.id, c.keys, Caret{end, end})) << control_name(c.id);
+        EXPECT_EQ(s.calc.shown_text(c.id), c.shown) << control_name(c.id) << " " << c.keys;
+        s.calc.leave(c.id);
+        EXPECT_EQ(s.text(c.id), c.left) << control_name(c.id) << " " << c.keys;
+        EXPECT_EQ(s.calc.shown_text(c.id), c.left) << control_name(c.id);
+        EXPECT_EQ(s.platform.beeps, 0);
+    }
+}
+
+TEST(BridleLength, ValuesTakeEffectAtEachKeyAsTheyAlwaysDid) {
+    // At each key the kite has the length the text gives, with its reference: an emptied bridle
+    // has its refill from the reference unscaled, a typed one its number.
+    Started s;
+    s.set(kA, "276");
+    const FieldId a0 = bridle(FieldName::A_length, 0);
+    ASSERT_TRUE(type_at(s.calc, a0, "\b", Caret{6, 0}));  // the whole text selected
+    EXPECT_EQ(s.text(a0), "162.90");
+    EXPECT_DOUBLE_EQ(s.kite().model.A_length_ref[0], 81.45);
+    ASSERT_TRUE(type_at(s.calc, a0, "17", Caret{0, 0}));
+    EXPECT_EQ(s.text(a0), "17.00");
+    EXPECT_DOUBLE_EQ(s.kite().model.A_length_ref[0], 8.5);
+    EXPECT_EQ(s.calc.shown_text(a0), "17");
 }
 
 TEST(BridleLength, TypedKeysFollowTheCaret) {
@@ -134,7 +200,7 @@ TEST(BridleLength, TypedKeysFollowTheCaret) {
         {bridle(FieldName::B_length, 2), "12.5", "12.50", 0},
         {kA, "12.5", "12.50", 0},
         {kA, "12.5.", "12.50", 1},
-        {kA, "1,5", "15.00", 1},
+        {kA, "1,5", "1.50", 0},  // the other decimal mark is taken as the machine's
         {kA, "-3", "3.00", 1},
         {{FieldName::B_B}, "x5", "5", 1},  // within its bounds a spacing stays as typed
         {{FieldName::handle, 0}, "30", "30.00", 0},
@@ -199,13 +265,38 @@ TEST(Spacing, HeldWithinBoundsFromThePlanform) {
     }
 }
 
-TEST(Spacing, ASpacingTypedAtOneSizeBecomesItsOwnReference) {
+TEST(Spacing, ASpacingFollowsTheMasterSizeLikeABridle) {
     Started s;
     s.set(kA, "276");
     s.set({FieldName::B_B}, "40");
-    EXPECT_DOUBLE_EQ(s.kite().model.B_B_ref, 40);
+    EXPECT_DOUBLE_EQ(s.kite().model.B_B_ref, 20);  // 40 at twice the reference size
     s.set(kA, "276");
-    EXPECT_EQ(s.text(FieldName::B_B), "80.00");
+    EXPECT_EQ(s.text(FieldName::B_B), "40.00");
+    s.set(kA, "138");
+    EXPECT_EQ(s.text(FieldName::B_B), "20.00");
+    // Emptied, a spacing gets back the spacing it had, at whatever size.
+    s.set(kA, "276");
+    s.set({FieldName::B_B}, "");
+    EXPECT_EQ(s.text(FieldName::B_B), "40.00");
+    s.set({FieldName::C_C}, "");
+    EXPECT_EQ(s.text(FieldName::C_C), "38.00");
+}
+
+// Entering and leaving a spacing field, then typing the same size into A again, changes nothing,
+// at any size and on either mark.
+TEST(Spacing, VisitingASpacingChangesNothing) {
+    for (const char mark : {'.', ','}) {
+        for (const FieldName spacing : {FieldName::B_B, FieldName::C_C}) {
+            for (const char* size : {"150", "97.3", "276"}) {
+                Started s(mark);
+                type_keys(s.calc, kA, with_mark(size, mark));
+                const std::vector<std::string> before = s.all_texts();
+                s.calc.leave({spacing});
+                type_keys(s.calc, kA, with_mark(size, mark));
+                EXPECT_EQ(s.all_texts(), before) << base_name(spacing) << " at A = " << size;
+            }
+        }
+    }
 }
 
 TEST(Modes, CascadeLocksTheBridlesAndShowsThePrimaries) {
@@ -252,6 +343,34 @@ TEST(Modes, BackToStandardRestoresTheLengthsOfTheLastStandardRedraw) {
     EXPECT_DOUBLE_EQ(s.kite().model.B_length_ref[1], 150);
 }
 
+// The switch to cascade bridling redraws: the fields show at once the secondaries the cutting
+// list gives, and a redraw after it changes nothing.
+TEST(Modes, CascadeShowsTheSecondariesAtOnce) {
+    for (const char mark : {'.', ','}) {
+        Started s(mark);
+        s.set(kA, with_mark("150.5", mark));
+        const std::string standard_a1 = s.text(bridle(FieldName::A_length, 0));
+        s.calc.click_option(kCascadeBridling);
+        EXPECT_NE(s.text(bridle(FieldName::A_length, 0)), standard_a1);
+        const CuttingList list =
+            make_cutting_list(s.kite(), s.calc.results(), WorkshopSettings{}, ListOrigin{});
+        int secondaries = 0;
+        for (const CutLine& line : list.lines) {
+            if (line.kind != LineKind::secondary) {
+                continue;
+            }
+            const Row row = line.name[0] == 'A' ? Row::A : line.name[0] == 'B' ? Row::B : Row::C;
+            const int i = std::stoi(line.name.substr(line.name.rfind(' ') + 1)) - 1;
+            EXPECT_EQ(s.text({length_field(row), i}), line.finished) << line.name;
+            ++secondaries;
+        }
+        EXPECT_EQ(secondaries, 12 + 6 + 6);
+        const std::vector<std::string> shown = s.all_texts();
+        s.calc.plot_Click();
+        EXPECT_EQ(s.all_texts(), shown);
+    }
+}
+
 TEST(Modes, ABrakeBoxRedrawsAtOnce) {
     Started s;
     const float before = s.calc.results().A.profile_x[13];
@@ -293,8 +412,40 @@ TEST(BridleCounts, OkAppliesCountsVisibilityAndSpacings) {
             EXPECT_EQ(s.field({FieldName::B_length, j}).visible, j < nb);
             EXPECT_EQ(s.check({CheckName::Check_brake_B, j}).visible, j < nb);
         }
-        // The spacing references follow only a commit of the spacing fields.
-        EXPECT_DOUBLE_EQ(s.kite().model.C_C_ref, 19);
+        // The references follow the spacings written, at the reference size.
+        EXPECT_DOUBLE_EQ(s.kite().model.C_C_ref, std::stod(c.C_C));
+        EXPECT_DOUBLE_EQ(s.kite().model.B_B_ref, std::stod(c.B_B));
+    }
+}
+
+// After a count change a new master size scales the new count's spacings and the bridles shown
+// again, as if the kite had had those counts all along.
+TEST(BridleCounts, ANewSizeKeepsTheNewCountsAtTheKitesSize) {
+    Started s;
+    ASSERT_TRUE(s.calc.bridle_counts_ok("8", "6"));
+    s.set(kA, "160");
+    EXPECT_EQ(s.text(FieldName::C_C), "14.43");  // 12.45 at A = 138
+    EXPECT_EQ(s.text(FieldName::B_B), "26.67");
+
+    // Hidden at one size, shown again at another: the lengths of the size shown.
+    Started fresh;
+    fresh.set(kA, "160");
+    Started t;
+    ASSERT_TRUE(t.calc.bridle_counts_ok("6", "4"));
+    t.set(kA, "140");
+    t.set(kA, "160");
+    ASSERT_TRUE(t.calc.bridle_counts_ok("6", "6"));
+    for (const int j : {4, 5}) {
+        const FieldId id = bridle(FieldName::B_length, j);
+        EXPECT_EQ(t.text(id), fresh.text(id)) << control_name(id);
+    }
+    // C7 and C8 come from their references too, never from the texts they were built with.
+    ASSERT_TRUE(fresh.calc.bridle_counts_ok("8", "6"));
+    for (const int j : {6, 7}) {
+        const FieldId id = bridle(FieldName::C_length, j);
+        const double ref = fresh.kite().model.C_length_ref[static_cast<size_t>(j)];
+        EXPECT_EQ(fresh.text(id), format_length(160.0 / 138 * ref, '.')) << control_name(id);
+        EXPECT_DOUBLE_EQ(fresh.kite().model.C_length_ref[static_cast<size_t>(j)], ref);
     }
 }
 
@@ -314,12 +465,33 @@ TEST(BridleCounts, ValuesOutsideTheListsAreRefused) {
     }
 }
 
-TEST(BridleCounts, ANewEntryInCascadeRestoresZeroUntilAStandardRedrawFillsIt) {
+// In cascade bridling a bridle shown again gets its standard length at the kite's size, which the
+// next redraw starts from and switching back to standard bridling shows.
+TEST(BridleCounts, ANewEntryInCascadeGetsItsStandardLengthAtTheKitesSize) {
     Started s;
+    s.set(kA, "150");
     s.calc.click_option(kCascadeBridling);
     ASSERT_TRUE(s.calc.bridle_counts_ok("7", "6"));
+    const double ref = s.kite().model.C_length_ref[6];
+    const std::string length = format_length(150.0 / 138 * ref, '.');
+    EXPECT_DOUBLE_EQ(s.kite().model.C_length_std[6], std::stod(length));
+    // Shown in cascade bridling, it is locked like the other secondaries.
+    EXPECT_FALSE(s.field({FieldName::C_length, 6}).enabled);
+    EXPECT_FALSE(s.check({CheckName::Check_brake_C, 6}).enabled);
+    s.calc.plot_Click();
+    EXPECT_TRUE(s.calc.run_complete());
     s.calc.click_option(kStandardBridling);
-    EXPECT_EQ(s.text({FieldName::C_length, 6}), "0.00");
+    EXPECT_EQ(s.text({FieldName::C_length, 6}), length);
+
+    // Hidden in cascade bridling and shown again in standard, a bridle can be typed in.
+    s.calc.click_option(kCascadeBridling);
+    ASSERT_TRUE(s.calc.bridle_counts_ok("7", "4"));
+    s.calc.click_option(kStandardBridling);
+    ASSERT_TRUE(s.calc.bridle_counts_ok("7", "6"));
+    EXPECT_TRUE(s.field({FieldName::B_length, 5}).enabled);
+    EXPECT_TRUE(s.check({CheckName::Check_brake_B, 5}).enabled);
+    EXPECT_TRUE(type_keys(s.calc, {FieldName::B_length, 5}, "130"));
+    EXPECT_EQ(s.text({FieldName::B_length, 5}), "130.00");
 }
 
 }  // namespace
@@ -338,8 +510,8 @@ TEST(CommaMachine, TypingSpacingAndModesUseTheComma) {
 
     Started t(',');
     type_keys(t.calc, kA, "1.5");
-    EXPECT_EQ(t.platform.beeps, 1);  // "." is the other mark here
-    EXPECT_EQ(t.text(kA), "15,00");
+    EXPECT_EQ(t.platform.beeps, 0);  // "." goes in as this machine's mark
+    EXPECT_EQ(t.text(kA), "1,50");
 
     Started u(',');
     type_keys(u.calc, {FieldName::B_length, 2}, "170");

@@ -87,5 +87,56 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomActions,
                          ::testing::Combine(::testing::Values('.', ','),
                                             ::testing::Range(1u, 13u)));
 
+// What a builder relies on after every finished edit: in standard bridling each bridle shown holds
+// its reference length at the kite's size, as the commit of A would write it, and each spacing
+// lies within its row's bounds for the current counts. A spacing is rounded to a hundredth at the
+// size it was set at and scaled from there, so it may stand off a bound by that hundredth scaled
+// up: a percent and a hundredth are allowed.
+void check_lengths_at_the_kites_size(Started& s, const std::string& after) {
+    const Kite& kite = s.kite();
+    const WingModel& m = kite.model;
+    const double a = kite.number(FieldName::A);
+    if (kite.form.standard_bridling()) {
+        for (const Row row : kRows) {
+            for (int i = 0; i < m.bridles(row); ++i) {
+                const FieldId id{length_field(row), i};
+                const double ref = m.length_ref(row)[static_cast<size_t>(i)];
+                ASSERT_EQ(kite.text(id), kite.format(a / m.A_ref * ref))
+                    << control_name(id) << " after " << after;
+            }
+        }
+    }
+    const auto within = [&](FieldName spacing, double lower, double upper) {
+        const double value = kite.number(spacing);
+        const double slack = 0.01 * value + 0.01;
+        EXPECT_GE(value, lower - slack) << base_name(spacing) << " after " << after;
+        EXPECT_LE(value, upper + slack) << base_name(spacing) << " after " << after;
+    };
+    const double F = kite.number(FieldName::F);
+    const double E = kite.number(FieldName::E);
+    within(FieldName::B_B, F / 30, F / m.B_bridles);
+    within(FieldName::C_C, E / 30, (E + kite.number(FieldName::H) / 3) / m.C_bridles);
+}
+
+class RandomEditing : public ::testing::TestWithParam<std::tuple<Wildness, char, unsigned>> {};
+
+TEST_P(RandomEditing, KeepsLengthsAndSpacingsAtTheKitesSize) {
+    const auto [wildness, mark, seed] = GetParam();
+    Started s(mark);
+    SeededChoices choices(seed);
+    RandomUser user(s.calc, choices, wildness);
+    for (int i = 0; i < 300; ++i) {
+        const std::string what = user.step();
+        check_lengths_at_the_kites_size(s, "step " + std::to_string(i) + ": " + what);
+        if (HasFailure()) {
+            return;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomEditing,
+                         ::testing::Combine(::testing::Values(Wildness::gentle, Wildness::tame),
+                                            ::testing::Values('.', ','), ::testing::Range(1u, 7u)));
+
 }  // namespace
 }  // namespace hxr4c::test

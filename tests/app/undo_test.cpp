@@ -32,6 +32,7 @@ TEST_P(UndoRandom, UndoneAndRedoneStepsRestoreTheRecordedStates) {
     RandomUser user(s.calc, choices, Wildness::tame);
     const auto act = [&](int count) {
         for (int i = 0; i < count; ++i) {
+            const bool was_cascade = !s.calc.kite().form.standard_bridling();
             const std::string what = i == 0 && cascade ? "option 1" : user.step();
             if (i == 0 && cascade) {
                 s.calc.click_option(kCascadeBridling);
@@ -39,7 +40,8 @@ TEST_P(UndoRandom, UndoneAndRedoneStepsRestoreTheRecordedStates) {
             if (s.calc.state() == seen.back()) {
                 continue;
             }
-            if (what == "plot") {
+            // Choosing cascade bridling again changes nothing but redraws.
+            if (what == "plot" || (what == "option 1" && was_cascade)) {
                 // A redraw belongs to the step it redraws.
                 seen.back() = s.calc.state();
             } else {

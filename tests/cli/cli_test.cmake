@@ -40,8 +40,8 @@ expect_field("${out}" B "184.00")
 run_hxr4c(EXPECT_RC 0 ARGS --set A=69 --state -)
 expect_field("${out}" "A_length[0]" "81.45")
 
-# Typing goes through the key filter, one beep line for each refused key. A length field shows
-# "12.00" after "12" with the caret before its mark: the typed mark steps over it.
+# Typing goes through the key filter, one beep line for each refused key. A typed mark of either
+# kind goes in as the machine's; a second one is refused.
 function(expect_typed mark field keys expected beeps)
   run_hxr4c(EXPECT_RC 0 ARGS --decimal-mark ${mark} --type "${field}=${keys}" --state -)
   expect_field("${out}" "${field}" "${expected}")
@@ -55,12 +55,14 @@ expect_typed("." "B_length[2]" "12.5" "12.50" 0)
 expect_typed("." "B_length[2]" "170.5" "170.50" 0)
 expect_typed("." "A_length[0]" "99..5" "99.50" 1)
 expect_typed("." "handle[0]" "3.25" "3.25" 0)
-expect_typed("." "A_length[0]" "170,5" "1705.00" 1)
+expect_typed("." "A_length[0]" "170,5" "170.50" 0)
+expect_typed("." "A_length[0]" "17,0.5" "17.05" 1)
 expect_typed("." A "12.5" "12.50" 0)
 expect_typed("," "B_length[2]" "170,5" "170,50" 0)
 expect_typed("," "A_length[0]" "99,,5" "99,50" 1)
 expect_typed("," "handle[0]" "3,25" "3,25" 0)
-expect_typed("," "handle[0]" "3.25" "325,00" 1)
+expect_typed("," "handle[0]" "3.25" "3,25" 0)
+expect_typed("," A "150.5" "150,50" 0)
 
 # A paste of anything but a number the key filter lets through empties the field, which its
 # commit refills: a bridle length from its reference.

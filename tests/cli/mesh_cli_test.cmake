@@ -37,7 +37,7 @@ foreach(name kite.model kite.obj kite.mtl)
 endforeach()
 
 # A kite without a model: the world's message for each, no file, the tool goes on.
-run_hxr4c(0 --decimal-mark . --click "bridling_Option[1]" --bridles C=7,B=4 --click plot
+run_hxr4c(0 --decimal-mark . --click "bridling_Option[1]" --set C_C=1 --click plot
           --gltf "${WORK}/none.glb" --obj "${WORK}/none.obj" --state "${WORK}/after.json")
 set(line "message: The 3D model could not be built for this kite: [^\n]+\\. No file was written\\.\n")
 if(NOT err MATCHES "^${line}${line}$")

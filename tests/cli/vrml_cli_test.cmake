@@ -32,9 +32,10 @@ if(NOT point STREQUAL comma)
   message(FATAL_ERROR "a decimal-comma machine writes another world")
 endif()
 
-# Cascade bridling with a seventh C bridle: the redraw stops on its length, so there is no model.
-# The message goes to stderr, no file is written, the following actions still run.
-run_hxr4c(0 --decimal-mark . --click "bridling_Option[1]" --bridles C=7,B=4 --click plot
+# Cascade bridling with the C bridles squeezed to the smallest spacing: the wing tip lies ahead of
+# the first C bridle, so there is no model. The message goes to stderr, no file is written, the
+# following actions still run.
+run_hxr4c(0 --decimal-mark . --click "bridling_Option[1]" --set C_C=1 --click plot
           --vrml "${WORK}/none.wrl" --state "${WORK}/after.json")
 if(NOT err MATCHES "^message: The 3D model could not be built for this kite: [^\n]+\\. No file was written\\.\n$")
   message(FATAL_ERROR "a kite without a model printed '${err}'")

@@ -43,8 +43,7 @@ std::unique_ptr<Started> kite_of(const Kind& kind, char mark) {
         EXPECT_EQ(s->kite().model.A_bridles, kind.A);
     }
     if (kind.cascade) {
-        s->calc.click_option(kCascadeBridling);
-        s->calc.plot_Click();  // the switch itself does not redraw
+        s->calc.click_option(kCascadeBridling);  // which redraws
     }
     return s;
 }
@@ -61,10 +60,15 @@ std::unique_ptr<Started> imported(const std::string& bytes, bool cascade, char m
     return s;
 }
 
+// The same kite shown. A hidden bridle field keeps whatever it last showed, which depends on the
+// order of the edits, not on the file: a count that shows it again gives it its length from its
+// reference, so only the fields shown are compared by text.
 void expect_same_kite(Started& expected, Started& actual) {
     for (const FieldId id : Form::all_fields()) {
-        EXPECT_EQ(actual.text(id), expected.text(id)) << control_name(id);
         EXPECT_EQ(actual.field(id).visible, expected.field(id).visible) << control_name(id);
+        if (expected.field(id).visible) {
+            EXPECT_EQ(actual.text(id), expected.text(id)) << control_name(id);
+        }
     }
     for (const CheckId id : Form::all_checks()) {
         EXPECT_EQ(actual.check(id).value, expected.check(id).value) << control_name(id);

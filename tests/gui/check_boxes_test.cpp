@@ -71,11 +71,12 @@ void CheckBoxesTest::every_means_runs_the_click_handling_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<Means>("means");
     QTest::addColumn<bool>("redraws");
-    // Brake and show boxes redraw on their click; the mode switch only locks and unlocks fields.
+    // Brake and show boxes redraw on their click, and so does the switch to cascade bridling, so
+    // that its fields show the secondaries at once.
     const std::pair<const char*, bool> controls[] = {{"Check_brake_A[6]", true},
                                                      {"Check_show_A", true},
                                                      {"Check_show_B", true},
-                                                     {"bridling_Option[1]", false}};
+                                                     {"bridling_Option[1]", true}};
     const std::pair<const char*, Means> all_means[] = {
         {"mouse", Means::mouse},
         {"Space", Means::space},

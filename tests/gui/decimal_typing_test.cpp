@@ -1,5 +1,6 @@
 // What the real fields add to the key filter and the pastes, on the machine's decimal mark: where
-// the caret stands after each typed key, the beep of a refused one, the selection typed over, and
+// the caret stands after each typed key, the text shown as typed until the field is left, either
+// mark typed as the machine's, the beep of a refused one, the selection typed over, and
 // the ways a text arrives without the key filter (the context menu, Shift+Insert, a drop) with the
 // focus kept. The rule for each key and each pasted text is tested in
 // tests/wing_model/key_filter_test.cpp. The test runs once on a machine writing "." and once on
@@ -62,27 +63,43 @@ void DecimalTypingTest::initTestCase() {
 void DecimalTypingTest::typed_decimals_give_the_number_typed_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("keys");
-    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("shown");  // as typed, while the focus is in the field
     QTest::addColumn<int>("caret");
     QTest::addColumn<int>("beeps");
-    // After "170" a length field shows "170.00" with the caret before the mark: the typed mark
-    // steps over it.
+    QTest::addColumn<QString>("value");  // what the kite works with meanwhile
+    QTest::addColumn<QString>("left");   // what the field shows once left
     QTest::newRow("bridle") << "B_length[2]"
                             << "170.5"
-                            << "170.50" << 5 << 0;
+                            << "170.5" << 5 << 0 << "170.50"
+                            << "170.50";
     // A refused key beeps and leaves the caret where it was.
     QTest::newRow("bridle, a second mark") << "A_length[1]"
                                            << "99..5"
-                                           << "99.50" << 4 << 1;
-    // A field not rewritten while typed in keeps the caret the widget put there.
+                                           << "99.5" << 4 << 1 << "99.50"
+                                           << "99.50";
+    // The other mark typed goes in as the machine's, once.
+    QTest::newRow("A, the other mark") << "A"
+                                       << "150,5"
+                                       << "150.5" << 5 << 0 << "150.5"
+                                       << "150.50";
+    QTest::newRow("bridle, the other mark") << "A_length[3]"
+                                            << "170,5"
+                                            << "170.5" << 5 << 0 << "170.50"
+                                            << "170.50";
+    QTest::newRow("both marks") << "C_C"
+                                << "12.5,"
+                                << "12.5" << 4 << 1 << "12.5"
+                                << "12.5";  // within its bounds a spacing stays as typed
     QTest::newRow("handle") << "handle[0]"
                             << "3.25"
-                            << "3.25" << 4 << 0;
+                            << "3.25" << 4 << 0 << "3.25"
+                            << "3.25";
     // Entering a field selects its whole text, which holds a mark: a mark typed over it is
     // refused, and the digit after it replaces the selection.
     QTest::newRow("mark over the whole text") << "C_length[5]"
                                               << ".5"
-                                              << "5.00" << 1 << 1;
+                                              << "5" << 1 << 1 << "5.00"
+                                              << "5.00";
 }
 
 void DecimalTypingTest::typed_decimals_give_the_number_typed() {
@@ -91,13 +108,18 @@ void DecimalTypingTest::typed_decimals_give_the_number_typed() {
     QFETCH(QString, shown);
     QFETCH(int, caret);
     QFETCH(int, beeps);
+    QFETCH(QString, value);
+    QFETCH(QString, left);
     Window w;
     const QByteArray name = field.toLatin1();
     w.type(name.constData(), marked(keys));
     QCOMPARE(w.text(name.constData()), marked(shown));
     QCOMPARE(w.field(name.constData())->cursorPosition(), caret);
     QCOMPARE(w.platform->beeps, beeps);
-    QCOMPARE(model_text(w, name.constData()), marked(shown));
+    QCOMPARE(model_text(w, name.constData()), marked(value));
+    w.tab();
+    QCOMPARE(w.text(name.constData()), marked(left));
+    QCOMPARE(model_text(w, name.constData()), marked(left));
 }
 
 void DecimalTypingTest::text_from_outside_the_key_filter_data() {
@@ -106,29 +128,33 @@ void DecimalTypingTest::text_from_outside_the_key_filter_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("left");
-    // Each way with a field refilled on leaving (A, a spacing) and one refilled at once (a bridle):
-    // the widget shows what the commit left, keeps the focus and does not beep.
+    // Each way with a field committed on leaving (A, a spacing) and one committed at once (a
+    // bridle): the widget shows what was pasted, or nothing for what is no number, keeps the focus
+    // and does not beep; leaving shows what the commit made of it.
     QTest::newRow("menu: no number in A") << "A" << Way::context_menu << "abc"
                                           << ""
                                           << "138.00";
     QTest::newRow("menu: no number in a bridle") << "B_length[2]" << Way::context_menu << "abc"
-                                                 << "150.39"
+                                                 << ""
                                                  << "150.39";
+    QTest::newRow("menu: the other mark") << "B_length[2]" << Way::context_menu << "12,5"
+                                          << ""
+                                          << "150.39";
     QTest::newRow("menu: number in a bridle") << "B_length[2]" << Way::context_menu << "12.5"
-                                              << "12.50"
+                                              << "12.5"
                                               << "12.50";
     QTest::newRow("Shift+Insert: no number in a spacing") << "B_B" << Way::shift_insert << "abc"
                                                           << ""
                                                           << "23.00";
     QTest::newRow("Shift+Insert: number in a bridle")
         << "A_length[0]" << Way::shift_insert << "12.5"
-        << "12.50"
+        << "12.5"
         << "12.50";
     QTest::newRow("drop: no number in A") << "A" << Way::drop << "abc"
                                           << ""
                                           << "138.00";
     QTest::newRow("drop: no number in a bridle") << "B_length[2]" << Way::drop << "abc"
-                                                 << "150.39"
+                                                 << ""
                                                  << "150.39";
 }
 
@@ -152,10 +178,10 @@ void DecimalTypingTest::text_from_outside_the_key_filter() {
     }
     QVERIFY(target->hasFocus());
     QCOMPARE(target->text(), marked(shown));
-    QCOMPARE(model_text(w, name.constData()), marked(shown));
     QCOMPARE(w.platform->beeps, 0);
     w.tab();
     QCOMPARE(target->text(), marked(left));
+    QCOMPARE(model_text(w, name.constData()), marked(left));
 }
 
 QTEST_MAIN(DecimalTypingTest)

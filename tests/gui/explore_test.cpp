@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QTableWidget>
@@ -62,6 +63,7 @@ private slots:
     void the_inputs_follow_the_kite();
     void a_trim_ladder_labels_each_rung();
     void a_screen_reader_can_run_a_sweep();
+    void numbers_take_either_mark_and_the_chart_writes_the_machines();
 };
 
 void ExploreTest::a_sweep_of_A_is_plotted_and_leaves_the_kite_alone() {
@@ -190,6 +192,31 @@ void ExploreTest::a_screen_reader_can_run_a_sweep() {
     // A press through the accessible interface is an animated click: it lands a moment later.
     QTRY_VERIFY(explore->table().has_value());
     QVERIFY(!explore->table()->steps.empty());
+}
+
+// A builder types the decimal mark the keyboard has: "." and "," both go in as the machine's, and
+// the chart's axes write their numbers with it.
+void ExploreTest::numbers_take_either_mark_and_the_chart_writes_the_machines() {
+    Window w;
+    auto* explore = open_explore(w);
+    QVERIFY(explore != nullptr);
+    const QChar mark = QLocale::system().decimalPoint().front();
+    auto* from = explore->findChild<QDoubleSpinBox*>("from");
+    auto* step = explore->findChild<QDoubleSpinBox*>("step");
+    for (const QString other : {".", ","}) {
+        enter(from, "120" + other + "25");
+        QCOMPARE(from->value(), 120.25);
+        QCOMPARE(from->cleanText(), QString("120") + mark + "25");
+    }
+    enter(explore->findChild<QDoubleSpinBox*>("to"), "160");
+    enter(step, mark == ',' ? "2.5" : "2,5");
+    QCOMPARE(step->value(), 2.5);
+    QTest::mouseClick(explore->findChild<QPushButton*>("sweep"), Qt::LeftButton);
+    QVERIFY(explore->table().has_value());
+    const QChart* chart = explore->findChild<QChartView*>("chart")->chart();
+    QVERIFY(chart->localizeNumbers());
+    QCOMPARE(chart->locale().decimalPoint(), QString(mark));
+    QCOMPARE(chart->locale().toString(2.5, 'f', 1), QString("2") + mark + "5");
 }
 
 QTEST_MAIN(ExploreTest)

@@ -113,7 +113,11 @@ void MeasuredLinesTest::a_typed_length_flags_its_line() {
     }
     field->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(field->hasFocus());
-    QTest::keyClicks(field, "x" + measured + "cm");  // letters are refused, as in the window
+    // Letters are refused, as in the window; the mark is typed as the other kind, which goes in as
+    // the machine's.
+    const QChar mark = QChar(w->calculator().kite().mark.symbol());
+    const QString other_mark = QString(measured).replace(mark, mark == ',' ? '.' : ',');
+    QTest::keyClicks(field, "x" + other_mark + "cm");
     QCOMPARE(field->text(), measured);
     QTest::keyClick(field, Qt::Key_Tab);
     QVERIFY(!field->hasFocus());

@@ -50,6 +50,17 @@ void choose_counts(Window& w, const QString& c_bridles, const QString& b_bridles
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
 }
 
+// A change that only a redraw shows, made without any event of the window's: a shorter first A
+// bridle, in its field in standard bridling and in its stored standard length in cascade.
+void change_behind_the_windows_back(Window& w) {
+    hxr4c::Kite& kite = w->calculator().kite();
+    if (kite.form.standard_bridling()) {
+        kite.form.field({hxr4c::FieldName::A_length, 0}).text = "150.00";
+    } else {
+        kite.model.A_length_std[0] = 150;
+    }
+}
+
 void make(Window& w, Change change) {
     switch (change) {
         case Change::cascade_bridling: switch_to_cascade(w); break;
@@ -98,18 +109,19 @@ private slots:
 
 void RedrawTest::a_click_on_the_drawing_redraws_it() {
     Window w;
-    // The switch leaves the focus on the option button, whose leaving commits nothing: only the
-    // click itself can redraw.
+    // A length changed behind the window's back in cascade bridling, the focus on the option
+    // button, whose leaving commits nothing: only the click itself can redraw.
     auto* cascade = w->findChild<QRadioButton*>("bridling_Option[1]");
     QTest::mouseClick(cascade, Qt::LeftButton);
     QVERIFY(cascade->hasFocus());
-    const auto standard = picture(w);
-    const QString full_length = w.text("A_length[0]");
+    change_behind_the_windows_back(w);
+    const auto before = picture(w);
+    const QString upper_length = w.text("A_length[0]");
 
     QTest::mouseClick(w->plot(), Qt::LeftButton);
-    // The cascade lines and the upper lengths of the pairs.
-    QVERIFY(picture(w) != standard);
-    QVERIFY(w.text("A_length[0]") != full_length);
+    // The cascade lines and the upper lengths.
+    QVERIFY(picture(w) != before);
+    QVERIFY(w.text("A_length[0]") != upper_length);
     QVERIFY(!w.field("A_length[0]")->isEnabled());
 
     // The same with a box ticked behind the window's back, the focus on a check box.
@@ -123,7 +135,7 @@ void RedrawTest::a_click_on_the_drawing_redraws_it() {
 }
 
 void RedrawTest::a_repaint_of_the_window_redraws_it_data() {
-    QTest::addColumn<bool>("counts");
+    QTest::addColumn<bool>("cascade");
     QTest::addColumn<Repaint>("means");
     const std::pair<const char*, Repaint> repaints[] = {
         {"hidden and shown", Repaint::hide_and_show},
@@ -131,29 +143,30 @@ void RedrawTest::a_repaint_of_the_window_redraws_it_data() {
         {"resized by the window system", Repaint::resize_by_the_window_system},
     };
     for (const auto& [name, means] : repaints) {
-        QTest::addRow("cascade bridling, %s", name) << false << means;
-        QTest::addRow("new counts in cascade bridling, %s", name) << true << means;
+        QTest::addRow("standard bridling, %s", name) << false << means;
+        QTest::addRow("cascade bridling, %s", name) << true << means;
     }
 }
 
 void RedrawTest::a_repaint_of_the_window_redraws_it() {
-    QFETCH(bool, counts);
+    QFETCH(bool, cascade);
     QFETCH(Repaint, means);
     Window w;
-    // Changes that only a redraw shows: the mode switch and the counts dialog draw nothing.
-    switch_to_cascade(w);
-    if (counts) {
-        choose_counts(w, "5", "5");
+    if (cascade) {
+        switch_to_cascade(w);
     }
+    change_behind_the_windows_back(w);
     const Drawn changed = drawn(w);
 
     repaint(w, means);
     const Drawn once = drawn(w);
-    // The cascade lines and the upper lengths in the locked bridle fields.
     QVERIFY(once.picture != changed.picture);
-    QVERIFY(once.form.field({hxr4c::FieldName::A_length, 0}) !=
-            changed.form.field({hxr4c::FieldName::A_length, 0}));
-    QVERIFY(!w.field("A_length[0]")->isEnabled());
+    if (cascade) {
+        // The upper lengths in the locked bridle fields.
+        QVERIFY(once.form.field({hxr4c::FieldName::A_length, 0}) !=
+                changed.form.field({hxr4c::FieldName::A_length, 0}));
+        QVERIFY(!w.field("A_length[0]")->isEnabled());
+    }
     const QStringList differences = w.differences_from_form();
     QVERIFY2(differences.isEmpty(), qPrintable(differences.join(", ")));
 
@@ -167,7 +180,8 @@ void RedrawTest::a_repaint_of_the_window_redraws_it() {
 void RedrawTest::a_change_inside_the_window_redraws_only_where_it_says_data() {
     QTest::addColumn<Change>("change");
     QTest::addColumn<bool>("redraws");
-    QTest::newRow("switch to cascade bridling") << Change::cascade_bridling << false;
+    // The switch to cascade bridling redraws, so its fields show the secondaries at once.
+    QTest::newRow("switch to cascade bridling") << Change::cascade_bridling << true;
     QTest::newRow("counts dialog OK") << Change::counts_dialog_ok << false;
     QTest::newRow("key typed in a bridle field") << Change::key_in_a_bridle_field << false;
     // The handle's commit ends with a redraw.

@@ -1,11 +1,14 @@
 // Typing into the main window's fields with real key events: the key filter, Ctrl keys, the
-// commit on every change with the caret kept in place, and the commits on leaving a field.
+// commit on every change while the field shows exactly what was typed, and the commits on leaving
+// a field.
 
 #include <QApplication>
 #include <QClipboard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <utility>
 
 #include "gui/main_window/plot_widget.h"
 #include "window_fixture.h"
@@ -15,7 +18,9 @@ using hxr4c::test::Window;
 class TypingTest : public QObject {
     Q_OBJECT
 private slots:
-    void typing_over_a_selected_bridle_length_normalises_each_keystroke();
+    void typing_over_a_selected_bridle_length_shows_what_was_typed();
+    void keys_typed_at_the_end_give_the_length_typed_data();
+    void keys_typed_at_the_end_give_the_length_typed();
     void refused_keys_beep_once_and_change_nothing();
     void enter_commits_nothing_and_leaving_A_rescales_every_field();
     void leaving_a_field_by_a_mouse_click_commits_it();
@@ -26,30 +31,89 @@ private slots:
     void the_context_menu_offers_no_ctrl_keys();
     void window_shortcuts_win_over_the_field_data();
     void window_shortcuts_win_over_the_field();
-    void emptied_bridle_length_is_refilled_on_the_next_keystroke();
+    void emptied_bridle_length_stays_empty_until_left();
     void spacing_commits_on_leaving_and_keeps_its_bounds();
 };
 
-void TypingTest::typing_over_a_selected_bridle_length_normalises_each_keystroke() {
+void TypingTest::typing_over_a_selected_bridle_length_shows_what_was_typed() {
     Window w;
     hxr4c::NumberField* b3 = w.field("B_length[2]");
     b3->setFocus(Qt::TabFocusReason);
     QCOMPARE(b3->selectedText(), QString("150.39"));
 
-    QTest::keyClick(b3, Qt::Key_1);
-    QCOMPARE(b3->text(), QString("1.00"));
-    QCOMPARE(b3->cursorPosition(), 1);
-    QTest::keyClick(b3, Qt::Key_7);
-    QCOMPARE(b3->text(), QString("17.00"));
-    QCOMPARE(b3->cursorPosition(), 2);
-    QTest::keyClick(b3, Qt::Key_0);
-    QCOMPARE(b3->text(), QString("170.00"));
-    QCOMPARE(b3->cursorPosition(), 3);
+    // Each key takes effect in the kite at once; the field is written in form only when left.
+    const auto& kite = w->calculator().kite();
+    const std::pair<Qt::Key, const char*> keys[] = {
+        {Qt::Key_1, "1.00"}, {Qt::Key_7, "17.00"}, {Qt::Key_0, "170.00"}};
+    QString typed;
+    for (const auto& [key, value] : keys) {
+        QTest::keyClick(b3, key);
+        typed += QTest::keyToAscii(key);
+        QCOMPARE(b3->text(), typed);
+        QCOMPARE(b3->cursorPosition(), typed.size());
+        QCOMPARE(kite.form.field({hxr4c::FieldName::B_length, 2}).text, std::string(value));
+    }
     QCOMPARE(w.platform->beeps, 0);
-    QCOMPARE(w->calculator().kite().model.B_length_ref[2], 170.0);
-    // The model holds what the field shows.
-    QCOMPARE(w->calculator().kite().form.field({hxr4c::FieldName::B_length, 2}).text,
-             std::string("170.00"));
+    QCOMPARE(kite.model.B_length_ref[2], 170.0);
+    w.tab();
+    QCOMPARE(b3->text(), QString("170.00"));
+    QCOMPARE(w.differences_from_form(), QStringList());
+}
+
+void TypingTest::keys_typed_at_the_end_give_the_length_typed_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("cascade");
+    QTest::addColumn<QString>("before");  // typed over the whole text first, when not empty
+    QTest::addColumn<int>("backspaces");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("left");
+    QTest::newRow("A3") << "A_length[2]" << false << "" << 6 << "175"
+                        << "175.00";
+    QTest::newRow("handle") << "handle[0]" << false << "" << 6 << "30"
+                            << "30.00";
+    QTest::newRow("A primary") << "A_pri" << true << "" << 6 << "95"
+                               << "95.00";
+    QTest::newRow("over the decimal mark") << "A_pri" << true << "95" << 3 << ""
+                                           << "95.00";
+    QTest::newRow("part deleted") << "B_length[0]" << false << "" << 2 << "5"
+                                  << "159.50";
+}
+
+// A click at the end of the text, Backspace a few times and a number: the field shows exactly what
+// is typed, with the caret after it, and the number once it is left.
+void TypingTest::keys_typed_at_the_end_give_the_length_typed() {
+    QFETCH(QString, field);
+    QFETCH(bool, cascade);
+    QFETCH(QString, before);
+    QFETCH(int, backspaces);
+    QFETCH(QString, keys);
+    QFETCH(QString, left);
+    Window w;
+    if (cascade) {
+        QTest::mouseClick(w->findChild<QWidget*>("bridling_Option[1]"), Qt::LeftButton);
+    }
+    const QByteArray name = field.toLatin1();
+    hxr4c::NumberField* target = w.field(name.constData());
+    if (!before.isEmpty()) {
+        w.type(name.constData(), before);
+        w.tab();
+    }
+    QTest::mouseClick(target, Qt::LeftButton, {},
+                      QPoint(target->width() - 3, target->height() / 2));
+    QVERIFY(target->hasFocus());
+    QCOMPARE(target->cursorPosition(), target->text().size());
+    const QString start = target->text();
+    for (int i = 0; i < backspaces; ++i) {
+        QTest::keyClick(target, Qt::Key_Backspace);
+    }
+    QTest::keyClicks(target, keys);
+    const QString shown = start.left(std::max<qsizetype>(0, start.size() - backspaces)) + keys;
+    QCOMPARE(target->text(), shown);
+    QCOMPARE(target->cursorPosition(), shown.size());
+    w.tab();
+    QCOMPARE(target->text(), left);
+    QCOMPARE(w.platform->beeps, 0);
+    QCOMPARE(w.differences_from_form(), QStringList());
 }
 
 void TypingTest::refused_keys_beep_once_and_change_nothing() {
@@ -58,7 +122,7 @@ void TypingTest::refused_keys_beep_once_and_change_nothing() {
     a1->setFocus(Qt::TabFocusReason);
     a1->setCursorPosition(3);
     int beeps = 0;
-    for (const QString keys : {"a", "Z", "-", ",", " ", "+"}) {
+    for (const QString keys : {"a", "Z", "-", " ", "+"}) {
         QTest::keyClicks(a1, keys);
         ++beeps;
         QCOMPARE(w.platform->beeps, beeps);
@@ -134,24 +198,26 @@ void TypingTest::paste_and_delete_are_edits_like_typing() {
     hxr4c::NumberField* c2 = w.field("C_length[1]");
     c2->setFocus(Qt::TabFocusReason);
     hxr4c::test::paste_from_context_menu(c2);
-    QCOMPARE(c2->text(), QString("170.00"));
+    QCOMPARE(c2->text(), QString("170"));
     QCOMPARE(w->calculator().kite().model.C_length_ref[1], 170.0);
     QCOMPARE(w.platform->beeps, 0);
 
-    // Delete takes the character after the caret; the field is normalised at once.
+    // Delete takes the character after the caret; the kite has the length at once.
     c2->setCursorPosition(0);
     QTest::keyClick(c2, Qt::Key_Delete);
-    QCOMPARE(c2->text(), QString("70.00"));
+    QCOMPARE(c2->text(), QString("70"));
+    QCOMPARE(w->calculator().kite().model.C_length_ref[1], 70.0);
     QCOMPARE(w.platform->beeps, 0);
-    // A pasted text that is no number passes no key filter; the field's commit refills it with
-    // the reference length that the last edit left.
+    // A pasted text that is no number passes no key filter: the field is emptied, and the
+    // field's commit refills it, once left, with the reference length that the last edit left.
     QApplication::clipboard()->setText("abc");
     c2->selectAll();
     hxr4c::test::paste_from_context_menu(c2);
-    QCOMPARE(c2->text(), QString("70.00"));
-    QCOMPARE(c2->text().toStdString(),
-             w->calculator().kite().form.field({hxr4c::FieldName::C_length, 1}).text);
+    QCOMPARE(c2->text(), QString());
     QCOMPARE(w.platform->beeps, 0);
+    w.tab();
+    QCOMPARE(c2->text(), QString("70.00"));
+    QCOMPARE(w.differences_from_form(), QStringList());
 }
 
 void TypingTest::control_keys_are_refused_with_one_beep_data() {
@@ -248,13 +314,16 @@ void TypingTest::window_shortcuts_win_over_the_field() {
     QCOMPARE(w.platform->beeps, 0);
 }
 
-void TypingTest::emptied_bridle_length_is_refilled_on_the_next_keystroke() {
+void TypingTest::emptied_bridle_length_stays_empty_until_left() {
     Window w;
     hxr4c::NumberField* a1 = w.field("A_length[0]");
     a1->setFocus(Qt::TabFocusReason);
+    a1->selectAll();
     QTest::keyClick(a1, Qt::Key_Backspace);
-    QCOMPARE(a1->text(), QString("162.90"));
+    QCOMPARE(a1->text(), QString());
     QCOMPARE(w.platform->beeps, 0);
+    w.tab();
+    QCOMPARE(a1->text(), QString("162.90"));
 }
 
 void TypingTest::spacing_commits_on_leaving_and_keeps_its_bounds() {

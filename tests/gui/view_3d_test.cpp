@@ -187,15 +187,16 @@ void View3dTest::a_kite_without_a_model_gets_a_message() {
     Window w;
     KiteViewWindow* window = open_view(w);
     QVERIFY(window != nullptr);
-    // Cascade bridling with a seventh C bridle: the redraw stops on its length.
+    // Cascade bridling with the C bridles squeezed to the smallest spacing: the wing tip lies
+    // ahead of the first C bridle.
     QTest::mouseClick(w->findChild<QRadioButton*>("bridling_Option[1]"), Qt::LeftButton);
-    QVERIFY(w->calculator().bridle_counts_ok("7", "4"));
-    QTest::mouseClick(w->plot(), Qt::LeftButton);
+    w.type("C_C", "1");
+    w.tab();
     QVERIFY2(window->message().startsWith("There is no 3D model for this kite: "),
              qPrintable(window->message()));
-    // Back to six C bridles, the kite is drawn again.
-    QVERIFY(w->calculator().bridle_counts_ok("6", "4"));
-    QTest::mouseClick(w->plot(), Qt::LeftButton);
+    // Back to the built-in spacing, the kite is drawn again.
+    w.type("C_C", "19");
+    w.tab();
     QVERIFY2(window->message().isEmpty(), qPrintable(window->message()));
 }
 

@@ -96,7 +96,7 @@ QStringList Window::differences_from_form() const {
         const std::string name = control_name(id);
         const TextField& f = form.field(id);
         const NumberField* widget = field(name.c_str());
-        differs(name, "text", widget->text().toStdString() == f.text);
+        differs(name, "text", widget->text().toStdString() == window->calculator().shown_text(id));
         differs(name, "enabled", widget->isEnabled() == f.enabled);
         differs(name, "visible", shown(widget) == f.visible);
         const auto colour = form_colour(f.color);

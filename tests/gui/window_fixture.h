@@ -80,8 +80,9 @@ struct Window {
     // Leaves the field that holds the focus with Tab.
     void tab() const;
 
-    // The controls whose widget shows something the calculator's form does not hold: text,
-    // enabled, visible, checked, caption or colour. Empty when the window shows the form.
+    // The controls whose widget shows something the calculator's form does not hold: text (as
+    // typed in the field being typed into), enabled, visible, checked, caption or colour. Empty
+    // when the window shows the form.
     QStringList differences_from_form() const;
 };
 

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QToolTip>
 
+#include "app/commands/workshop_files.h"
 #include "gui/dialogs/about_dialog.h"
 #include "gui/dialogs/bridles_dialog.h"
 #include "gui/main_window/plot_widget.h"
@@ -30,6 +31,31 @@ bool shown(QWidget* widget) { return widget->isVisibleTo(widget->window()); }
 
 QColor base(QWidget* field) { return field->palette().color(QPalette::Base); }
 
+// Every field's text as the window shows it.
+QStringList field_texts(Window& w) {
+    QStringList texts;
+    for (const hxr4c::NumberField* field : w->findChildren<hxr4c::NumberField*>()) {
+        texts << field->objectName() + "=" + field->text();
+    }
+    return texts;
+}
+
+// The Bridles dialog answered with OK for counts `c` and `b`.
+void choose_counts(Window& w, const QString& c, const QString& b) {
+    w.action("bridles_options")->trigger();
+    auto* dialog = qobject_cast<hxr4c::BridlesDialog*>(QApplication::activeModalWidget());
+    QVERIFY(dialog != nullptr);
+    dialog->findChild<QComboBox*>("C_bridles")->setCurrentText(c);
+    dialog->findChild<QComboBox*>("B_bridles")->setCurrentText(b);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void type_size(Window& w, const QString& size) {
+    w.type("A", size);
+    w.tab();
+}
+
 }  // namespace
 
 class WindowTest : public QObject {
@@ -41,6 +67,9 @@ private slots:
     void menus_carry_their_captions_and_shortcuts();
     void mode_switch_shows_and_hides_the_right_controls();
     void counts_dialog_applies_on_ok_and_nothing_on_cancel();
+    void visiting_a_spacing_and_retyping_A_changes_nothing();
+    void new_counts_keep_every_length_at_the_kites_size();
+    void cascade_shows_the_secondaries_of_the_cutting_list_at_once();
     void about_box_shows_the_version_and_opens_the_address();
     void enter_in_the_about_box_presses_ok_data();
     void enter_in_the_about_box_presses_ok();
@@ -239,8 +268,10 @@ void WindowTest::mode_switch_shows_and_hides_the_right_controls() {
     // A primary length typed in cascade bridling redraws at once.
     const auto before = w->calculator().picture().ops();
     w.type("A_pri", "60");
-    QCOMPARE(w.text("A_pri"), QString("60.00"));
+    QCOMPARE(w.text("A_pri"), QString("60"));
     QVERIFY(w->calculator().picture().ops() != before);
+    w.tab();
+    QCOMPARE(w.text("A_pri"), QString("60.00"));
 
     auto* standard = w->findChild<QRadioButton*>("bridling_Option[0]");
     QTest::mouseClick(standard, Qt::LeftButton);
@@ -314,7 +345,63 @@ void WindowTest::counts_dialog_applies_on_ok_and_nothing_on_cancel() {
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
     QVERIFY(!shown(w.field("B_length[5]")));
     w.type("B_length[0]", "150");
+    w.tab();
     QCOMPARE(w.text("B_length[0]"), QString("150.00"));
+}
+
+void WindowTest::visiting_a_spacing_and_retyping_A_changes_nothing() {
+    for (const char* spacing : {"B_B", "C_C"}) {
+        Window w;
+        type_size(w, "150");
+        const QStringList before = field_texts(w);
+        QTest::mouseClick(w.field(spacing), Qt::LeftButton);
+        QVERIFY(w.field(spacing)->hasFocus());
+        w.tab();
+        type_size(w, "150");
+        QCOMPARE(field_texts(w), before);
+    }
+}
+
+void WindowTest::new_counts_keep_every_length_at_the_kites_size() {
+    // The eight-bridle spacing at the new size, not the six-bridle one.
+    Window w;
+    choose_counts(w, "8", "6");
+    QCOMPARE(w.text("C_C"), QString("12.45"));
+    type_size(w, "160");
+    QCOMPARE(w.text("C_C"), QString("14.43"));
+
+    // B5 and B6 hidden at A = 140 and shown again at A = 160 have the lengths of a kite that had
+    // six B bridles at A = 160 all along.
+    Window all_along;
+    type_size(all_along, "160");
+    Window v;
+    choose_counts(v, "6", "4");
+    type_size(v, "140");
+    type_size(v, "160");
+    choose_counts(v, "6", "6");
+    for (const char* bridle : {"B_length[4]", "B_length[5]"}) {
+        QCOMPARE(v.text(bridle), all_along.text(bridle));
+    }
+    QCOMPARE(v.differences_from_form(), QStringList());
+}
+
+void WindowTest::cascade_shows_the_secondaries_of_the_cutting_list_at_once() {
+    Window w;
+    QTest::mouseClick(w->findChild<QRadioButton*>("bridling_Option[1]"), Qt::LeftButton);
+    int secondaries = 0;
+    for (const auto& line : hxr4c::cutting_list(w->calculator(), hxr4c::WorkshopSettings{}).lines) {
+        if (line.kind != hxr4c::LineKind::secondary) {
+            continue;
+        }
+        // "C secondary 3" is shown in C_length[2].
+        const QString name = QString::fromStdString(line.name);
+        const QString field =
+            name.left(1) + "_length[" + QString::number(name.section(' ', 2).toInt() - 1) + "]";
+        QCOMPARE(w.text(field.toLatin1().constData()), QString::fromStdString(line.finished));
+        ++secondaries;
+    }
+    QCOMPARE(secondaries, 24);
+    QCOMPARE(w.text("A_length[0]"), QString("74.50"));
 }
 
 void WindowTest::about_box_shows_the_version_and_opens_the_address() {

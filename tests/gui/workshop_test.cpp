@@ -179,8 +179,8 @@ void WorkshopTest::size_for_a_surface_filters_keys_and_cascade_refuses() {
     Window w;
     when_shown<hxr4c::SurfaceDialog>([&](hxr4c::SurfaceDialog* dialog) {
         // Letters, the minus sign and a second mark are refused with a beep, as in the fields.
-        // The other mark is refused too: "," where the mark is "." and "." where it is ",".
-        QTest::keyClicks(dialog->field(), mark() == ',' ? "4x-,5,." : "4x-.5.,");
+        // The other mark goes in as the machine's, and counts as a second one after it.
+        QTest::keyClicks(dialog->field(), mark() == ',' ? "4x-.5,." : "4x-,5.,");
         QCOMPARE(dialog->field()->text(), local("4.5"));
         QCOMPARE(w.platform->beeps, 4);
         QTest::mouseClick(ok_button(dialog), Qt::LeftButton);
@@ -313,14 +313,15 @@ void WorkshopTest::line_ends_dialog_keeps_the_builders_table() {
         QCOMPARE(upper->currentText(), QString("sewn loop"));
         knot->setFocus();
         knot->selectAll();
-        QTest::keyClicks(knot, "5");
+        // The other decimal mark goes in as the machine's.
+        QTest::keyClicks(knot, mark() == ',' ? "5.5" : "5,5");
         upper->setFocus();
         QTest::keyClick(upper, Qt::Key_Down);  // sewn loop, then splice
         QCOMPARE(upper->currentText(), QString("splice"));
         QTest::mouseClick(ok_button(dialog), Qt::LeftButton);
     });
     w.action("line_ends")->trigger();
-    QTRY_COMPARE(hxr4c::read_workshop_settings().allowance(hxr4c::LineEnd::knot), 5.0);
+    QTRY_COMPARE(hxr4c::read_workshop_settings().allowance(hxr4c::LineEnd::knot), 5.5);
     const hxr4c::WorkshopSettings kept = hxr4c::read_workshop_settings();
     QCOMPARE(kept.line_ends.size(), size_t{1});
     QVERIFY(kept.line_ends.at("A3") ==
@@ -330,8 +331,8 @@ void WorkshopTest::line_ends_dialog_keeps_the_builders_table() {
     w.platform->answer_file_dialogs_with = path.toStdString();
     w.action("cutting_list")->trigger();
     const QString csv = QString::fromUtf8(hxr4c::test::file_contents(path));
-    QVERIFY(csv.contains(local("\nA1,bridle,,,,2,162.90,sewn loop,knot,170.90\r\n")));  // 3 + 5
-    QVERIFY(csv.contains(local("\nA3,bridle,,,,2,170.40,splice,knot,181.40\r\n")));     // 6 + 5
+    QVERIFY(csv.contains(local("\nA1,bridle,,,,2,162.90,sewn loop,knot,171.40\r\n")));  // 3 + 5.5
+    QVERIFY(csv.contains(local("\nA3,bridle,,,,2,170.40,splice,knot,181.90\r\n")));     // 6 + 5.5
 }
 
 void WorkshopTest::file_that_cannot_be_written_is_reported_data() {

@@ -55,7 +55,8 @@ std::string RandomUser::type() {
         const FieldId id = field();
         const std::size_t length = calc_.kite().form.field(id).text.size();
         const Caret caret{pick(length + 2), pick(length + 2)};
-        calc_.key_press(id, static_cast<int>(pick(300)) - 4, caret);
+        int key = static_cast<int>(pick(300)) - 4;
+        calc_.key_press(id, key, caret);
         return "key in " + control_name(id);
     }
     if (wildness_ == Wildness::wild) {

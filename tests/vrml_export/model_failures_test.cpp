@@ -52,12 +52,10 @@ std::vector<KiteCase> dialog_kites() {
             const std::string counts = std::string("_C") + c + "_B" + b;
             kites.push_back({"standard" + counts,
                              [=](Started& s) { choose_counts(s, Bridling::standard, c, b); }, ""});
-            // In cascade bridling the stored length of a new C bridle is none: the redraw stops
-            // before it pairs the lines again, and the pairs it left belong to six C bridles.
-            const bool new_c_bridle = c[0] > '6';
-            kites.push_back(
-                {"cascade" + counts, [=](Started& s) { choose_counts(s, Bridling::cascade, c, b); },
-                 new_c_bridle ? "the cascade lines of row C that the last redraw left" : ""});
+            // In cascade bridling a new C bridle gets its standard length at the kite's size, so
+            // the redraw pairs the lines again and the kite has its model.
+            kites.push_back({"cascade" + counts,
+                             [=](Started& s) { choose_counts(s, Bridling::cascade, c, b); }, ""});
         }
     }
     return kites;

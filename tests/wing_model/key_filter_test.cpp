@@ -1,5 +1,5 @@
 // The key filter of the numeric fields and what reaches a field without it: the rule for each key
-// at a caret, typing whole numbers into fields that are rewritten on every change, and pastes.
+// at a caret, either decimal mark typed as the machine's, whole numbers typed, and pastes.
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,10 @@ class KeyRule : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(KeyRule, DecidesWhatTheFieldDoesWithTheKey) {
     const KeyCase& c = GetParam();
-    EXPECT_EQ(filter_key(c.text, Caret{c.caret, c.selection_start}, c.key, c.mark), c.outcome);
+    int key = c.key;
+    EXPECT_EQ(filter_key(c.text, Caret{c.caret, c.selection_start}, key, c.mark), c.outcome);
+    // Either mark is the machine's, refused or not; every other key stays what it was.
+    EXPECT_EQ(key, c.key == '.' || c.key == ',' ? c.mark : c.key);
 }
 
 constexpr auto kApply = KeyOutcome::apply;
@@ -46,8 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"12", 2, 2, '5', '.', kApply}, KeyCase{"", 0, 0, '0', ',', kApply},
         KeyCase{"12", 2, 2, kBackspace, '.', kApply}, KeyCase{"12", 2, 2, '.', '.', kApply},
         KeyCase{"12", 2, 2, ',', ',', kApply},
-        // The other mark, signs, letters and control characters.
-        KeyCase{"12", 2, 2, ',', '.', kRefuse}, KeyCase{"12", 2, 2, '.', ',', kRefuse},
+        // The other mark goes in as the machine's.
+        KeyCase{"12", 2, 2, ',', '.', kApply}, KeyCase{"12", 2, 2, '.', ',', kApply},
+        // Signs, letters and control characters.
         KeyCase{"12", 2, 2, '-', '.', kRefuse}, KeyCase{"12", 2, 2, 'a', '.', kRefuse},
         KeyCase{"12", 2, 2, 'Z', '.', kRefuse}, KeyCase{"12", 2, 2, kEnter, '.', kRefuse},
         KeyCase{"12", 2, 2, kCtrlV, '.', kRefuse}, KeyCase{"12", 2, 2, kCtrlX, '.', kRefuse},
@@ -60,11 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A text rewritten to "170.00" while typing: the mark just after the caret is stepped
         // over, on either machine mark.
         KeyCase{"170.00", 3, 3, '.', '.', kStep}, KeyCase{"170,00", 3, 3, ',', ',', kStep},
-        KeyCase{"1.00", 1, 1, '.', '.', kStep},
-        // The other mark is no mark of this machine, wherever the caret stands.
-        KeyCase{"170,00", 3, 3, '.', ',', kRefuse}, KeyCase{"170.00", 3, 3, ',', '.', kRefuse},
-        // Anywhere else a second mark is refused.
+        KeyCase{"1.00", 1, 1, '.', '.', kStep}, KeyCase{"170,00", 3, 3, '.', ',', kStep},
+        KeyCase{"170.00", 3, 3, ',', '.', kStep},
+        // Anywhere else a second mark is refused, of either kind.
         KeyCase{"12.5", 4, 4, '.', '.', kRefuse}, KeyCase{"12,5", 4, 4, ',', ',', kRefuse},
+        KeyCase{"12.5", 4, 4, ',', '.', kRefuse}, KeyCase{"12,5", 4, 4, '.', ',', kRefuse},
         KeyCase{"170.00", 2, 2, '.', '.', kRefuse}, KeyCase{"170.00", 4, 4, '.', '.', kRefuse},
         KeyCase{"170.00", 0, 0, '.', '.', kRefuse}, KeyCase{"170.00", 9, 9, '.', '.', kRefuse},
         // With a selection the whole text counts, even where the caret stands before the mark.
@@ -79,16 +83,19 @@ TEST(KeyFilter, TheWholeTextCountsEvenWhenSelected) {
     Started s;
     s.set({FieldName::A}, "12.50");
     const Caret all{5, 0};
-    EXPECT_EQ(s.calc.key_press({FieldName::A}, '.', all), KeyOutcome::refuse);
+    int mark = '.';
+    EXPECT_EQ(s.calc.key_press({FieldName::A}, mark, all), KeyOutcome::refuse);
     EXPECT_EQ(s.platform.beeps, 1);
-    EXPECT_EQ(s.calc.key_press({FieldName::A}, '7', all), KeyOutcome::apply);
+    int seven = '7';
+    EXPECT_EQ(s.calc.key_press({FieldName::A}, seven, all), KeyOutcome::apply);
     EXPECT_EQ(s.platform.beeps, 1);
 }
 
 TEST(KeyFilter, SteppingOverTheMarkDoesNotBeep) {
     Started s;
     const FieldId b3{FieldName::B_length, 2};
-    EXPECT_EQ(s.calc.key_press(b3, '.', Caret{3, 3}), KeyOutcome::step_over);
+    int mark = '.';
+    EXPECT_EQ(s.calc.key_press(b3, mark, Caret{3, 3}), KeyOutcome::step_over);
     EXPECT_EQ(s.platform.beeps, 0);
 }
 
@@ -133,7 +140,9 @@ INSTANTIATE_TEST_SUITE_P(
             TypingCase{{FieldName::A_length, 0}, "170.5.5", "170.55", 1},
             // A mark typed over the whole text is refused while the text holds one.
             TypingCase{{FieldName::C_length, 5}, ".5", "5.00", 1},
-            TypingCase{{FieldName::A_length, 3}, "170,5", "1705.00", 1},  // the other mark
+            TypingCase{{FieldName::A_length, 3}, "170,5", "170.50", 0},  // the other mark
+            TypingCase{{FieldName::A}, "150,5", "150.50", 0},
+            TypingCase{{FieldName::A}, "1,5.5", "1.55", 1},
             TypingCase{{FieldName::handle, 0}, "3.25", "3.25", 0},
             TypingCase{{FieldName::B_pri}, "90.5", "90.50", 0, true},
             TypingCase{{FieldName::A}, "12.5.", "12.50", 1}),  // rewritten on leaving only
@@ -141,42 +150,46 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct PasteCase {
     FieldId id;
-    const char* text;  // "." is the machine's mark, "," the other one
-    const char* shown;
-    const char* left;  // what the field shows once left
+    const char* text;   // "." is the machine's mark, "," the other one
+    const char* shown;  // what the field shows while the focus is still in it
+    const char* value;  // what the kite works with meanwhile
+    const char* left;   // what the field shows once left
 };
 
 class Paste : public ::testing::TestWithParam<std::tuple<PasteCase, char>> {};
 
 // A pasted text reaches the field without the key filter: anything but a number the user could
-// have typed empties the field, and the field's commit refills it as it refills an emptied field,
-// at once or on leaving.
+// have typed empties the field, and the field's commit refills it as it refills an emptied field:
+// the kite has the value at once, the field shows it on leaving.
 TEST_P(Paste, OfAnythingButATypedNumberEmptiesTheField) {
     const auto& [c, mark] = GetParam();
     Started s(mark);
     ASSERT_TRUE(s.calc.paste(c.id, marked(c.text, mark)));
-    EXPECT_EQ(s.text(c.id), marked(c.shown, mark)) << control_name(c.id) << " " << c.text;
+    EXPECT_EQ(s.calc.shown_text(c.id), marked(c.shown, mark))
+        << control_name(c.id) << " " << c.text;
+    EXPECT_EQ(s.text(c.id), marked(c.value, mark)) << control_name(c.id) << " " << c.text;
     s.calc.leave(c.id);
-    EXPECT_EQ(s.text(c.id), marked(c.left, mark)) << control_name(c.id) << " " << c.text;
+    EXPECT_EQ(s.calc.shown_text(c.id), marked(c.left, mark)) << control_name(c.id) << " " << c.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     BothMarks, Paste,
     ::testing::Combine(
-        ::testing::Values(PasteCase{{FieldName::A}, "12.5", "12.5", "12.50"},
-                          PasteCase{{FieldName::A}, "abc", "", "138.00"},
-                          PasteCase{{FieldName::A}, "-5", "", "138.00"},
-                          PasteCase{{FieldName::A}, "12,5", "", "138.00"},
-                          PasteCase{{FieldName::A}, " 12", "", "138.00"},
-                          PasteCase{{FieldName::A}, ".", "", "138.00"},
-                          PasteCase{{FieldName::B_B}, "1e5", "", "23.00"},
-                          PasteCase{{FieldName::B_B}, "abc", "", "23.00"},
-                          PasteCase{{FieldName::B_length, 2}, "12.5", "12.50", "12.50"},
-                          PasteCase{{FieldName::B_length, 2}, "abc", "150.39", "150.39"},
-                          PasteCase{{FieldName::B_length, 2}, "-5", "150.39", "150.39"},
-                          PasteCase{{FieldName::A_length, 0}, "12,5", "162.90", "162.90"},
-                          PasteCase{{FieldName::handle, 0}, "x", "25.00", "25.00"},
-                          PasteCase{{FieldName::handle, 0}, "-5", "25.00", "25.00"}),
+        ::testing::Values(PasteCase{{FieldName::A}, "12.5", "12.5", "12.5", "12.50"},
+                          PasteCase{{FieldName::A}, "abc", "", "", "138.00"},
+                          PasteCase{{FieldName::A}, "-5", "", "", "138.00"},
+                          // Pasted text is not a typed key: the other mark is no number here.
+                          PasteCase{{FieldName::A}, "12,5", "", "", "138.00"},
+                          PasteCase{{FieldName::A}, " 12", "", "", "138.00"},
+                          PasteCase{{FieldName::A}, ".", "", "", "138.00"},
+                          PasteCase{{FieldName::B_B}, "1e5", "", "", "23.00"},
+                          PasteCase{{FieldName::B_B}, "abc", "", "", "23.00"},
+                          PasteCase{{FieldName::B_length, 2}, "12.5", "12.5", "12.50", "12.50"},
+                          PasteCase{{FieldName::B_length, 2}, "abc", "", "150.39", "150.39"},
+                          PasteCase{{FieldName::B_length, 2}, "-5", "", "150.39", "150.39"},
+                          PasteCase{{FieldName::A_length, 0}, "12,5", "", "162.90", "162.90"},
+                          PasteCase{{FieldName::handle, 0}, "x", "", "25.00", "25.00"},
+                          PasteCase{{FieldName::handle, 0}, "-5", "", "25.00", "25.00"}),
         ::testing::Values('.', ',')));
 
 }  // namespace

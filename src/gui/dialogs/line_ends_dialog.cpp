@@ -7,6 +7,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "gui/main_window/either_decimal_mark.h"
+
 namespace hxr4c {
 
 namespace {
@@ -20,6 +22,7 @@ QDoubleSpinBox* amount_box(double value, const QString& suffix, const QString& n
     box->setSingleStep(0.5);
     box->setSuffix(suffix);
     box->setValue(value);
+    take_either_decimal_mark(box, box->locale().decimalPoint().front());
     return box;
 }
 

@@ -28,7 +28,7 @@ SurfaceDialog::SurfaceDialog(const QString& surface, char decimal_mark, std::fun
     field_->setFocus();
 }
 
-KeyOutcome SurfaceDialog::key_typed(FieldId, int key, Caret caret) {
+KeyOutcome SurfaceDialog::key_typed(FieldId, int& key, Caret caret) {
     // Enter and Escape answer the dialog; every other key goes through the fields' key filter.
     if (key == '\r' || key == 27) {
         return KeyOutcome::apply;

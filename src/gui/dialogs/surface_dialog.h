@@ -20,7 +20,7 @@ public:
     NumberField* field() const { return field_; }
 
 private:
-    KeyOutcome key_typed(FieldId id, int key, Caret caret) override;
+    KeyOutcome key_typed(FieldId id, int& key, Caret caret) override;
     void text_edited(NumberField& field, const QString& text, bool typed) override;
     void field_left(FieldId) override {}
 

@@ -16,6 +16,7 @@
 
 #include "gui/explore/sweep_chart.h"
 #include "gui/explore/trim_ladder_panel.h"
+#include "gui/main_window/either_decimal_mark.h"
 #include "wing_model/number_text.h"
 
 namespace hxr4c {
@@ -28,6 +29,7 @@ QDoubleSpinBox* length_box(const char* name, QWidget* parent) {
     box->setDecimals(2);
     box->setRange(0, 9999.99);
     box->setSuffix(" cm");
+    take_either_decimal_mark(box, box->locale().decimalPoint().front());
     return box;
 }
 

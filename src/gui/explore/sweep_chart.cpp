@@ -2,6 +2,7 @@
 
 #include <QChart>
 #include <QLineSeries>
+#include <QLocale>
 #include <QScatterSeries>
 #include <QValueAxis>
 #include <algorithm>
@@ -74,6 +75,11 @@ void attach(QChart& chart, QAbstractSeries* series, QValueAxis* x, QValueAxis* y
 
 std::unique_ptr<QChart> sweep_chart(const SweepTable* table) {
     auto chart = std::make_unique<QChart>();
+    // The axes write numbers as the window's fields do: the machine's decimal mark, no grouping.
+    QLocale numbers = QLocale::system();
+    numbers.setNumberOptions(QLocale::OmitGroupSeparator);
+    chart->setLocale(numbers);
+    chart->setLocalizeNumbers(true);
     chart->setTitle(table ? QString("AoA and thickness against %1").arg(table->input.c_str())
                           : QString("Choose an input and a range, then Sweep"));
     const SweepSeries series;

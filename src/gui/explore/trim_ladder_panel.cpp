@@ -11,6 +11,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "gui/main_window/either_decimal_mark.h"
+
 namespace hxr4c {
 
 TrimLadderPanel::TrimLadderPanel(const Calculator& calculator, Platform& platform, QWidget* parent)
@@ -31,6 +33,7 @@ TrimLadderPanel::TrimLadderPanel(const Calculator& calculator, Platform& platfor
     step_->setRange(0.01, 100);
     step_->setValue(TrimRequest{}.step);
     step_->setSuffix(" cm");
+    take_either_decimal_mark(step_, step_->locale().decimalPoint().front());
     auto* make = new QPushButton("&Ladder", this);
     make->setObjectName("ladder");
     export_ = new QPushButton("Export ladder CS&V…", this);

@@ -20,9 +20,9 @@ void set_text_colour(QWidget* widget, QPalette::ColorRole role, Rgb rgb) {
     }
 }
 
-void show_field(const TextField& field, NumberField* widget) {
+void show_field(const TextField& field, const std::string& shown, NumberField* widget) {
     const QSignalBlocker block(widget);
-    const QString text = QString::fromStdString(field.text);
+    const QString text = QString::fromStdString(shown);
     if (widget->text() != text) {
         widget->setText(text);
     }
@@ -37,9 +37,10 @@ void show_field(const TextField& field, NumberField* widget) {
 
 }  // namespace
 
-void show_form(const Form& form, FormWidgets& widgets) {
+void show_form(const Calculator& calculator, FormWidgets& widgets) {
+    const Form& form = calculator.kite().form;
     for (const auto& [id, widget] : widgets.fields) {
-        show_field(form.field(id), widget);
+        show_field(form.field(id), calculator.shown_text(id), widget);
     }
     for (const auto& [id, caption] : widgets.field_captions) {
         caption->setVisible(form.field(id).visible);

@@ -8,6 +8,7 @@
 #include <array>
 #include <map>
 
+#include "app/calculator.h"
 #include "gui/main_window/number_field.h"
 #include "wing_model/form.h"
 
@@ -25,8 +26,9 @@ struct FormWidgets {
 };
 
 // Copies text, enabled, visible and text colour of every field, the check boxes, the option pair,
-// the labels and the extra dart from the form. Signals are blocked while writing, so nothing is
-// sent back; a field whose text is unchanged keeps its caret and selection.
-void show_form(const Form& form, FormWidgets& widgets);
+// the labels and the extra dart from the calculator's form. The field being typed into shows its
+// text as typed. Signals are blocked while writing, so nothing is sent back; a field whose text is
+// unchanged keeps its caret and selection.
+void show_form(const Calculator& calculator, FormWidgets& widgets);
 
 }  // namespace hxr4c

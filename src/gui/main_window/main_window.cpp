@@ -147,9 +147,8 @@ void MainWindow::leave_focused_field() {
 }
 
 void MainWindow::refresh() {
-    const Form& form = calculator_->kite().form;
-    show_form(form, widgets_);
-    setWindowTitle(QString::fromStdString(form.caption));
+    show_form(*calculator_, widgets_);
+    setWindowTitle(QString::fromStdString(calculator_->kite().form.caption));
     plot_->update();
     if (view_3d_ && view_3d_->isVisible()) {
         view_3d_->show_kite(calculator_->kite(), calculator_->results());
@@ -166,13 +165,13 @@ void MainWindow::import_file(const std::string& path) {
     refresh();
 }
 
-KeyOutcome MainWindow::key_typed(FieldId id, int key, Caret caret) {
+KeyOutcome MainWindow::key_typed(FieldId id, int& key, Caret caret) {
     return calculator_->key_press(id, key, caret);
 }
 
 void MainWindow::text_edited(NumberField& field, const QString& text, bool typed) {
-    // The field's change handling may rewrite the text (170 becomes 170.00): the caret keeps its
-    // place, just after the typed character.
+    // The field keeps showing what was typed, so its caret stays where the edit left it; a paste
+    // of anything but a number empties it.
     const int caret = field.cursorPosition();
     if (typed) {
         calculator_->edit(field.id(), text.toStdString());

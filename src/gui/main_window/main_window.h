@@ -46,7 +46,7 @@ public:
     void connect_command(QAction* action, std::function<void()> command);
 
 private:
-    KeyOutcome key_typed(FieldId id, int key, Caret caret) override;
+    KeyOutcome key_typed(FieldId id, int& key, Caret caret) override;
     void text_edited(NumberField& field, const QString& text, bool typed) override;
     void field_left(FieldId id) override;
     void check_clicked(CheckId id);

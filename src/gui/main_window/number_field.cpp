@@ -88,7 +88,8 @@ bool NumberField::event(QEvent* event) {
 }
 
 void NumberField::keyPressEvent(QKeyEvent* event) {
-    const int code = character_code(event);
+    const int typed = character_code(event);
+    int code = typed;
     if (code >= 0) {
         switch (events_.key_typed(id_, code, caret())) {
             case KeyOutcome::refuse:
@@ -104,6 +105,15 @@ void NumberField::keyPressEvent(QKeyEvent* event) {
     }
     // Shift+Insert pastes without a character: its text comes from elsewhere.
     const QScopedValueRollback typing(typing_, !event->matches(QKeySequence::Paste));
+    if (code != typed) {
+        // "." typed where the machine writes "," (or the other way round) goes in as the
+        // machine's mark.
+        QKeyEvent mark(event->type(), code == ',' ? Qt::Key_Comma : Qt::Key_Period,
+                       event->modifiers(), QString(QChar(code)));
+        QLineEdit::keyPressEvent(&mark);
+        event->setAccepted(mark.isAccepted());
+        return;
+    }
     QLineEdit::keyPressEvent(event);
 }
 

@@ -17,7 +17,8 @@ class NumberField;
 class FieldEvents {
 public:
     // The key filter: what the field does with a key typed at `caret` (a refusal has beeped).
-    virtual KeyOutcome key_typed(FieldId id, int key, Caret caret) = 0;
+    // A decimal mark of the other kind comes back in `key` as the one the field takes.
+    virtual KeyOutcome key_typed(FieldId id, int& key, Caret caret) = 0;
     // The user changed the text; the field's caret stands where the edit left it. `typed` tells
     // an edit by keys that passed the key filter from a text put in from elsewhere.
     virtual void text_edited(NumberField& field, const QString& text, bool typed) = 0;

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <QValidator>
 
+#include "gui/main_window/either_decimal_mark.h"
 #include "platform/render/profile_painting.h"
 #include "wing_model/key_filter.h"
 #include "wing_model/number_text.h"
@@ -124,6 +125,7 @@ void MeasuredLinesWindow::fill_table(const std::vector<MeasuredLine>& lines) {
         field->setObjectName(QString::fromStdString("measured_" + line.name));
         field->setAccessibleName(QString::fromStdString(line.name + ", measured length in cm"));
         field->setValidator(new LengthValidator(kite.mark.symbol(), field));
+        take_either_decimal_mark(field, QLatin1Char(kite.mark.symbol()));
         if (const auto found = kept.find(line.name); found != kept.end()) {
             field->setText(QString::fromStdString(kite.format(found->second)));
         }

@@ -14,7 +14,7 @@ bool is_digit(int key) { return key >= '0' && key <= '9'; }
 
 KeyOutcome filter_key(std::string_view text, Caret caret, int& key, char decimal_separator) {
     if (key == '.' || key == ',') {
-        key = decimal_separator;
+        key = static_cast<unsigned char>(decimal_separator);
     }
     if (!is_digit(key) && key != kBackspace && key != decimal_separator) {
         return KeyOutcome::refuse;

@@ -52,8 +52,9 @@ void MainWindow::keep_session(std::unique_ptr<SessionStore> store) {
     session_ = std::make_unique<SessionKeeper>(*calculator_, std::move(store),
                                                [this](const QString& text) { say(text); });
     // The desktop's log-out may end the program without closing the window first.
-    connect(qApp, &QGuiApplication::commitDataRequest, session_.get(), &SessionKeeper::flush);
-    connect(qApp, &QCoreApplication::aboutToQuit, session_.get(), &SessionKeeper::flush);
+    connect(qApp, &QGuiApplication::commitDataRequest, session_.get(),
+            &SessionKeeper::flush_and_wait);
+    connect(qApp, &QCoreApplication::aboutToQuit, session_.get(), &SessionKeeper::flush_and_wait);
     if (crashed) {
         say(
             tr("The calculator did not end normally last time. File > Reopen last kite brings "
@@ -65,7 +66,7 @@ void MainWindow::keep_session(std::unique_ptr<SessionStore> store) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     leave_focused_field();
     if (session_) {
-        session_->flush();
+        session_->flush_and_wait();
     }
     QMainWindow::closeEvent(event);
 }

@@ -119,21 +119,28 @@ private slots:
     }
 
     void a_read_only_data_folder_is_said_once() {
-        if (geteuid() == 0) {
-            QSKIP("root writes into a read-only folder");
+        // Root writes into a folder without write permission: for root, a folder of the kernel's
+        // that takes no file from anyone.
+        QString folder = QStringLiteral("/proc/self");
+        if (geteuid() != 0) {
+            folder = folder_;
+            QDir().mkpath(folder);
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
         }
-        QDir().mkpath(folder_);
-        QVERIFY(QFile::setPermissions(folder_, QFile::ReadOwner | QFile::ExeOwner));
-        Window w;
-        w->keep_session(std::make_unique<SessionStore>(folder_));
-        QSignalSpy said(w->statusBar(), &QStatusBar::messageChanged);
-        for (const char* keys : {"1", "2"}) {
-            w.type("B_length[2]", keys);
-            w.tab();
-            QTest::qWait(SessionKeeper::kIntervalMs * 2);
+        {
+            Window w;
+            w->keep_session(std::make_unique<SessionStore>(folder));
+            QSignalSpy said(w->statusBar(), &QStatusBar::messageChanged);
+            for (const char* keys : {"1", "2"}) {
+                w.type("B_length[2]", keys);
+                w.tab();
+                QTest::qWait(SessionKeeper::kIntervalMs * 2);
+            }
+            QCOMPARE(said.count(), 1);
+            QVERIFY(said.at(0).at(0).toString().contains("cannot be kept"));
+            QCOMPARE(w.text("B_length[2]"), QString("2.00"));
+            QVERIFY(w.platform->messages.empty());
         }
-        QCOMPARE(said.count(), 1);
-        QCOMPARE(w.text("B_length[2]"), QString("2.00"));
         QFile::setPermissions(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 

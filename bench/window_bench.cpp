@@ -19,8 +19,8 @@
 #include "gui/main_window/main_window.h"
 #include "gui/main_window/number_field.h"
 #include "gui/main_window/plot_widget.h"
-#include "gui/session/session_keeper.h"
-#include "gui/session/session_store.h"
+#include "gui/main_window/session_keeper.h"
+#include "gui/platform/session_store.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "gui/main_window/command_line.h"
 #include "gui/main_window/main_window.h"
-#include "gui/session/session_store.h"
+#include "gui/platform/session_store.h"
 #include "gui/view_3d/render_command.h"
 #include "version.h"
 

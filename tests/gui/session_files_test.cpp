@@ -19,9 +19,9 @@
 
 #include "app/state_file.h"
 #include "gui/dialogs/kept_kites_dialog.h"
-#include "gui/session/recent_files.h"
-#include "gui/session/session_keeper.h"
-#include "gui/session/session_store.h"
+#include "gui/main_window/session_keeper.h"
+#include "gui/platform/recent_files.h"
+#include "gui/platform/session_store.h"
 #include "support/fixtures.h"
 #include "window_fixture.h"
 

@@ -18,8 +18,8 @@
 #include <memory>
 
 #include "gui/dialogs/bridles_dialog.h"
-#include "gui/session/session_keeper.h"
-#include "gui/session/session_store.h"
+#include "gui/main_window/session_keeper.h"
+#include "gui/platform/session_store.h"
 #include "window_fixture.h"
 
 namespace hxr4c::test {

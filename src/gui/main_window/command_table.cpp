@@ -10,7 +10,7 @@
 #include "app/commands/window_commands.h"
 #include "app/commands/workshop_files.h"
 #include "gui/main_window/main_window.h"
-#include "gui/session/session_keeper.h"
+#include "gui/main_window/session_keeper.h"
 
 namespace hxr4c {
 

@@ -19,8 +19,8 @@
 #include "gui/main_window/plot_area.h"
 #include "gui/main_window/plot_widget.h"
 #include "gui/main_window/repaint_watch.h"
+#include "gui/main_window/session_keeper.h"
 #include "gui/measured_lines/measured_lines_window.h"
-#include "gui/session/session_keeper.h"
 #include "gui/view_3d/kite_view_window.h"
 
 namespace hxr4c {

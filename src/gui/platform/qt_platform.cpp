@@ -11,8 +11,8 @@
 #include <QUrl>
 
 #include "gui/platform/help_window.h"
+#include "gui/platform/recent_files.h"
 #include "gui/platform/window_capture.h"
-#include "gui/session/recent_files.h"
 #include "platform/files/file_read.h"
 #include "platform/files/file_save.h"
 #include "platform/files/folder_check.h"

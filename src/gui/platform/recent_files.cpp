@@ -1,4 +1,4 @@
-#include "gui/session/recent_files.h"
+#include "gui/platform/recent_files.h"
 
 #include <QFileInfo>
 #include <QSettings>

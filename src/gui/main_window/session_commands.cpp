@@ -14,8 +14,8 @@
 #include "app/state_file.h"
 #include "gui/dialogs/kept_kites_dialog.h"
 #include "gui/main_window/main_window.h"
-#include "gui/session/recent_files.h"
-#include "gui/session/session_keeper.h"
+#include "gui/main_window/session_keeper.h"
+#include "gui/platform/recent_files.h"
 #include "platform/files/file_read.h"
 
 namespace hxr4c {

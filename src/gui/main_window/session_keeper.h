@@ -12,8 +12,8 @@
 #include <optional>
 
 #include "app/calculator.h"
-#include "gui/session/session_store.h"
-#include "gui/session/session_writer.h"
+#include "gui/platform/session_store.h"
+#include "gui/platform/session_writer.h"
 
 namespace hxr4c {
 

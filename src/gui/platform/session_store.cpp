@@ -1,4 +1,4 @@
-#include "gui/session/session_store.h"
+#include "gui/platform/session_store.h"
 
 #include <QCoreApplication>
 #include <QDir>

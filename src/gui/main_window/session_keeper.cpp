@@ -1,4 +1,4 @@
-#include "gui/session/session_keeper.h"
+#include "gui/main_window/session_keeper.h"
 
 #include "app/state_file.h"
 

@@ -1,4 +1,4 @@
-#include "gui/session/session_writer.h"
+#include "gui/platform/session_writer.h"
 
 #include <utility>
 

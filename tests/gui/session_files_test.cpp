@@ -212,6 +212,7 @@ private slots:
     void recent_files_open_with_the_imports_messages_and_drop_a_file_gone() {
         const QString kite = home_->filePath("kite.HXR4C.txt");
         Window w;
+        w.platform->keep_recent_files = true;
         w.platform->answer_file_dialogs_with = kite.toStdString();
         w.action("export")->trigger();
         QCOMPARE(recent_files(), QStringList{kite});

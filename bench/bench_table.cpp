@@ -35,6 +35,8 @@ const std::vector<Figure> kFigures = {
      "BM_StartUpToFirstPaintXvfb/bare_window", "peak_KiB", 1.2},
     {"keystroke in a bridle field to the painted drawing", "BM_KeystrokeToPixels",
      "BM_BarePainterLines", "", 3},
+    {"keystroke with the session kept, against without", "BM_KeystrokeSession/kept:1",
+     "BM_KeystrokeSession/kept:0", "", 1.1},
     {"the solver's half of plot_Click", "BM_SolverPhases", "BM_CircleIntersectionLoop", "", 3},
     {"dimension file export", "BM_Export", "BM_FileNumbersToChars", "", 3},
     {"dimension file import", "BM_Import", "BM_FileNumbersFromChars", "", 3},
@@ -89,6 +91,8 @@ std::string shown(const Median& m) {
     char text[64];
     if (m.unit == "µs" && m.value >= 10000) {
         std::snprintf(text, sizeof text, "%.1f ms", m.value / 1000);
+    } else if (m.unit == "µs" && m.value >= 1000) {
+        std::snprintf(text, sizeof text, "%.2f ms", m.value / 1000);
     } else if (m.unit == "µs") {
         std::snprintf(text, sizeof text, "%.3g µs", m.value);
     } else {

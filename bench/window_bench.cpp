@@ -6,15 +6,21 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <memory>
 #include <variant>
 
+#include "app/state_file.h"
 #include "gui/main_window/main_window.h"
 #include "gui/main_window/number_field.h"
 #include "gui/main_window/plot_widget.h"
+#include "gui/main_window/session_keeper.h"
+#include "gui/platform/session_store.h"
 
 namespace {
 
@@ -58,6 +64,66 @@ void BM_KeystrokeToPixels(benchmark::State& state) {
                               [](const DrawOp& op) { return std::holds_alternative<LineOp>(op); }));
 }
 BENCHMARK(BM_KeystrokeToPixels)->Unit(benchmark::kMicrosecond);
+
+// The same keystroke with the window's events run after each, as the window's own loop runs them,
+// without and with the session kept (state 0 and 1): the kept session writes its file from a
+// timer at most a few times a second, and the pair shows what that adds to a keystroke.
+void BM_KeystrokeSession(benchmark::State& state) {
+    const QTemporaryDir home;
+    ShownWindow shown;
+    if (state.range(0) != 0) {
+        shown.window.keep_session(std::make_unique<SessionStore>(home.filePath("sessions")));
+    }
+    QImage image = blank_image(shown.window.plot()->size());
+    bool odd = false;
+    for (auto _ : state) {
+        shown.field->setFocus(Qt::MouseFocusReason);
+        shown.field->setSelection(static_cast<int>(shown.field->text().size()) - 1, 1);
+        QTest::keyClick(shown.field, odd ? Qt::Key_1 : Qt::Key_0);
+        QTest::keyClick(shown.field, Qt::Key_Tab);
+        shown.window.plot()->render(&image);
+        QCoreApplication::processEvents();
+        odd = !odd;
+    }
+    benchmark::DoNotOptimize(image.constBits());
+    // A kept session that was never written would make the pair say nothing.
+    if (SessionKeeper* kept = shown.window.session()) {
+        kept->flush_and_wait();
+        const QFileInfo file(kept->store().own_path());
+        // A single keystroke may type the digit already there, which changes nothing to keep.
+        if (state.iterations() > 1 && !file.exists()) {
+            state.SkipWithError("the session file was never written");
+        }
+        state.counters["file_bytes"] = static_cast<double>(file.size());
+    }
+}
+// The writer's thread counts too: the process's CPU time, not the window thread's alone.
+BENCHMARK(BM_KeystrokeSession)
+    ->ArgName("kept")
+    ->Arg(0)
+    ->Arg(1)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// One write of the session file, the start-up kite's whole state: what the timer costs each time
+// it writes.
+void BM_SessionWrite(benchmark::State& state) {
+    const QTemporaryDir home;
+    ShownWindow shown;
+    SessionStore store(home.filePath("sessions"));
+    const Calculator& calculator = shown.window.calculator();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string text = state_text(calculator.recorded_state(), calculator.kite().mark);
+        bytes = text.size();
+        if (store.keep(text)) {
+            state.SkipWithError("the session file could not be written");
+            break;
+        }
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_SessionWrite)->Unit(benchmark::kMicrosecond);
 
 // The start-up picture's lines, each with its width and colour, mapped onto `size` at one scale
 // for both axes as the drawing keeps a profile's true shape.

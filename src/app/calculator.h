@@ -114,6 +114,17 @@ public:
     CalculatorState state() const;
     void take_over(const CalculatorState& state);
 
+    // A kept state brought back (File > Reopen last kite, hxr4c --restore): the kite shows it
+    // exactly, as one step that Undo takes back. The help file stays this program's own.
+    void bring_back(const CalculatorState& state);
+
+    // Reads the state file `path` and brings its kite back. A file that cannot be read or is
+    // refused is named in a message with the reason, and the kite is left as it was: false.
+    bool restore_file(const std::string& path);
+
+    // The state of the step the history is on: what is kept of the kite, never half a typing.
+    const CalculatorState& recorded_state() const { return history_.current(); }
+
     // Whether the last redraw ran to its end, rather than being stopped by a failure; a stopped
     // one leaves cascade lengths unsolved.
     bool run_complete() const { return run_complete_; }

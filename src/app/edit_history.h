@@ -41,6 +41,9 @@ public:
 
     std::size_t size() const { return states_.size(); }
 
+    // The state under the cursor; the history has been started.
+    const CalculatorState& current() const { return states_[cursor_]; }
+
 private:
     std::size_t steps_;
     std::deque<CalculatorState> states_;

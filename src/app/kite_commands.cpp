@@ -40,6 +40,7 @@ void Calculator::export_file(const ChosenFile& file) {
         platform_.message("The dimension file could not be written: " + *error);
         return;
     }
+    platform_.dimension_file_used(file.path);
     kite_.form.caption = std::string(kFileCaptionPrefix) + file.title;
     // Saving changes no dimension of the kite: the caption naming the file belongs to the step
     // the kite is in, and Undo goes back past it to the step before.
@@ -63,6 +64,7 @@ void Calculator::import_file(const ChosenFile& file) {
         platform_.message("The dimension file could not be read: " + *error);
         return;
     }
+    platform_.dimension_file_used(file.path);
     TextLineSource source(bytes);
     read_dimension_file(source, kite_, file.title,
                         [this](const std::string& text) { platform_.message(text); });

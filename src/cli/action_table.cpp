@@ -28,8 +28,14 @@ constexpr std::array kActions{
               type_action},
     ActionRow{"--bridles", "C=N,B=M", "choose the bridle counts in the Bridles dialog and press OK",
               bridles_action},
-    ActionRow{"--state", "PATH", "write the whole control state as JSON (- for stdout)",
+    ActionRow{"--state", "PATH",
+              "write the whole state of the kite as JSON (- for stdout):\n"
+              "every control, the model, the last redraw's results",
               state_action},
+    ActionRow{"--restore", "PATH",
+              "bring back the kite of a state file written by --state or\n"
+              "kept by the window, as one step --undo takes back",
+              restore_action},
     ActionRow{"--export", "PATH", "File > Export: write the dimension file to PATH", export_action},
     ActionRow{"--import", "PATH", "File > Import: read the dimension file PATH", import_action},
     ActionRow{"--vrml", "PATH",

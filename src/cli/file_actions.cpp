@@ -1,7 +1,7 @@
 #include "cli/file_actions.h"
 
 #include "app/commands/model_3d.h"
-#include "cli/state_json.h"
+#include "app/state_file.h"
 
 namespace hxr4c {
 
@@ -30,9 +30,21 @@ ParsedStep mesh_step(const char* action, const std::string& path, MeshFormat for
 
 ParsedStep state_action(const std::string& path) {
     return Step([path](Session& session) {
-        const std::string json =
-            form_state_json(session.calculator.kite().form).dump(1, ' ', false) + "\n";
-        return write_output(session, path, json, "the state");
+        const Calculator& calculator = session.calculator;
+        return write_output(session, path, state_text(calculator.state(), calculator.kite().mark),
+                            "the state");
+    });
+}
+
+// A file refused ends the tool, as one that cannot be read: the message has said why.
+ParsedStep restore_action(const std::string& path) {
+    if (path.empty()) {
+        return std::string("--restore: expected a file path");
+    }
+    return Step([path](Session& session) {
+        const bool restored = session.calculator.restore_file(path);
+        const Status failed = after_file_command(session);
+        return restored ? failed : Status(1);
     });
 }
 

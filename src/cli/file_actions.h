@@ -10,6 +10,7 @@
 namespace hxr4c {
 
 ParsedStep state_action(const std::string& path);
+ParsedStep restore_action(const std::string& path);
 ParsedStep export_action(const std::string& path);
 ParsedStep import_action(const std::string& path);
 ParsedStep vrml_action(const std::string& path);

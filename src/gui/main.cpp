@@ -7,6 +7,7 @@
 
 #include "gui/main_window/command_line.h"
 #include "gui/main_window/main_window.h"
+#include "gui/platform/session_store.h"
 #include "gui/view_3d/render_command.h"
 #include "version.h"
 
@@ -39,6 +40,7 @@ int run(int argc, char** argv) {
     }
 
     MainWindow window(QApplication::applicationDirPath().toStdString());
+    window.keep_session(SessionStore::in_app_data());
     window.show();
     if (const auto& file = std::get<WindowCommandLine>(parsed).file) {
         window.import_file(*file);

@@ -86,6 +86,10 @@ public:
     // The builder's line ends, tension and tolerance as kept between runs; the defaults where
     // nothing is kept.
     virtual WorkshopSettings workshop_settings() { return {}; }
+
+    // A dimension file was exported to `path` or imported from it: the window lists it under
+    // File > Recent files.
+    virtual void dimension_file_used(const std::string& /*path*/) {}
 };
 
 }  // namespace hxr4c

@@ -115,3 +115,45 @@ run_hxr4c(EXPECT_RC 0 ARGS --version)
 if(NOT out MATCHES "2\\.1\\.3")
   message(FATAL_ERROR "--version printed '${out}'")
 endif()
+
+# The state file round trip: a kite brought back from its state writes the same state, the same
+# dimension file and the same 3D world, in both modes and with both decimal marks.
+function(expect_same_file a b)
+  file(READ "${a}" first)
+  file(READ "${b}" second)
+  if(NOT first STREQUAL second)
+    message(FATAL_ERROR "${a} and ${b} differ")
+  endif()
+endfunction()
+foreach(mark . ,)
+  foreach(mode 0 1)
+    set(kept "${WORK}/kept_${mode}")
+    set(again "${WORK}/again_${mode}")
+    run_hxr4c(EXPECT_RC 0 ARGS --decimal-mark ${mark} --set A=150 --bridles C=7,B=5
+              --click "Check_brake_C[5]" --type "B_length[1]=140${mark}5"
+              --click "bridling_Option[${mode}]" --state "${kept}.json"
+              --export "${kept}.HXR4C.txt" --vrml "${kept}.wrl")
+    if(NOT err STREQUAL "")
+      message(FATAL_ERROR "the kite to keep: ${err}")
+    endif()
+    run_hxr4c(EXPECT_RC 0 ARGS --decimal-mark ${mark} --restore "${kept}.json"
+              --state "${again}.json" --export "${again}.HXR4C.txt" --vrml "${again}.wrl")
+    foreach(kind json HXR4C.txt wrl)
+      expect_same_file("${kept}.${kind}" "${again}.${kind}")
+    endforeach()
+    # Undo takes the kite back to the start-up kite's state.
+    run_hxr4c(EXPECT_RC 0 ARGS --decimal-mark ${mark} --state "${WORK}/start.json")
+    run_hxr4c(EXPECT_RC 0 ARGS --decimal-mark ${mark} --restore "${kept}.json" --undo
+              --state "${again}.json")
+    expect_same_file("${WORK}/start.json" "${again}.json")
+  endforeach()
+endforeach()
+
+# A state file cut short ends the tool with status 1 and a message naming it and the reason.
+file(READ "${WORK}/kept_0.json" whole)
+string(SUBSTRING "${whole}" 0 1000 cut)
+file(WRITE "${WORK}/cut.json" "${cut}")
+run_hxr4c(EXPECT_RC 1 ARGS --restore "${WORK}/cut.json" --state -)
+if(NOT err MATCHES "cut\\.json" OR NOT err MATCHES "cut short" OR NOT out STREQUAL "")
+  message(FATAL_ERROR "a cut state file: stdout '${out}', stderr '${err}'")
+endif()

@@ -48,6 +48,15 @@ public:
         return documents.empty() ? QtPlatform::documents_folder() : documents;
     }
 
+    // The dimension files exported or imported; they reach File > Recent files, kept in the
+    // user's settings, only when a test asks for it.
+    void dimension_file_used(const std::string& path) override {
+        used_files.push_back(path);
+        if (keep_recent_files) {
+            QtPlatform::dimension_file_used(path);
+        }
+    }
+
     int beeps = 0;
     bool viewer_works = true;
     std::vector<std::string> opened;
@@ -55,6 +64,8 @@ public:
     std::function<void()> on_copy;
     std::string answer_file_dialogs_with;
     std::string documents;
+    std::vector<std::string> used_files;
+    bool keep_recent_files = false;
 };
 
 // A shown and active main window.

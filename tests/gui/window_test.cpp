@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolTip>
+#include <algorithm>
 
 #include "app/commands/workshop_files.h"
 #include "gui/dialogs/about_dialog.h"
@@ -235,6 +236,8 @@ void WindowTest::menus_carry_their_captions_and_shortcuts() {
         {"export", "E&xport", QKeySequence("Ctrl+E")},
         {"VRML_export", "&Render (VRML export)", QKeySequence("Ctrl+R")},
         {"export_3d_model", "Export 3D &model…", QKeySequence()},
+        {"reopen_last_kite", "Reopen &last kite", QKeySequence()},
+        {"reopen_kite", "Reopen a &kite…", QKeySequence()},
         {"quit", "&Quit", QKeySequence("Ctrl+Q")},
         {"view_3d", "&3D view", QKeySequence()},
         {"bridles_options", "&Bridles", QKeySequence()},
@@ -247,6 +250,14 @@ void WindowTest::menus_carry_their_captions_and_shortcuts() {
         QCOMPARE(w.action(name)->shortcut(), shortcut);
     }
     QVERIFY(w.action("VRML_export")->isEnabled());
+    // Recent files stand in the File menu just before Quit.
+    const QList<QAction*> file = w->menuBar()->findChild<QMenu*>("File")->actions();
+    const auto quit = std::find(file.begin(), file.end(), w.action("quit"));
+    QVERIFY(quit != file.begin() && quit != file.end());
+    QCOMPARE((*(quit - 1))->menu()->objectName(), QString("recent_files"));
+    QCOMPARE((*(quit - 1))->text(), QString("Recent &files"));
+    // A window that keeps no session (these tests' windows) has nothing to reopen.
+    QVERIFY(!w.action("reopen_last_kite")->isEnabled());
 }
 
 void WindowTest::mode_switch_shows_and_hides_the_right_controls() {

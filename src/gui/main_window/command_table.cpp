@@ -10,6 +10,7 @@
 #include "app/commands/window_commands.h"
 #include "app/commands/workshop_files.h"
 #include "gui/main_window/main_window.h"
+#include "gui/main_window/session_keeper.h"
 
 namespace hxr4c {
 
@@ -51,6 +52,10 @@ std::vector<CommandRow> MainWindow::command_table() {
          [this] { cutting_list_Click(*calculator_, *platform_); }, always},
         {Menu::file, "check_measured_lines", "Check mea&sured lines…", {},
          [this] { open_measured_lines(); }, always},
+        {Menu::file, "reopen_last_kite", "Reopen &last kite", {},
+         [this] { reopen_last_kite(); }, [this] { return session_ != nullptr; }},
+        {Menu::file, "reopen_kite", "Reopen a &kite…", {},
+         [this] { reopen_kite(); }, [this] { return session_ != nullptr; }},
         {Menu::file, "quit", "&Quit", ctrl(Qt::Key_Q),
          [this] { quit(); }, always},
 

@@ -19,6 +19,7 @@
 #include "gui/main_window/plot_area.h"
 #include "gui/main_window/plot_widget.h"
 #include "gui/main_window/repaint_watch.h"
+#include "gui/main_window/session_keeper.h"
 #include "gui/measured_lines/measured_lines_window.h"
 #include "gui/view_3d/kite_view_window.h"
 
@@ -49,6 +50,7 @@ MainWindow::MainWindow(const std::string& program_folder, std::unique_ptr<QtPlat
                           [this](QAction* action, std::function<void()> command) {
                               connect_command(action, std::move(command));
                           });
+    add_recent_files_menu();
     plot_->set_picture(&calculator_->picture());
     connect(plot_, &PlotWidget::clicked, this, [this] {
         calculator_->plot_Click();
@@ -155,6 +157,9 @@ void MainWindow::refresh() {
     }
     // Before the menus are built there are no commands yet.
     show_enabled(commands_);
+    if (session_) {
+        session_->changed();
+    }
 }
 
 void MainWindow::import_file(const std::string& path) {
@@ -248,7 +253,7 @@ void MainWindow::open_measured_lines() {
 }
 
 void MainWindow::quit() {
-    // Nothing is asked and nothing is kept: the kite lives on only in an exported file.
+    // Nothing is asked: the kite's last step is kept in the session file as the window closes.
     QApplication::closeAllWindows();
     QApplication::quit();
 }

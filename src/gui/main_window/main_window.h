@@ -19,6 +19,8 @@ class KiteViewWindow;
 class MeasuredLinesWindow;
 class PlotWidget;
 class RepaintWatch;
+class SessionKeeper;
+class SessionStore;
 
 class MainWindow : public QMainWindow, private FieldEvents {
     Q_OBJECT
@@ -41,9 +43,18 @@ public:
     // chosen in File > Import: the file given on the command line, or by the desktop.
     void import_file(const std::string& path);
 
+    // Keeps the kite in a session file of `store` from now on, and says in the window when a
+    // session found there had not ended normally (session_commands.cpp).
+    void keep_session(std::unique_ptr<SessionStore> store);
+    SessionKeeper* session() const { return session_.get(); }
+
     // Makes `action` run `command` as every menu command runs: the field holding the caret is
     // left first, as a Tab would leave it, then the command runs and the window shows its result.
     void connect_command(QAction* action, std::function<void()> command);
+
+protected:
+    // Closing the window writes the kite's last step to its session file.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     KeyOutcome key_typed(FieldId id, int& key, Caret caret) override;
@@ -64,6 +75,13 @@ private:
     void open_size_for_surface();
     void open_line_ends();
     void quit();
+    // File > Reopen last kite, Reopen a kite… and Recent files.
+    void reopen_last_kite();
+    void reopen_kite();
+    void add_recent_files_menu();
+    void open_recent_file(const QString& path);
+    // A line in the window's status bar: no modal box, the user goes on.
+    void say(const QString& text);
 
     // Each member uses only those declared above it, so C++ takes it down before what it uses.
     // The widgets and windows that reach the calculator are held here rather than left to Qt,
@@ -80,6 +98,8 @@ private:
     std::vector<CommandAction> commands_;
     // Its repaint shows the whole window, so it comes after everything the window shows.
     std::unique_ptr<RepaintWatch> repaint_watch_;
+    // Reads the calculator; taken down first, writing what is still pending.
+    std::unique_ptr<SessionKeeper> session_;
 };
 
 }  // namespace hxr4c

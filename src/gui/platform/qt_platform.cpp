@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include "gui/platform/help_window.h"
+#include "gui/platform/recent_files.h"
 #include "gui/platform/window_capture.h"
 #include "platform/files/file_read.h"
 #include "platform/files/file_save.h"
@@ -164,5 +165,9 @@ std::optional<std::string> QtPlatform::print_cutting_list(const CuttingList& lis
 }
 
 WorkshopSettings QtPlatform::workshop_settings() { return read_workshop_settings(); }
+
+void QtPlatform::dimension_file_used(const std::string& path) {
+    add_recent_file(QString::fromStdString(path));
+}
 
 }  // namespace hxr4c

@@ -34,6 +34,7 @@ public:
     std::optional<std::string> print_cutting_list(const CuttingList& list,
                                                   const ProfilePicture& picture) override;
     WorkshopSettings workshop_settings() override;
+    void dimension_file_used(const std::string& path) override;
 
     // Opens a web or mail address with the system's viewer, and says so when none started.
     void open_address(const std::string& address);

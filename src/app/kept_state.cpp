@@ -1,0 +1,38 @@
+// Bringing a kept kite back: the state file the batch tool writes and the window keeps, read and
+// shown exactly as it was written.
+
+#include "app/calculator.h"
+#include "app/state_file.h"
+
+namespace hxr4c {
+
+void Calculator::bring_back(const CalculatorState& state) {
+    // A field typed into and not yet left is a step of its own before the kept kite.
+    leave_pending_field();
+    record_step();
+    CalculatorState kept = state;
+    if (kept.model->help_file != kite_.model.help_file) {
+        WingModel model = *kept.model;
+        model.help_file = kite_.model.help_file;
+        kept.model = std::make_shared<const WingModel>(std::move(model));
+    }
+    restore(kept);
+    record_step();
+}
+
+bool Calculator::restore_file(const std::string& path) {
+    std::string bytes;
+    if (const FileError error = platform_.read_file(path, bytes)) {
+        platform_.message("The kept kite " + path + " could not be read: " + *error);
+        return false;
+    }
+    auto read = read_state_text(bytes, kite_.mark);
+    if (const auto* reason = std::get_if<std::string>(&read)) {
+        platform_.message("The kept kite " + path + " was not restored: " + *reason + ".");
+        return false;
+    }
+    bring_back(std::get<CalculatorState>(read));
+    return true;
+}
+
+}  // namespace hxr4c

@@ -40,6 +40,20 @@ struct ShownWindow {
         field = window.findChild<NumberField*>(
             QString::fromStdString(control_name(FieldId{FieldName::A_length, 3})));
     }
+
+    // The caret on the last digit, selected as a mouse selects it; the typed digit takes its
+    // place, so the length changes on every keystroke and changes back on the next. Then the field
+    // is left and the drawing painted into `image`.
+    void type_a_digit_and_paint(QImage& image) {
+        field->setFocus(Qt::MouseFocusReason);
+        field->setSelection(static_cast<int>(field->text().size()) - 1, 1);
+        QTest::keyClick(field, odd ? Qt::Key_1 : Qt::Key_0);
+        QTest::keyClick(field, Qt::Key_Tab);
+        window.plot()->render(&image);
+        odd = !odd;
+    }
+
+    bool odd = false;  // which digit the next keystroke types
 };
 
 QImage blank_image(QSize size) { return QImage(size, QImage::Format_ARGB32_Premultiplied); }
@@ -47,16 +61,8 @@ QImage blank_image(QSize size) { return QImage(size, QImage::Format_ARGB32_Premu
 void BM_KeystrokeToPixels(benchmark::State& state) {
     ShownWindow shown;
     QImage image = blank_image(shown.window.plot()->size());
-    bool odd = false;
     for (auto _ : state) {
-        // The caret on the last digit, selected as a mouse selects it; the typed digit takes its
-        // place, so the length changes on every keystroke and changes back on the next.
-        shown.field->setFocus(Qt::MouseFocusReason);
-        shown.field->setSelection(static_cast<int>(shown.field->text().size()) - 1, 1);
-        QTest::keyClick(shown.field, odd ? Qt::Key_1 : Qt::Key_0);
-        QTest::keyClick(shown.field, Qt::Key_Tab);
-        shown.window.plot()->render(&image);
-        odd = !odd;
+        shown.type_a_digit_and_paint(image);
     }
     benchmark::DoNotOptimize(image.constBits());
     state.counters["lines"] = static_cast<double>(
@@ -75,15 +81,9 @@ void BM_KeystrokeSession(benchmark::State& state) {
         shown.window.keep_session(std::make_unique<SessionStore>(home.filePath("sessions")));
     }
     QImage image = blank_image(shown.window.plot()->size());
-    bool odd = false;
     for (auto _ : state) {
-        shown.field->setFocus(Qt::MouseFocusReason);
-        shown.field->setSelection(static_cast<int>(shown.field->text().size()) - 1, 1);
-        QTest::keyClick(shown.field, odd ? Qt::Key_1 : Qt::Key_0);
-        QTest::keyClick(shown.field, Qt::Key_Tab);
-        shown.window.plot()->render(&image);
+        shown.type_a_digit_and_paint(image);
         QCoreApplication::processEvents();
-        odd = !odd;
     }
     benchmark::DoNotOptimize(image.constBits());
     // A kept session that was never written would make the pair say nothing.

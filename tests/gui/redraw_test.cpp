@@ -2,13 +2,10 @@
 // the window by the window system; a change made inside the window redraws only where its own
 // handling says.
 
-#include <QComboBox>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QWindow>
 
-#include "gui/dialogs/bridles_dialog.h"
 #include "gui/main_window/plot_widget.h"
 #include "window_fixture.h"
 
@@ -40,16 +37,6 @@ void switch_to_cascade(Window& w) {
     QTest::mouseClick(w->findChild<QRadioButton*>("bridling_Option[1]"), Qt::LeftButton);
 }
 
-void choose_counts(Window& w, const QString& c_bridles, const QString& b_bridles) {
-    w.action("bridles_options")->trigger();
-    auto* dialog = qobject_cast<hxr4c::BridlesDialog*>(QApplication::activeModalWidget());
-    QVERIFY(dialog != nullptr);
-    dialog->findChild<QComboBox*>("C_bridles")->setCurrentText(c_bridles);
-    dialog->findChild<QComboBox*>("B_bridles")->setCurrentText(b_bridles);
-    QTest::mouseClick(dialog->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
-    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
-}
-
 // A change that only a redraw shows, made without any event of the window's: a shorter first A
 // bridle, in its field in standard bridling and in its stored standard length in cascade.
 void change_behind_the_windows_back(Window& w) {
@@ -64,7 +51,7 @@ void change_behind_the_windows_back(Window& w) {
 void make(Window& w, Change change) {
     switch (change) {
         case Change::cascade_bridling: switch_to_cascade(w); break;
-        case Change::counts_dialog_ok: choose_counts(w, "5", "5"); break;
+        case Change::counts_dialog_ok: w.choose_counts("5", "5"); break;
         case Change::key_in_a_bridle_field: w.type("B_length[2]", "1"); break;
         case Change::key_in_the_handle: w.type("handle[0]", "3"); break;
     }

@@ -44,6 +44,22 @@ QString write_ended_session(const QString& folder, const QString& name, const st
     return path;
 }
 
+// Types each of `keys` into B3 and leaves it, giving the keeper time to write after each: the
+// lines the window's status line showed meanwhile.
+QStringList said_while_typing(Window& w, std::initializer_list<const char*> keys) {
+    QSignalSpy said(w->statusBar(), &QStatusBar::messageChanged);
+    for (const char* typed : keys) {
+        w.type("B_length[2]", typed);
+        w.tab();
+        QTest::qWait(SessionKeeper::kIntervalMs * 2);
+    }
+    QStringList lines;
+    for (const QList<QVariant>& line : said) {
+        lines << line.at(0).toString();
+    }
+    return lines;
+}
+
 class SessionFilesTest : public QObject {
     Q_OBJECT
 private slots:
@@ -89,14 +105,9 @@ private slots:
         // The session file's name leads to a device that is always full.
         QVERIFY(QFile::link("/dev/full", store->own_path()));
         w->keep_session(std::move(store));
-        QSignalSpy said(w->statusBar(), &QStatusBar::messageChanged);
-        for (const char* keys : {"1", "2", "3"}) {
-            w.type("B_length[2]", keys);
-            w.tab();
-            QTest::qWait(SessionKeeper::kIntervalMs * 2);
-        }
-        QCOMPARE(said.count(), 1);
-        QVERIFY(said.at(0).at(0).toString().contains("cannot be kept"));
+        const QStringList said = said_while_typing(w, {"1", "2", "3"});
+        QCOMPARE(said.size(), 1);
+        QVERIFY(said.front().contains("cannot be kept"));
         QCOMPARE(w.text("B_length[2]"), QString("3.00"));
         QVERIFY(w.platform->messages.empty());
     }
@@ -108,13 +119,7 @@ private slots:
         blocker.close();
         Window w;
         w->keep_session(std::make_unique<SessionStore>(folder_ + "/sessions"));
-        QSignalSpy said(w->statusBar(), &QStatusBar::messageChanged);
-        for (const char* keys : {"1", "2"}) {
-            w.type("B_length[2]", keys);
-            w.tab();
-            QTest::qWait(SessionKeeper::kIntervalMs * 2);
-        }
-        QCOMPARE(said.count(), 1);
+        QCOMPARE(said_while_typing(w, {"1", "2"}).size(), 1);
         QCOMPARE(w.text("B_length[2]"), QString("2.00"));
     }
 
@@ -130,14 +135,9 @@ private slots:
         {
             Window w;
             w->keep_session(std::make_unique<SessionStore>(folder));
-            QSignalSpy said(w->statusBar(), &QStatusBar::messageChanged);
-            for (const char* keys : {"1", "2"}) {
-                w.type("B_length[2]", keys);
-                w.tab();
-                QTest::qWait(SessionKeeper::kIntervalMs * 2);
-            }
-            QCOMPARE(said.count(), 1);
-            QVERIFY(said.at(0).at(0).toString().contains("cannot be kept"));
+            const QStringList said = said_while_typing(w, {"1", "2"});
+            QCOMPARE(said.size(), 1);
+            QVERIFY(said.front().contains("cannot be kept"));
             QCOMPARE(w.text("B_length[2]"), QString("2.00"));
             QVERIFY(w.platform->messages.empty());
         }

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -12,6 +13,8 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
+
+#include "gui/dialogs/bridles_dialog.h"
 
 namespace hxr4c::test {
 
@@ -69,6 +72,16 @@ void Window::type(const char* name, const QString& keys) const {
 void Window::tab() const {
     QWidget* focus = QApplication::focusWidget();
     QTest::keyClick(focus != nullptr ? focus : window.get(), Qt::Key_Tab);
+}
+
+void Window::choose_counts(const QString& c, const QString& b) const {
+    action("bridles_options")->trigger();
+    auto* dialog = qobject_cast<BridlesDialog*>(QApplication::activeModalWidget());
+    QVERIFY(dialog != nullptr);
+    dialog->findChild<QComboBox*>("C_bridles")->setCurrentText(c);
+    dialog->findChild<QComboBox*>("B_bridles")->setCurrentText(b);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
 }
 
 namespace {

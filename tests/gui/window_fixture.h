@@ -90,6 +90,8 @@ struct Window {
     void type(const char* name, const QString& keys) const;
     // Leaves the field that holds the focus with Tab.
     void tab() const;
+    // Options > Bridles answered with OK for the counts `c` (row C) and `b` (row B).
+    void choose_counts(const QString& c, const QString& b) const;
 
     // The controls whose widget shows something the calculator's form does not hold: text (as
     // typed in the field being typed into), enabled, visible, checked, caption or colour. Empty

@@ -41,17 +41,6 @@ QStringList field_texts(Window& w) {
     return texts;
 }
 
-// The Bridles dialog answered with OK for counts `c` and `b`.
-void choose_counts(Window& w, const QString& c, const QString& b) {
-    w.action("bridles_options")->trigger();
-    auto* dialog = qobject_cast<hxr4c::BridlesDialog*>(QApplication::activeModalWidget());
-    QVERIFY(dialog != nullptr);
-    dialog->findChild<QComboBox*>("C_bridles")->setCurrentText(c);
-    dialog->findChild<QComboBox*>("B_bridles")->setCurrentText(b);
-    QTest::mouseClick(dialog->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
-    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
-}
-
 void type_size(Window& w, const QString& size) {
     w.type("A", size);
     w.tab();
@@ -376,7 +365,7 @@ void WindowTest::visiting_a_spacing_and_retyping_A_changes_nothing() {
 void WindowTest::new_counts_keep_every_length_at_the_kites_size() {
     // The eight-bridle spacing at the new size, not the six-bridle one.
     Window w;
-    choose_counts(w, "8", "6");
+    w.choose_counts("8", "6");
     QCOMPARE(w.text("C_C"), QString("12.45"));
     type_size(w, "160");
     QCOMPARE(w.text("C_C"), QString("14.43"));
@@ -386,10 +375,10 @@ void WindowTest::new_counts_keep_every_length_at_the_kites_size() {
     Window all_along;
     type_size(all_along, "160");
     Window v;
-    choose_counts(v, "6", "4");
+    v.choose_counts("6", "4");
     type_size(v, "140");
     type_size(v, "160");
-    choose_counts(v, "6", "6");
+    v.choose_counts("6", "6");
     for (const char* bridle : {"B_length[4]", "B_length[5]"}) {
         QCOMPARE(v.text(bridle), all_along.text(bridle));
     }

@@ -1,29 +1,66 @@
-// Edit > Undo and Edit > Redo in the real window: through the menu's actions and their standard
-// shortcuts, a field being typed into left first and then undone as one step, the actions enabled
-// only when there is something to undo or redo, and the widgets showing the restored form.
+// Edit > Undo and Edit > Redo in the real window: through the menu's actions, their standard
+// shortcuts, Ctrl+Y and a field's context menu, a field being typed into left first and then undone
+// as one step, the actions enabled only when there is something to undo or redo, and the widgets
+// showing the restored form.
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QTest>
 
+#include "gui/dialogs/surface_dialog.h"
 #include "window_fixture.h"
 
 using hxr4c::test::Window;
 
 namespace {
 
-enum class Means { shortcut, action };
+enum class Means { shortcut, action, context_menu };
+
+// The field a right click reaches: the one being typed into, else the first the user can click.
+hxr4c::NumberField* field_to_click(Window& w) {
+    if (auto* focus = qobject_cast<hxr4c::NumberField*>(QApplication::focusWidget())) {
+        return focus;
+    }
+    for (auto* field : w.window->findChildren<hxr4c::NumberField*>()) {
+        if (field->isEnabled() && field->isVisible()) {
+            return field;
+        }
+    }
+    qFatal("no field to click");
+}
+
+// Chooses the item of a field's context menu that is the window's action `action`.
+void choose_from_context_menu(Window& w, QAction* action) {
+    QMenu* menu = hxr4c::test::open_context_menu(field_to_click(w));
+    if (!menu->actions().contains(action)) {
+        qFatal("the context menu does not offer %s", qPrintable(action->objectName()));
+    }
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+}
 
 // Edit > Undo or Edit > Redo as the user reaches it: its first standard shortcut typed where the
-// focus is, or the menu item chosen.
+// focus is, the menu item chosen, or the item of a field's context menu clicked.
 void run(Window& w, const char* name, Means means) {
     QAction* action = w.action(name);
-    if (means == Means::action) {
-        action->trigger();
-        return;
+    switch (means) {
+        case Means::action: action->trigger(); return;
+        case Means::context_menu: choose_from_context_menu(w, action); return;
+        case Means::shortcut: break;
     }
     QWidget* focus = QApplication::focusWidget();
     QTest::keySequence(focus != nullptr ? focus : w.window.get(), action->shortcuts().value(0));
+}
+
+// The captions of a field's context menu, without mnemonics and shortcuts.
+QStringList captions(QMenu* menu) {
+    QStringList shown;
+    for (const QAction* item : menu->actions()) {
+        if (!item->isSeparator()) {
+            shown << item->text().remove('&').section('\t', 0, 0);
+        }
+    }
+    return shown;
 }
 
 // A length as the window writes it, with the machine's decimal mark.
@@ -47,6 +84,10 @@ class UndoTest : public QObject {
     Q_OBJECT
 private slots:
     void the_actions_have_the_standard_shortcuts();
+    void each_redo_key_redoes_data();
+    void each_redo_key_redoes();
+    void a_field_menu_offers_the_window_undo_once();
+    void a_dialog_field_menu_offers_no_undo_of_its_own();
     void undo_and_redo_walk_the_steps_data();
     void undo_and_redo_walk_the_steps();
     void a_field_being_typed_into_is_one_step_data();
@@ -58,17 +99,88 @@ private slots:
 void UndoTest::the_actions_have_the_standard_shortcuts() {
     Window w;
     QCOMPARE(w.action("undo")->shortcuts(), QKeySequence::keyBindings(QKeySequence::Undo));
-    QCOMPARE(w.action("redo")->shortcuts(), QKeySequence::keyBindings(QKeySequence::Redo));
+    // The desktop's Redo keys, and Ctrl+Y as the help page promises.
+    const QList<QKeySequence> redo = w.action("redo")->shortcuts();
+    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Redo)) {
+        QVERIFY2(redo.contains(key), qPrintable(key.toString()));
+    }
+    QVERIFY(redo.contains(QKeySequence(QStringLiteral("Ctrl+Y"))));
     QVERIFY(!w.action("undo")->shortcuts().isEmpty());
     QVERIFY(!w.action("redo")->shortcuts().isEmpty());
     QVERIFY(!w.action("undo")->isEnabled());
     QVERIFY(!w.action("redo")->isEnabled());
 }
 
+void UndoTest::each_redo_key_redoes_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("in_field");
+    for (const char* key : {"Ctrl+Y", "Ctrl+Shift+Z"}) {
+        QTest::addRow("%s in a field", key) << QString(key) << true;
+        QTest::addRow("%s in the window", key) << QString(key) << false;
+    }
+}
+
+void UndoTest::each_redo_key_redoes() {
+    QFETCH(QString, key);
+    QFETCH(bool, in_field);
+    Window w;
+    w.type("A", "150");
+    w.tab();
+    const hxr4c::CalculatorState changed = w->calculator().state();
+    run(w, "undo", Means::shortcut);
+    QCOMPARE(w.text("A"), length(w, 138));
+    if (in_field) {
+        w.field("C_C")->setFocus(Qt::TabFocusReason);
+    } else {
+        w->setFocus(Qt::OtherFocusReason);
+    }
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keySequence(focus != nullptr ? focus : w.window.get(), QKeySequence(key));
+    QVERIFY(w->calculator().state() == changed);
+    QCOMPARE(w.text("A"), length(w, 150));
+    QVERIFY(shows_form(w));
+    QCOMPARE(w.platform->beeps, 0);
+}
+
+void UndoTest::a_field_menu_offers_the_window_undo_once() {
+    Window w;
+    w.type("A", "150");
+    QMenu* menu = hxr4c::test::open_context_menu(w.field("A"));
+    // One Undo and one Redo, the window's own, showing whether the kite has a step to take.
+    QCOMPARE(captions(menu).count(QStringLiteral("Undo")), 1);
+    QCOMPARE(captions(menu).count(QStringLiteral("Redo")), 1);
+    QVERIFY(menu->actions().contains(w.action("undo")));
+    QVERIFY(menu->actions().contains(w.action("redo")));
+    QVERIFY(captions(menu).contains(QStringLiteral("Paste")));
+    QVERIFY(!menu->actions().front()->isSeparator());
+    menu->close();
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+}
+
+void UndoTest::a_dialog_field_menu_offers_no_undo_of_its_own() {
+    Window w;
+    QStringList shown;
+    hxr4c::test::when_shown<hxr4c::SurfaceDialog>([&](hxr4c::SurfaceDialog* dialog) {
+        QTest::keyClicks(dialog->field(), "4");
+        QMenu* menu = hxr4c::test::open_context_menu(dialog->field());
+        shown = captions(menu);
+        QVERIFY(!menu->actions().front()->isSeparator());
+        menu->close();
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        dialog->reject();
+    });
+    w.action("size_for_surface")->trigger();
+    QTRY_VERIFY(!shown.isEmpty());
+    QVERIFY(!shown.contains(QStringLiteral("Undo")));
+    QVERIFY(!shown.contains(QStringLiteral("Redo")));
+    QVERIFY(shown.contains(QStringLiteral("Paste")));
+}
+
 void UndoTest::undo_and_redo_walk_the_steps_data() {
     QTest::addColumn<Means>("means");
     QTest::newRow("shortcut") << Means::shortcut;
     QTest::newRow("menu") << Means::action;
+    QTest::newRow("field's context menu") << Means::context_menu;
 }
 
 void UndoTest::undo_and_redo_walk_the_steps() {

@@ -32,6 +32,16 @@ constexpr std::array<MenuTitle, 5> kMenuTitles{{
 
 QKeySequence ctrl(Qt::Key key) { return QKeySequence(Qt::CTRL | key); }
 
+// The desktop's Redo keys (Ctrl+Shift+Z here) and Ctrl+Y beside them, which the help page and
+// the README promise and which builders coming from other programs type.
+QList<QKeySequence> redo_keys() {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (!keys.contains(ctrl(Qt::Key_Y))) {
+        keys.append(ctrl(Qt::Key_Y));
+    }
+    return keys;
+}
+
 }  // namespace
 
 std::vector<CommandRow> MainWindow::command_table() {
@@ -75,7 +85,7 @@ std::vector<CommandRow> MainWindow::command_table() {
          [this] { Copy_Click(*calculator_, *platform_); }, always},
         {Menu::edit, "undo", "&Undo", QKeySequence::Undo,
          [this] { calculator_->undo(); }, [this] { return calculator_->can_undo(); }},
-        {Menu::edit, "redo", "&Redo", QKeySequence::Redo,
+        {Menu::edit, "redo", "&Redo", redo_keys(),
          [this] { calculator_->redo(); }, [this] { return calculator_->can_redo(); }},
 
         {Menu::help, "menu_help", "&Help", ctrl(Qt::Key_H),
@@ -102,6 +112,8 @@ std::vector<CommandAction> add_menus(
         action->setObjectName(row.name);
         if (const auto* standard = std::get_if<QKeySequence::StandardKey>(&row.shortcut)) {
             action->setShortcuts(*standard);
+        } else if (const auto* keys = std::get_if<QList<QKeySequence>>(&row.shortcut)) {
+            action->setShortcuts(*keys);
         } else {
             action->setShortcut(std::get<QKeySequence>(row.shortcut));
         }

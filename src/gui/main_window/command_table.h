@@ -4,6 +4,7 @@
 // and each action's enabled state is shown again whenever the window shows the form.
 
 #include <QKeySequence>
+#include <QList>
 #include <QString>
 #include <functional>
 #include <variant>
@@ -21,8 +22,8 @@ struct CommandRow {
     // The action's object name, by which tests find it.
     const char* name = "";
     QString caption;  // with its mnemonic
-    // None, one key, or the platform's keys for a standard command.
-    std::variant<QKeySequence, QKeySequence::StandardKey> shortcut;
+    // None, one key, the platform's keys for a standard command, or a list of keys.
+    std::variant<QKeySequence, QKeySequence::StandardKey, QList<QKeySequence>> shortcut;
     std::function<void()> run;
     // Whether the command can run now.
     std::function<bool()> enabled;

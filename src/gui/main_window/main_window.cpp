@@ -192,6 +192,20 @@ void MainWindow::field_left(FieldId id) {
     refresh();
 }
 
+QList<QAction*> MainWindow::history_actions() {
+    QList<QAction*> history;
+    for (const char* name : {"undo", "redo"}) {
+        const auto command =
+            std::find_if(commands_.begin(), commands_.end(), [name](const CommandAction& command) {
+                return command.action->objectName() == QLatin1String(name);
+            });
+        if (command != commands_.end()) {
+            history.append(command->action);
+        }
+    }
+    return history;
+}
+
 void MainWindow::check_clicked(CheckId id) {
     calculator_->click(id);
     refresh();

@@ -60,6 +60,7 @@ private:
     KeyOutcome key_typed(FieldId id, int& key, Caret caret) override;
     void text_edited(NumberField& field, const QString& text, bool typed) override;
     void field_left(FieldId id) override;
+    QList<QAction*> history_actions() override;
     void check_clicked(CheckId id);
     void option_clicked(int entry);
 

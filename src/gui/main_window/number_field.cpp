@@ -36,6 +36,22 @@ int character_code(const QKeyEvent* event) {
     return text.isEmpty() ? -1 : text.front().unicode();
 }
 
+// The line edit's own Undo and Redo in its standard menu: named "edit-undo" and "edit-redo" from
+// Qt 6.5 on, and before that the first two items of the menu of a field that can be edited.
+QList<QAction*> own_history_items(const QMenu& menu, bool read_only) {
+    QList<QAction*> own;
+    for (const char* name : {"edit-undo", "edit-redo"}) {
+        if (auto* item = menu.findChild<QAction*>(QLatin1String(name))) {
+            own.append(item);
+        }
+    }
+    const QList<QAction*> items = menu.actions();
+    if (own.isEmpty() && !read_only && items.size() > 2) {
+        own = items.mid(0, 2);
+    }
+    return own;
+}
+
 }  // namespace
 
 NumberField::NumberField(FieldId id, FieldEvents& events, QWidget* parent)
@@ -123,6 +139,16 @@ void NumberField::contextMenuEvent(QContextMenuEvent* event) {
     // their captions without them.
     for (QAction* item : menu->actions()) {
         item->setText(item->text().section(QLatin1Char('\t'), 0, 0));
+    }
+    // The line edit's Undo and Redo give way to the window's, in their place.
+    const QList<QAction*> history = events_.history_actions();
+    for (QAction* own : own_history_items(*menu, isReadOnly())) {
+        menu->removeAction(own);
+    }
+    const QList<QAction*> items = menu->actions();
+    menu->insertActions(items.isEmpty() ? nullptr : items.front(), history);
+    if (history.isEmpty() && !items.isEmpty() && items.front()->isSeparator()) {
+        menu->removeAction(items.front());
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());

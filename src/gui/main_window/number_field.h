@@ -3,8 +3,10 @@
 // through the calculator's key filter before the field takes it, Ctrl with a letter among them;
 // each edit of the text is one edit handed on, marked by whether its text came through the key
 // filter or from elsewhere (a paste, a drop, the context menu); leaving the field is handed on too.
+// Its context menu's Undo and Redo are the window's.
 
 #include <QLineEdit>
+#include <QList>
 
 #include "wing_model/controls.h"
 #include "wing_model/key_filter.h"
@@ -24,6 +26,11 @@ public:
     virtual void text_edited(NumberField& field, const QString& text, bool typed) = 0;
     // The user moved the focus elsewhere in the window.
     virtual void field_left(FieldId id) = 0;
+    // What the field's context menu offers for Undo and Redo: the window's own commands, which
+    // walk the kite's history. The line edit's Undo and Redo keep a second history of the text
+    // alone that the kite's would not know of, so they are never offered; where there are no
+    // commands (a dialog's field) the menu has neither.
+    virtual QList<QAction*> history_actions() { return {}; }
 
 protected:
     ~FieldEvents() = default;

@@ -10,6 +10,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -21,6 +22,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -36,7 +38,16 @@ using hxr4c::test::Window;
 
 namespace {
 
-enum class Kind { link, link_loop, read_only, fifo, device, folder, full_disk };
+enum class Kind {
+    link,
+    link_loop,
+    read_only,
+    fifo,
+    fifo_without_reader,
+    device,
+    folder,
+    full_disk
+};
 
 bool running_as_root() { return ::geteuid() == 0; }
 
@@ -88,11 +99,26 @@ void write_file(const QString& path, const QByteArray& bytes) {
 class FifoReader {
 public:
     explicit FifoReader(const QString& path) {
-        std::thread([state = state_, path = QFile::encodeName(path).toStdString()] {
-            std::ifstream in(path, std::ios::binary);
-            std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        // Opened at once without waiting, so that the FIFO has a reader before the window comes
+        // to write: the window refuses a FIFO that has none. poll() then waits for the writer,
+        // and the reads for its last byte.
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+        std::thread([state = state_, fd] {
+            if (fd < 0) {
+                return;
+            }
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+            pollfd wait{fd, POLLIN, 0};
+            QByteArray bytes;
+            if (::poll(&wait, 1, -1) > 0) {
+                std::array<char, 4096> buffer{};
+                for (ssize_t n; (n = ::read(fd, buffer.data(), buffer.size())) > 0;) {
+                    bytes.append(buffer.data(), n);
+                }
+            }
+            ::close(fd);
             const std::lock_guard lock(state->mutex);
-            state->bytes = QByteArray::fromStdString(bytes);
+            state->bytes = bytes;
             state->done = true;
             state->finished.notify_all();
         }).detach();
@@ -194,6 +220,7 @@ void FileKindsTest::saving_never_harms_what_is_not_a_plain_file_data() {
         row("a link to itself", Kind::link_loop, "Too many levels of symbolic links");
         row("a read-only file", Kind::read_only, "Permission denied");
         row("a FIFO with a reader", Kind::fifo, "");
+        row("a FIFO no program reads", Kind::fifo_without_reader, "no program is reading from it");
         row("a null device", Kind::device, "");
         row("a folder", Kind::folder, "Is a directory");
         row("a full file system", Kind::full_disk, "No space left on device");
@@ -234,6 +261,7 @@ void FileKindsTest::saving_never_harms_what_is_not_a_plain_file() {
             QVERIFY(QFile::setPermissions(chosen, QFile::ReadOwner | QFile::ReadGroup));
             break;
         case Kind::fifo:
+        case Kind::fifo_without_reader:
             chosen = dir.filePath("pipe");
             QCOMPARE(::mkfifo(QFile::encodeName(chosen).constData(), 0644), 0);
             break;
@@ -277,8 +305,30 @@ void FileKindsTest::saving_never_harms_what_is_not_a_plain_file() {
     if (kind == Kind::fifo) {
         reader.emplace(chosen);
     }
+    // Should the save wait for a reader after all, one comes after three seconds and takes what
+    // is written: the test then fails on the time taken instead of hanging.
+    std::atomic<bool> returned = false;
+    std::thread rescue([&] {
+        for (int i = 0; i < 60 && !returned; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        if (kind == Kind::fifo_without_reader && !returned) {
+            std::ifstream in(QFile::encodeName(chosen).toStdString(), std::ios::binary);
+            std::string ignored{std::istreambuf_iterator<char>(in), {}};
+        }
+    });
+    const auto join = qScopeGuard([&] {
+        returned = true;
+        rescue.join();
+    });
+    QElapsedTimer clock;
+    clock.start();
 
     w.action(qPrintable(command))->trigger();
+    returned = true;
+    if (kind == Kind::fifo_without_reader) {
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed()) + " ms"));
+    }
 
     if (reason.isEmpty()) {
         QCOMPARE(w.platform->messages, std::vector<std::string>{});
@@ -306,6 +356,9 @@ void FileKindsTest::saving_never_harms_what_is_not_a_plain_file() {
         QCOMPARE(w->windowTitle(), caption);
     }
     QCOMPARE(snapshot(folder, written), before);
+    // The window goes on answering the user.
+    w.type("A", "150");
+    QCOMPARE(w.text("A"), QString("150"));
 }
 
 void FileKindsTest::import_refuses_what_is_not_a_regular_file_at_once_data() {

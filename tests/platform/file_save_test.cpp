@@ -92,6 +92,8 @@ struct SaveCase {
     bool in_place = false;
     // A FIFO read from its other end while the save runs; it must receive the new bytes.
     bool read_back = false;
+    // Saved as the window saves: a FIFO that no program reads is refused rather than waited on.
+    FifoWithoutReader no_reader = FifoWithoutReader::wait;
 };
 
 using fs::file_type;
@@ -177,15 +179,28 @@ const SaveCase kCases[] = {
      .path = "pipe",
      .path_stays = file_type::fifo,
      .read_back = true},
+    {.name = "a FIFO saved by the window, written through to its reader",
+     .prepare = fifo,
+     .path = "pipe",
+     .path_stays = file_type::fifo,
+     .read_back = true,
+     .no_reader = FifoWithoutReader::refuse},
+    {.name = "a FIFO no program reads, refused by the window at once",
+     .prepare = fifo,
+     .path = "pipe",
+     .refused = "no program is reading from it",
+     .path_stays = file_type::fifo,
+     .no_reader = FifoWithoutReader::refuse},
 };
 
 void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
 
 // The save run as the user nobody in a child process when the test runs as root; as is
 // otherwise. Nothing when the user cannot be taken on.
-std::optional<FileError> save_as_user(const std::string& path, const std::string& bytes) {
+std::optional<FileError> save_as_user(const std::string& path, const std::string& bytes,
+                                      FifoWithoutReader no_reader) {
     if (geteuid() != 0) {
-        return save_whole_file(path, bytes);
+        return save_whole_file(path, bytes, no_reader);
     }
     std::array<int, 2> pipe_ends{};
     if (pipe(pipe_ends.data()) != 0) {
@@ -197,7 +212,7 @@ std::optional<FileError> save_as_user(const std::string& path, const std::string
         if (setgid(kNobody) != 0 || setuid(kNobody) != 0) {
             _exit(2);
         }
-        const FileError error = save_whole_file(path, bytes);
+        const FileError error = save_whole_file(path, bytes, no_reader);
         const std::string report = error ? "E" + *error : "-";
         const bool sent = ::write(pipe_ends[1], report.data(), report.size()) ==
                           static_cast<ssize_t>(report.size());
@@ -279,13 +294,13 @@ TEST_P(SaveWholeFile, FollowsTheFileRule) {
 
     FileError error;
     if (c.as_user) {
-        const auto saved = save_as_user(path, kNew);
+        const auto saved = save_as_user(path, kNew, c.no_reader);
         if (!saved) {
             GTEST_SKIP() << "cannot save as the user nobody here";
         }
         error = *saved;
     } else {
-        error = save_whole_file(path, kNew);
+        error = save_whole_file(path, kNew, c.no_reader);
     }
 
     if (c.refused == nullptr) {

@@ -78,7 +78,8 @@ std::optional<ChosenFile> QtPlatform::choose_file(const FileDialogRequest& reque
 }
 
 FileError QtPlatform::save_file(const std::string& path, const std::string& bytes) {
-    return save_whole_file(path, bytes);
+    // A FIFO no program reads would hold the window until one came.
+    return save_whole_file(path, bytes, FifoWithoutReader::refuse);
 }
 
 FileError QtPlatform::read_file(const std::string& path, std::string& bytes) {

@@ -71,7 +71,7 @@ FileError SessionStore::keep(const std::string& text) {
     if (!QFileInfo(folder_).isDir()) {
         return "the folder " + folder_.toStdString() + " could not be made";
     }
-    return save_whole_file(own_path_.toStdString(), text);
+    return save_whole_file(own_path_.toStdString(), text, FifoWithoutReader::refuse);
 }
 
 void SessionStore::notice_crashed_sessions() {

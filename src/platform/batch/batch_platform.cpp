@@ -20,7 +20,7 @@ std::optional<ChosenFile> BatchPlatform::choose_file(const FileDialogRequest&) {
 }
 
 FileError BatchPlatform::save_file(const std::string& path, const std::string& bytes) {
-    FileError error = save_whole_file(path, bytes);
+    FileError error = save_whole_file(path, bytes, FifoWithoutReader::wait);
     file_failed_ = file_failed_ || error.has_value();
     return error;
 }

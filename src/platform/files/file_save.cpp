@@ -5,6 +5,10 @@
 #include <QSaveFile>
 #include <filesystem>
 
+#include <fcntl.h>
+#include <unistd.h>
+#include <cerrno>
+
 #include "platform/files/file_reason.h"
 
 namespace hxr4c {
@@ -62,9 +66,34 @@ FileError write_through(const QString& name, const std::string& path, const std:
     return std::nullopt;
 }
 
+FileError write_to_reader(const QString& name, const std::string& path, const std::string& bytes) {
+    // Opening a FIFO to write waits for a reader; without blocking, the open fails at once with
+    // ENXIO when there is none. Once open, the writes may wait for a reader that reads slowly.
+    const int fd = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        return error == ENXIO ? file_reason(path, "no program is reading from it")
+                              : file_reason(path, std::generic_category().message(error));
+    }
+    QFile file;
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0 ||
+        !file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered,
+                   QFileDevice::AutoCloseHandle)) {
+        const int error = errno;
+        ::close(fd);
+        return file_reason(path, std::generic_category().message(error));
+    }
+    if (!write_all(file, bytes)) {
+        return file_reason(path, file.errorString().toStdString());
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
-FileError save_whole_file(const std::string& path, const std::string& bytes) {
+FileError save_whole_file(const std::string& path, const std::string& bytes,
+                          FifoWithoutReader no_reader) {
     if (path.empty()) {
         return std::string("no file name given");
     }
@@ -79,8 +108,10 @@ FileError save_whole_file(const std::string& path, const std::string& bytes) {
                 return file_reason(path, std::errc::permission_denied);
             }
             return replace_atomically(name, path, bytes);
-        case fs::file_type::character:
-        case fs::file_type::fifo: return write_through(name, path, bytes);
+        case fs::file_type::character: return write_through(name, path, bytes);
+        case fs::file_type::fifo:
+            return no_reader == FifoWithoutReader::refuse ? write_to_reader(name, path, bytes)
+                                                          : write_through(name, path, bytes);
         case fs::file_type::directory: return file_reason(path, std::errc::is_a_directory);
         case fs::file_type::none:
             // A link loop or a folder on the way that may not be entered.

@@ -19,7 +19,9 @@ namespace hxr4c {
 
 void Calculator::export_Click() {
     record_step();
-    if (const auto chosen = platform_.choose_file(file_dialog(FileKind::dimensions, true))) {
+    if (const auto chosen = platform_.choose_file(
+            proposed_file_dialog(platform_, FileKind::dimensions, true,
+                                 file_kind(FileKind::dimensions).proposed_name))) {
         export_file(*chosen);
     }
 }
@@ -48,7 +50,8 @@ void Calculator::export_file(const ChosenFile& file) {
 }
 
 void Calculator::import_Click() {
-    const auto chosen = platform_.choose_file(file_dialog(FileKind::dimensions, false));
+    const auto chosen =
+        platform_.choose_file(proposed_file_dialog(platform_, FileKind::dimensions, false, {}));
     if (chosen) {
         import_file(*chosen);
     }

@@ -20,6 +20,10 @@ struct FileDialogRequest {
     std::string filter;         // "label|pattern|label|pattern"
     int filter_index = 1;       // 1-based entry of the filter preselected
     std::string proposed_name;  // full name proposed in the dialog, or empty
+    std::string folder;         // the folder the dialog opens in, or empty
+    // The kind of file asked for, under which the folder of the file chosen is kept for the next
+    // dialog of that kind; empty to keep nothing.
+    std::string kind;
 };
 
 struct ChosenFile {
@@ -65,9 +69,17 @@ public:
     // Puts a picture of the whole main window on the clipboard; false when it could not.
     virtual bool copy_window_picture() = 0;
 
-    // The user's documents folder, where files are proposed when the program's own folder cannot
-    // be written (an installed program's folder never can).
+    // The user's documents folder, where files are proposed while no folder was chosen for their
+    // kind yet; the home folder when there is no documents folder.
     virtual std::string documents_folder() = 0;
+
+    // The folder where a file of `kind` was last chosen in a dialog, while it still exists; empty
+    // when there is none.
+    virtual std::string last_folder(const std::string& /*kind*/) { return {}; }
+
+    // Whether `folder` lies in the build folder the program was built in, rather than where it
+    // was installed.
+    virtual bool in_build_tree(const std::string& /*folder*/) { return false; }
 
     // The profile picture as the bytes of an SVG or PNG file (1600 pixels wide), drawn by the
     // platform's painter; nothing when the platform cannot draw.

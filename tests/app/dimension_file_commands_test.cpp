@@ -21,12 +21,16 @@ TEST(DimensionCommands, AskTheDialogForTheirOwnFileType) {
     EXPECT_EQ(save.title, "Export Kestrin DoduRide dimensions to file");
     EXPECT_EQ(save.filter, kFilter);
     EXPECT_EQ(save.filter_index, 2);
-    EXPECT_EQ(save.proposed_name, "");
+    EXPECT_EQ(save.proposed_name, s.platform.documents + "/kite.HXR4C.txt");
+    EXPECT_EQ(save.kind, "dimensions");
     const FileDialogRequest& open = s.platform.dialogs[1];
     EXPECT_FALSE(open.save);
     EXPECT_EQ(open.title, "Import Kestrin DoduRide dimensions from file");
     EXPECT_EQ(open.filter, kFilter);
     EXPECT_EQ(open.filter_index, 2);
+    EXPECT_EQ(open.proposed_name, "");
+    EXPECT_EQ(open.folder, s.platform.documents);
+    EXPECT_EQ(open.kind, "dimensions");
 }
 
 TEST(DimensionCommands, CancelChangesNothingAndSaysNothing) {

@@ -29,7 +29,10 @@ void choose(const QString& path, const QString& title, QFileDialog::AcceptMode m
         QCOMPARE(dialog->nameFilters(),
                  QStringList({"All Files (*)", "HXR4C Text Files (*.HXR4C.txt)"}));
         QCOMPARE(dialog->selectedNameFilter(), QString("HXR4C Text Files (*.HXR4C.txt)"));
-        QVERIFY(dialog->defaultSuffix().isEmpty());
+        // A name typed without an extension is saved with the dimension file's, so that the
+        // import lists it; an import takes the name as it is.
+        QCOMPARE(dialog->defaultSuffix(),
+                 mode == QFileDialog::AcceptSave ? QString("HXR4C.txt") : QString());
         QVERIFY(!dialog->testOption(QFileDialog::DontConfirmOverwrite));
         if (mode == QFileDialog::AcceptOpen) {
             QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
@@ -48,6 +51,7 @@ void choose(const QString& path, const QString& title, QFileDialog::AcceptMode m
 class FileCommandsTest : public QObject {
     Q_OBJECT
 private slots:
+    void init() { hxr4c::test::forget_chosen_folders(); }
     void export_writes_the_file_and_names_it_in_the_caption();
     void export_over_an_existing_file_asks_first();
     void cancel_leaves_everything_as_it_was();
@@ -59,15 +63,16 @@ private slots:
 void FileCommandsTest::export_writes_the_file_and_names_it_in_the_caption() {
     QTemporaryDir dir;
     Window w;
-    // A name typed without an extension is used as typed.
-    const QString path = dir.filePath("my kite");
-    choose(path, "Export Kestrin DoduRide dimensions to file", QFileDialog::AcceptSave);
+    // A name typed without an extension gets the dimension file's.
+    choose(dir.filePath("my kite"), "Export Kestrin DoduRide dimensions to file",
+           QFileDialog::AcceptSave);
     w.action("export")->trigger();
-    const QByteArray bytes = file_contents(path);
+    QVERIFY(!QFile::exists(dir.filePath("my kite")));
+    const QByteArray bytes = file_contents(dir.filePath("my kite.HXR4C.txt"));
     QVERIFY(bytes.startsWith("Kestrin DoduRide calculator -Calverin 2002-\r\n"));
     QCOMPARE(bytes.count("\r\n"), 93);
     QVERIFY(bytes.contains("A =\t138.00\r\n"));
-    QCOMPARE(w->windowTitle(), QString("Kestrin Para Wing (model 4C) - my kite"));
+    QCOMPARE(w->windowTitle(), QString("Kestrin Para Wing (model 4C) - my kite.HXR4C.txt"));
 }
 
 void FileCommandsTest::export_over_an_existing_file_asks_first() {

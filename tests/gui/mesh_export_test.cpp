@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,7 +26,7 @@ void choose(const QString& path, const QString& filter) {
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
         QCOMPARE(dialog->nameFilters(), kFilters);
         QCOMPARE(dialog->selectedNameFilter(), kFilters[0]);
-        dialog->selectNameFilter(filter);
+        hxr4c::test::choose_name_filter(dialog, filter);
         dialog->selectFile(path);
         static_cast<QDialog*>(dialog)->accept();  // as the dialog's own Save button
     });
@@ -38,6 +39,7 @@ QByteArray bytes(const std::string& text) { return QByteArray::fromStdString(tex
 class MeshExportTest : public QObject {
     Q_OBJECT
 private slots:
+    void init() { hxr4c::test::forget_chosen_folders(); }
     void writes_the_format_the_name_or_filter_picks_data();
     void writes_the_format_the_name_or_filter_picks();
 };
@@ -50,9 +52,11 @@ void MeshExportTest::writes_the_format_the_name_or_filter_picks_data() {
     QTest::newRow("glb") << "kite.glb" << kFilters[0] << true << QStringList{"kite.glb"};
     QTest::newRow("obj by name") << "kite.obj" << kFilters[0] << false
                                  << QStringList{"kite.mtl", "kite.obj"};
+    // A name without an extension gets the one of the filter chosen.
     QTest::newRow("obj by filter")
-        << "kite" << kFilters[1] << false << QStringList{"kite", "kite.mtl"};
-    QTest::newRow("glb by filter") << "kite" << kFilters[0] << true << QStringList{"kite"};
+        << "kite" << kFilters[1] << false << QStringList{"kite.mtl", "kite.obj"};
+    QTest::newRow("glb by filter") << "kite" << kFilters[0] << true << QStringList{"kite.glb"};
+    QTest::newRow("All Files, as glb") << "kite" << kFilters[2] << true << QStringList{"kite"};
 }
 
 void MeshExportTest::writes_the_format_the_name_or_filter_picks() {
@@ -72,12 +76,15 @@ void MeshExportTest::writes_the_format_the_name_or_filter_picks() {
     QVERIFY(w.platform->messages.empty());
     QVERIFY(w.platform->opened.empty());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name), files);
+    // The model is the file that is not the materials.
+    const QString written =
+        dir.filePath(files.filter(QRegularExpression("^(?!.*\\.mtl$)")).value(0));
     if (glb) {
-        QCOMPARE(file_contents(path), bytes(hxr4c::glb_file(mesh)));
+        QCOMPARE(file_contents(written), bytes(hxr4c::glb_file(mesh)));
         return;
     }
     const hxr4c::ObjFiles obj = hxr4c::obj_files(mesh, "kite.mtl");
-    QCOMPARE(file_contents(path), bytes(obj.obj));
+    QCOMPARE(file_contents(written), bytes(obj.obj));
     QCOMPARE(file_contents(dir.filePath("kite.mtl")), bytes(obj.mtl));
 }
 

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "platform/files/folder_check.h"
 #include "vrml_export/kite_world.h"
 #include "window_fixture.h"
 
@@ -30,7 +31,7 @@ void choose(const QString& path, std::function<void(QFileDialog*)> check_proposa
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
         QCOMPARE(dialog->nameFilters(), QStringList({"All Files (*)", kWorldFilter}));
         QCOMPARE(dialog->selectedNameFilter(), kWorldFilter);
-        QVERIFY(dialog->defaultSuffix().isEmpty());
+        QCOMPARE(dialog->defaultSuffix(), QString("wrl"));
         QVERIFY(!dialog->testOption(QFileDialog::DontConfirmOverwrite));
         if (check_proposal) {
             check_proposal(dialog);
@@ -111,8 +112,9 @@ bool mentions(const std::string& text, const QString& part) {
 class VrmlCommandTest : public QObject {
     Q_OBJECT
 private slots:
-    void dialog_proposes_the_program_or_documents_folder_data();
-    void dialog_proposes_the_program_or_documents_folder();
+    void init() { hxr4c::test::forget_chosen_folders(); }
+    void dialog_proposes_the_build_tree_or_documents_folder_data();
+    void dialog_proposes_the_build_tree_or_documents_folder();
     void chosen_file_gets_the_world_and_opens_in_the_viewer_data();
     void chosen_file_gets_the_world_and_opens_in_the_viewer();
     void shortcut_renders_the_pending_edit();
@@ -124,22 +126,29 @@ private slots:
     void file_that_cannot_be_written_is_reported();
 };
 
-void VrmlCommandTest::dialog_proposes_the_program_or_documents_folder_data() {
-    QTest::addColumn<bool>("program_folder_writable");
-    QTest::newRow("program folder writable") << true;
-    // An installed program's folder, here one that does not exist.
-    QTest::newRow("program folder not writable") << false;
+void VrmlCommandTest::dialog_proposes_the_build_tree_or_documents_folder_data() {
+    QTest::addColumn<QString>("program");
+    // The window built beside the tests, in its build tree, which the tests may write.
+    QTest::newRow("build tree") << "build";
+    // An installed program's folder that anyone may write, and one that does not exist.
+    QTest::newRow("installed, writable") << "installed";
+    QTest::newRow("installed, gone") << "gone";
 }
 
-void VrmlCommandTest::dialog_proposes_the_program_or_documents_folder() {
-    QFETCH(bool, program_folder_writable);
+void VrmlCommandTest::dialog_proposes_the_build_tree_or_documents_folder() {
+    QFETCH(QString, program);
     QTemporaryDir documents;
-    const QString program_folder = program_folder_writable
-                                       ? QString::fromStdString(hxr4c::test::program_folder())
-                                       : documents.filePath("no such program folder");
+    QTemporaryDir installed;
+    const QString program_folder =
+        program == "build"       ? QString::fromStdString(hxr4c::test::program_folder())
+        : program == "installed" ? installed.path()
+                                 : documents.filePath("no such program folder");
+    if (program == "build" && !hxr4c::folder_is_writable(program_folder.toStdString())) {
+        QSKIP("the build tree is not the user's to write");
+    }
     Window w(program_folder.toStdString());
     w.platform->documents = documents.path().toStdString();
-    const QString folder = program_folder_writable ? program_folder : documents.path();
+    const QString folder = program == "build" ? program_folder : documents.path();
     const QStringList program_files = entries(program_folder);
     const QStringList document_files = entries(documents.path());
     const QStringList form = form_seen(w);
@@ -147,7 +156,7 @@ void VrmlCommandTest::dialog_proposes_the_program_or_documents_folder() {
     bool checked = false;
     choose({}, [&](QFileDialog* dialog) {
         QCOMPARE(QDir(dialog->directory()).canonicalPath(), QDir(folder).canonicalPath());
-        QCOMPARE(dialog->selectedFiles(), QStringList({QDir(folder).filePath("VRML_export")}));
+        QCOMPARE(dialog->selectedFiles(), QStringList({QDir(folder).filePath("VRML_export.wrl")}));
         checked = true;
     });
     w.action("VRML_export")->trigger();

@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 
 #include "gui/dialogs/bridles_dialog.h"
@@ -143,6 +145,24 @@ QStringList Window::differences_from_form() const {
 }
 
 std::string program_folder() { return HXR4C_PROGRAM_DIR; }
+
+void choose_name_filter(QFileDialog* dialog, const QString& filter) {
+    auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    const int wanted = types != nullptr ? types->findText(filter) : -1;
+    if (wanted < 0) {
+        qFatal("the dialog offers no filter %s", qPrintable(filter));
+    }
+    types->setFocus(Qt::TabFocusReason);
+    while (types->currentIndex() != wanted) {
+        QTest::keyClick(types, types->currentIndex() < wanted ? Qt::Key_Down : Qt::Key_Up);
+    }
+}
+
+void forget_chosen_folders() {
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings(QStringLiteral("hxr4c"), QStringLiteral("workshop"))
+        .remove(QStringLiteral("folders"));
+}
 
 void answer_overwrite_question(QMessageBox::StandardButton answer) {
     // The question opens from inside the file dialog's own event loop: one more turn of the loop.

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -101,6 +102,14 @@ struct Window {
 
 // The program folder of the calculator built beside the tests: its help page lies there.
 std::string program_folder();
+
+// Keeps the settings of this test program apart from the user's (Qt's test mode) and forgets the
+// folders its file dialogs chose before, so that each dialog opens where a first one would.
+void forget_chosen_folders();
+
+// Chooses the entry `filter` of a file dialog's list of file types with the arrow keys, as a user
+// does; the dialog then adds that entry's extension to a name typed without one.
+void choose_name_filter(QFileDialog* dialog, const QString& filter);
 
 // Waits for the modal widget of type T that a menu command opens, then hands it to `act`. Call it
 // before the command: the command's dialog runs its own event loop, where `act` runs.

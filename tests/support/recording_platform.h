@@ -36,6 +36,11 @@ public:
         return clipboard_works;
     }
     std::string documents_folder() override { return documents; }
+    std::string last_folder(const std::string& kind) override {
+        const auto kept = last_folders.find(kind);
+        return kept == last_folders.end() ? std::string() : kept->second;
+    }
+    bool in_build_tree(const std::string& folder) override { return folder == build_tree; }
     // Pictures and printed lists are recorded; their bytes name what was asked for.
     std::optional<std::string> draw_profile_picture(const ProfilePicture& picture,
                                                     PictureFormat format) override {
@@ -68,6 +73,9 @@ public:
     bool help_readable = true;
     bool clipboard_works = true;
     std::string documents = "/home/builder/Documents";
+    // The folders kept for kinds of file, and the one program folder that is a build tree.
+    std::map<std::string, std::string> last_folders;
+    std::string build_tree;
     std::vector<ProfilePicture> pictures;
     std::vector<CuttingList> printed;
     WorkshopSettings workshop;

@@ -20,24 +20,25 @@ constexpr std::array kMeasuredFormats{FileFormat{".csv", 1}};
 const std::array kKinds{
     FileKindInfo{"Export Kestrin DoduRide dimensions to file",
                  "Import Kestrin DoduRide dimensions from file",
-                 "All Files (*.*)|*.*|HXR4C Text Files (*.HXR4C.txt)|*.HXR4C.txt", 2, "",
-                 kDimensionFormats},
+                 "All Files (*.*)|*.*|HXR4C Text Files (*.HXR4C.txt)|*.HXR4C.txt", 2,
+                 "kite.HXR4C.txt", kDimensionFormats, "dimensions"},
     FileKindInfo{"Export Kestrin DoduRide to VRML format", "",
-                 "All Files (*.*)|*.*|HXR4c VRML Files (*wrl)|*.wrl", 2, "VRML_export",
-                 kVrmlFormats},
+                 "All Files (*.*)|*.*|HXR4c VRML Files (*wrl)|*.wrl", 2, "VRML_export.wrl",
+                 kVrmlFormats, "vrml_world"},
     FileKindInfo{"Export Kestrin DoduRide 3D model", "",
                  "glTF binary (*.glb)|*.glb|Wavefront OBJ (*.obj)|*.obj|All Files (*.*)|*.*", 1,
-                 "kite.glb", kMeshFormats},
+                 "kite.glb", kMeshFormats, "model_3d"},
     FileKindInfo{"Save the profile picture", "",
-                 "SVG picture (*.svg)|*.svg|PNG picture (*.png)|*.png", 1, "", kPictureFormats},
+                 "SVG picture (*.svg)|*.svg|PNG picture (*.png)|*.png", 1, "profile.svg",
+                 kPictureFormats, "profile_picture"},
     FileKindInfo{"Save the cutting list", "",
-                 "CSV for a spreadsheet (*.csv)|*.csv|PDF to print (*.pdf)|*.pdf", 1, "",
-                 kListFormats},
+                 "CSV for a spreadsheet (*.csv)|*.csv|PDF to print (*.pdf)|*.pdf", 1,
+                 "cutting_list.csv", kListFormats, "cutting_list"},
     // The sweep's title and name end in the input swept: "Export the sweep of A1", "sweep_A1.csv".
     FileKindInfo{"Export the sweep of ", "", "All Files (*.*)|*.*|CSV Files (*.csv)|*.csv", 2,
-                 "sweep_", kCsvFormats},
+                 "sweep_", kCsvFormats, "sweep_table"},
     FileKindInfo{"", "Read measured lengths", "Cutting list as CSV (*.csv)|*.csv|Any file (*)|*", 1,
-                 "", kMeasuredFormats},
+                 "", kMeasuredFormats, "measured_lines"},
 };
 
 }  // namespace
@@ -52,6 +53,29 @@ FileDialogRequest file_dialog(FileKind kind, bool save, std::string proposed_pat
     request.filter = info.filter;
     request.filter_index = info.filter_index;
     request.proposed_name = std::move(proposed_path);
+    return request;
+}
+
+std::string proposed_folder(Platform& platform, FileKind kind, const std::string& program_folder) {
+    std::string folder = platform.last_folder(std::string(file_kind(kind).key));
+    if (!folder.empty()) {
+        return folder;
+    }
+    // A developer's world lands beside the program built, where a viewer was tried before.
+    if (kind == FileKind::vrml_world && platform.in_build_tree(program_folder) &&
+        platform.folder_is_writable(program_folder)) {
+        return program_folder;
+    }
+    return platform.documents_folder();
+}
+
+FileDialogRequest proposed_file_dialog(Platform& platform, FileKind kind, bool save,
+                                       std::string_view name, const std::string& program_folder) {
+    const std::string folder = proposed_folder(platform, kind, program_folder);
+    FileDialogRequest request =
+        file_dialog(kind, save, save && !name.empty() ? folder + "/" + std::string(name) : "");
+    request.folder = folder;
+    request.kind = file_kind(kind).key;
     return request;
 }
 

@@ -35,15 +35,30 @@ struct FileKindInfo {
     // "Caption (*.ext)|*.ext|..." as the dialogs take it, and the entry chosen when one opens.
     std::string_view filter;
     int filter_index;
-    // A name proposed in the save dialog, in the folder the command chooses; empty for none.
+    // The name proposed in the save dialog, with the kind's extension; empty for a kind only read.
     std::string_view proposed_name;
     std::span<const FileFormat> formats;
+    // The name under which the folder last chosen for the kind is kept.
+    std::string_view key;
 };
 
 const FileKindInfo& file_kind(FileKind kind);
 
 // The request for the kind's save (or open) dialog, proposing `proposed_path` when not empty.
 FileDialogRequest file_dialog(FileKind kind, bool save, std::string proposed_path = {});
+
+// The folder a dialog for files of `kind` opens in: where one was last chosen, while it exists;
+// else, for the 3D world, the program's own folder when it runs where it was built and takes new
+// files (whoever runs it: an installed program's folder is never proposed, not even to root);
+// else the documents folder, or the home folder when there is none.
+std::string proposed_folder(Platform& platform, FileKind kind,
+                            const std::string& program_folder = {});
+
+// The kind's dialog opening in its proposed folder, proposing `name` there when saving. The
+// folder chosen is kept for the next dialog of the kind.
+FileDialogRequest proposed_file_dialog(Platform& platform, FileKind kind, bool save,
+                                       std::string_view name,
+                                       const std::string& program_folder = {});
 
 // Whether `path` ends in `extension`, whatever its case; a name that is only the extension does
 // not.

@@ -21,12 +21,9 @@ std::string beside(const std::string& path, const std::string& name) {
 }  // namespace
 
 void VRML_export_Click(const Calculator& calculator, Platform& platform) {
-    const std::string& program_folder = calculator.program_folder();
-    const std::string folder =
-        platform.folder_is_writable(program_folder) ? program_folder : platform.documents_folder();
-    const auto chosen = platform.choose_file(
-        file_dialog(FileKind::vrml_world, true,
-                    folder + "/" + std::string(file_kind(FileKind::vrml_world).proposed_name)));
+    const auto chosen = platform.choose_file(proposed_file_dialog(
+        platform, FileKind::vrml_world, true, file_kind(FileKind::vrml_world).proposed_name,
+        calculator.program_folder()));
     if (!chosen || !save_vrml_world(calculator, platform, chosen->path)) {
         return;
     }
@@ -54,9 +51,8 @@ bool save_vrml_world(const Calculator& calculator, Platform& platform, const std
 }
 
 void export_3d_model_Click(const Calculator& calculator, Platform& platform) {
-    const auto chosen = platform.choose_file(file_dialog(
-        FileKind::mesh, true,
-        platform.documents_folder() + "/" + std::string(file_kind(FileKind::mesh).proposed_name)));
+    const auto chosen = platform.choose_file(proposed_file_dialog(
+        platform, FileKind::mesh, true, file_kind(FileKind::mesh).proposed_name));
     if (!chosen) {
         return;
     }

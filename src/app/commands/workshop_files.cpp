@@ -41,7 +41,9 @@ ProfilePicture profile_picture(const Calculator& calculator) {
 }
 
 void profile_picture_Click(const Calculator& calculator, Platform& platform) {
-    const auto chosen = platform.choose_file(file_dialog(FileKind::profile_picture, true));
+    const auto chosen = platform.choose_file(
+        proposed_file_dialog(platform, FileKind::profile_picture, true,
+                             file_kind(FileKind::profile_picture).proposed_name));
     if (!chosen) {
         return;
     }
@@ -81,7 +83,8 @@ CuttingList cutting_list(const Calculator& calculator, const WorkshopSettings& s
 }
 
 void cutting_list_Click(const Calculator& calculator, Platform& platform) {
-    const auto chosen = platform.choose_file(file_dialog(FileKind::cutting_list, true));
+    const auto chosen = platform.choose_file(proposed_file_dialog(
+        platform, FileKind::cutting_list, true, file_kind(FileKind::cutting_list).proposed_name));
     if (!chosen) {
         return;
     }

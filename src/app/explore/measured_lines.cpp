@@ -122,7 +122,8 @@ MeasuredCheck check_measured_lines(const Calculator& calculator, const WorkshopS
 std::optional<std::map<std::string, double>> read_measured_file(Platform& platform,
                                                                 const Calculator& calculator,
                                                                 const WorkshopSettings& settings) {
-    const auto chosen = platform.choose_file(file_dialog(FileKind::measured_lines, false));
+    const auto chosen =
+        platform.choose_file(proposed_file_dialog(platform, FileKind::measured_lines, false, {}));
     if (!chosen) {
         return std::nullopt;
     }

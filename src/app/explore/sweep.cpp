@@ -132,9 +132,9 @@ std::string sweep_csv(const SweepTable& table) {
 bool save_sweep_csv(Platform& platform, const SweepTable& table) {
     const FileKindInfo& kind = file_kind(FileKind::sweep_table);
     FileDialogRequest request =
-        file_dialog(FileKind::sweep_table, true,
-                    platform.documents_folder() + "/" + std::string(kind.proposed_name) +
-                        table.input + std::string(kind.formats.front().extension));
+        proposed_file_dialog(platform, FileKind::sweep_table, true,
+                             std::string(kind.proposed_name) + table.input +
+                                 std::string(kind.formats.front().extension));
     request.title += table.input;
     const auto chosen = platform.choose_file(request);
     if (!chosen) {

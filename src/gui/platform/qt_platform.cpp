@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -51,6 +52,26 @@ QStringList qt_filters(const std::string& filter) {
     return filters;
 }
 
+// Where the folder last chosen for a kind of file is kept, beside the line ends.
+QString kept_folder_key(const std::string& kind) {
+    return QStringLiteral("folders/") + QString::fromStdString(kind);
+}
+
+// The extension a filter entry's single pattern gives a name typed without one: "*.HXR4C.txt"
+// gives "HXR4C.txt"; "All Files" and a list of patterns give none.
+QString typed_name_suffix(const QString& filter) {
+    const qsizetype open = filter.lastIndexOf('(');
+    if (open < 0 || !filter.endsWith(')')) {
+        return {};
+    }
+    const QString pattern = filter.mid(open + 1).chopped(1);
+    if (!pattern.startsWith(QStringLiteral("*.")) || pattern.contains(' ')) {
+        return {};
+    }
+    const QString suffix = pattern.mid(2);
+    return suffix.contains('*') ? QString() : suffix;
+}
+
 }  // namespace
 
 QtPlatform::QtPlatform(QWidget* window) : window_(window) {}
@@ -66,13 +87,29 @@ std::optional<ChosenFile> QtPlatform::choose_file(const FileDialogRequest& reque
     if (request.filter_index >= 1 && request.filter_index <= filters.size()) {
         dialog.selectNameFilter(filters[request.filter_index - 1]);
     }
+    if (!request.folder.empty()) {
+        dialog.setDirectory(QString::fromStdString(request.folder));
+    }
     if (!request.proposed_name.empty()) {
         dialog.selectFile(QString::fromStdString(request.proposed_name));
+    }
+    // A name typed without an extension gets the one of the filter left chosen, so that the
+    // file is listed by the same filter when it is opened again; "All Files" adds none.
+    if (request.save) {
+        dialog.setDefaultSuffix(typed_name_suffix(dialog.selectedNameFilter()));
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&dialog](const QString& filter) {
+                             dialog.setDefaultSuffix(typed_name_suffix(filter));
+                         });
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
     const QString path = dialog.selectedFiles().constFirst();
+    if (!request.kind.empty()) {
+        QSettings(QStringLiteral("hxr4c"), QStringLiteral("workshop"))
+            .setValue(kept_folder_key(request.kind), QFileInfo(path).absolutePath());
+    }
     return ChosenFile{path.toStdString(), QFileInfo(path).fileName().toStdString(),
                       static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1};
 }
@@ -152,8 +189,19 @@ bool QtPlatform::copy_window_picture() {
 }
 
 std::string QtPlatform::documents_folder() {
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+    return first_existing_folder(
+        {QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString(),
+         QDir::homePath().toStdString()});
 }
+
+std::string QtPlatform::last_folder(const std::string& kind) {
+    const QString folder = QSettings(QStringLiteral("hxr4c"), QStringLiteral("workshop"))
+                               .value(kept_folder_key(kind))
+                               .toString();
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder.toStdString() : std::string();
+}
+
+bool QtPlatform::in_build_tree(const std::string& folder) { return hxr4c::in_build_tree(folder); }
 
 std::optional<std::string> QtPlatform::draw_profile_picture(const ProfilePicture& picture,
                                                             PictureFormat format) {

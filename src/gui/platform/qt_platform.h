@@ -29,6 +29,8 @@ public:
     bool show_help(const std::string& path) override;
     bool copy_window_picture() override;
     std::string documents_folder() override;
+    std::string last_folder(const std::string& kind) override;
+    bool in_build_tree(const std::string& folder) override;
     std::optional<std::string> draw_profile_picture(const ProfilePicture& picture,
                                                     PictureFormat format) override;
     std::optional<std::string> print_cutting_list(const CuttingList& list,

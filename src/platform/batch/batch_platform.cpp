@@ -49,7 +49,10 @@ bool BatchPlatform::copy_window_picture() { return false; }
 
 std::string BatchPlatform::documents_folder() {
     const char* home = std::getenv("HOME");
-    return home != nullptr && *home != '\0' ? std::string(home) + "/Documents" : ".";
+    if (home == nullptr || *home == '\0') {
+        return first_existing_folder({});
+    }
+    return first_existing_folder({std::string(home) + "/Documents", home});
 }
 
 }  // namespace hxr4c

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 #include <string>
 
 #include "app/commands/file_kinds.h"
+#include "support/recording_platform.h"
 
 namespace hxr4c::test {
 namespace {
@@ -49,6 +51,27 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{FileKind::cutting_list, ".csv", 0, std::nullopt},
         NameCase{FileKind::dimensions, "/k/kite.hxr4c.TXT", 1, ".HXR4C.txt"},
         NameCase{FileKind::dimensions, "/k/kite.txt", 1, std::nullopt}));
+
+TEST(FileDialogs, ProposeANameOfTheKindInTheKeptFolder) {
+    RecordingPlatform platform;
+    std::set<std::string> keys;
+    for (const FileKind kind :
+         {FileKind::dimensions, FileKind::vrml_world, FileKind::mesh, FileKind::profile_picture,
+          FileKind::cutting_list, FileKind::sweep_table, FileKind::measured_lines}) {
+        const FileKindInfo& info = file_kind(kind);
+        EXPECT_TRUE(keys.insert(std::string(info.key)).second) << info.key;
+        if (!info.save_title.empty() && kind != FileKind::sweep_table) {
+            // The name a viewer or the import opens by its extension.
+            EXPECT_TRUE(format_named_by(kind, info.proposed_name).has_value())
+                << info.proposed_name;
+        }
+        platform.last_folders[std::string(info.key)] = "/k/" + std::string(info.key);
+        const FileDialogRequest request = proposed_file_dialog(platform, kind, true, "x.csv");
+        EXPECT_EQ(request.folder, "/k/" + std::string(info.key));
+        EXPECT_EQ(request.proposed_name, request.folder + "/x.csv");
+        EXPECT_EQ(request.kind, info.key);
+    }
+}
 
 TEST(FileDialogs, TakeTheKindsTitleFilterAndEntry) {
     const FileDialogRequest save = file_dialog(FileKind::dimensions, true);

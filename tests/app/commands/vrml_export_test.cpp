@@ -11,9 +11,7 @@
 namespace hxr4c::test {
 namespace {
 
-TEST(ExportCommand, ProposesTheWorldInAWritableFolder) {
-    // The test program's folder ("/opt/hxr4c" does not exist) cannot take the file: the
-    // documents folder is proposed instead.
+TEST(ExportCommand, ProposesTheWorldWithItsExtension) {
     Started s;
     s.platform.next_files.push_back("");
     VRML_export_Click(s.calc, s.platform);
@@ -23,18 +21,54 @@ TEST(ExportCommand, ProposesTheWorldInAWritableFolder) {
     EXPECT_EQ(dialog.title, "Export Kestrin DoduRide to VRML format");
     EXPECT_EQ(dialog.filter, "All Files (*.*)|*.*|HXR4c VRML Files (*wrl)|*.wrl");
     EXPECT_EQ(dialog.filter_index, 2);
-    EXPECT_EQ(dialog.proposed_name, "/home/builder/Documents/VRML_export");
+    // A viewer tells a world by its extension.
+    EXPECT_EQ(dialog.proposed_name, "/home/builder/Documents/VRML_export.wrl");
+    EXPECT_EQ(dialog.folder, "/home/builder/Documents");
+    EXPECT_EQ(dialog.kind, "vrml_world");
+}
 
-    // A program folder the user may write to is proposed as it is.
-    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+struct FolderCase {
+    const char* name;
+    bool program_folder_exists;  // the temporary folder, which anyone may write; else none
+    bool build_tree;             // the program runs where it was built
+    bool kept;                   // a folder was chosen for worlds before
+    const char* proposed;        // "program", "documents" or "kept"
+};
+
+class WorldFolder : public testing::TestWithParam<FolderCase> {};
+
+TEST_P(WorldFolder, IsTheKeptOneElseTheBuildTreeElseTheDocuments) {
+    const FolderCase& c = GetParam();
+    const std::string program = c.program_folder_exists
+                                    ? std::filesystem::temp_directory_path().string()
+                                    : std::string("/opt/hxr4c");
     RecordingPlatform platform;
-    Calculator calc(platform, DecimalMark('.'), folder.string());
+    if (c.build_tree) {
+        platform.build_tree = program;
+    }
+    if (c.kept) {
+        platform.last_folders["vrml_world"] = "/home/builder/kites";
+    }
+    Calculator calc(platform, DecimalMark('.'), program);
     calc.start();
     platform.next_files.push_back("");
     VRML_export_Click(calc, platform);
     ASSERT_EQ(platform.dialogs.size(), 1u);
-    EXPECT_EQ(platform.dialogs.front().proposed_name, folder.string() + "/VRML_export");
+    const std::string expected = std::string(c.proposed) == "program"     ? program
+                                 : std::string(c.proposed) == "documents" ? platform.documents
+                                                                          : "/home/builder/kites";
+    EXPECT_EQ(platform.dialogs.front().proposed_name, expected + "/VRML_export.wrl");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, WorldFolder,
+    testing::Values(
+        // An installed program's folder is never proposed, even to root who may write it.
+        FolderCase{"installed_and_writable", true, false, false, "documents"},
+        FolderCase{"build_tree", true, true, false, "program"},
+        FolderCase{"build_tree_gone", false, true, false, "documents"},
+        FolderCase{"kept_folder_first", true, true, true, "kept"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct Outcome {
     const char* name;

@@ -249,7 +249,11 @@ void Calculator::leave_pending_field() {
     }
 }
 
-CalculatorState Calculator::state() const { return CalculatorState::of(live()); }
+CalculatorState Calculator::state() const {
+    CalculatorState state = CalculatorState::of(live());
+    state.measured = measured_lengths_;
+    return state;
+}
 
 void Calculator::restore(const CalculatorState& state) {
     kite_.model = *state.model;
@@ -289,6 +293,16 @@ bool Calculator::redo() {
     }
     restore(*later);
     return true;
+}
+
+std::string Calculator::stop_reason() const {
+    if (run_complete_) {
+        return {};
+    }
+    // Worked out again from the kite as it stands, so that a kite brought back by undo or from
+    // a kept session says it too.
+    std::string reason = redraw_stop_reason(kite_);
+    return reason.empty() ? "the profiles cannot be worked out from these lengths" : reason;
 }
 
 }  // namespace hxr4c

@@ -3,6 +3,7 @@
 // solver results, and maps each event of each control to the operation it runs. The Qt window and
 // the batch tool forward their events here and show the form state it leaves.
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -128,6 +129,17 @@ public:
     // Whether the last redraw ran to its end, rather than being stopped by a failure; a stopped
     // one leaves cascade lengths unsolved.
     bool run_complete() const { return run_complete_; }
+    // When the last redraw stopped, which length could not be reached, in a builder's words;
+    // empty after a complete one.
+    std::string stop_reason() const;
+
+    // The lengths the builder measured on the built kite and typed in the measured lines window,
+    // by line name. They belong to the built kite, not to a step of the kite's history: undo
+    // leaves them.
+    const std::map<std::string, double>& measured_lengths() const { return measured_lengths_; }
+    void keep_measured_lengths(std::map<std::string, double> lengths) {
+        measured_lengths_ = std::move(lengths);
+    }
 
     // The program's own folder, where its help page lies.
     const std::string& program_folder() const { return program_folder_; }
@@ -167,6 +179,7 @@ private:
     std::optional<Typing> typing_;
     bool plotting_ = false;
     bool run_complete_ = true;
+    std::map<std::string, double> measured_lengths_;
     EditHistory history_;
 };
 

@@ -4,7 +4,9 @@
 // to its end. Each part is shared, read-only, between the states that hold it unchanged, so that
 // a long history of small edits costs little memory.
 
+#include <map>
 #include <memory>
+#include <string>
 
 #include "profile/display_list.h"
 #include "profile/profile_results.h"
@@ -28,6 +30,9 @@ struct CalculatorState {
     std::shared_ptr<const ProfileResults> results;
     std::shared_ptr<const DisplayList> picture;
     bool run_complete = true;
+    // The lengths measured on the built kite (cm by line name), kept with it between sessions.
+    // They are no step of the kite's history: neither `holds` nor == looks at them.
+    std::map<std::string, double> measured;
 
     // A state of `live`, sharing with `base` each part that has not changed since.
     static CalculatorState of(const LiveState& live, const CalculatorState* base = nullptr);

@@ -17,6 +17,8 @@ void Calculator::bring_back(const CalculatorState& state) {
         kept.model = std::make_shared<const WingModel>(std::move(model));
     }
     restore(kept);
+    // The measured lengths come back with the kite they were measured on.
+    measured_lengths_ = state.measured;
     record_step();
 }
 

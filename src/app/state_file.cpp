@@ -382,6 +382,25 @@ DisplayList read_picture(const json& doc) {
     return picture;
 }
 
+// The lengths measured on the built kite, if the state keeps any: each a number of cm above 0.
+std::map<std::string, double> read_measured(const json& doc) {
+    std::map<std::string, double> lengths;
+    if (!doc.contains("measured")) {
+        return lengths;
+    }
+    const json& measured = doc["measured"];
+    if (!measured.is_object()) {
+        refuse("its measured lengths are not a table of lines");
+    }
+    for (const auto& [line, cm] : measured.items()) {
+        if (!cm.is_number() || !std::isfinite(cm.get<double>()) || cm.get<double>() <= 0) {
+            refuse("its measured length of " + line + " is not a length in cm");
+        }
+        lengths[line] = cm.get<double>();
+    }
+    return lengths;
+}
+
 // The parser's message without its own prefix and codes.
 std::string parse_reason(const json::parse_error& error, std::size_t size) {
     if (error.byte >= size) {
@@ -401,6 +420,14 @@ std::string state_text(const CalculatorState& state, DecimalMark mark) {
     doc["results"] = results_json(*state.results);
     doc["picture"] = picture_json(*state.picture);
     doc["run_complete"] = state.run_complete;
+    // Only a kite with measured lines has the member, so a state without keeps its bytes.
+    if (!state.measured.empty()) {
+        json measured = json::object();
+        for (const auto& [line, cm] : state.measured) {
+            measured[line] = cm;
+        }
+        doc["measured"] = measured;
+    }
     doc["checksum"] = checksum(doc);
     // A caption from a file name that is not UTF-8 is written with replacement characters rather
     // than refused: the rest of the kite is kept exactly.
@@ -455,6 +482,7 @@ std::variant<CalculatorState, std::string> read_state_text(std::string_view text
         state.results = std::make_shared<const ProfileResults>(read_results(doc));
         state.picture = std::make_shared<const DisplayList>(read_picture(doc));
         state.run_complete = read_bool(member(doc, "run_complete", "the state"), "run_complete");
+        state.measured = read_measured(doc);
         return state;
     } catch (const Refused& refused) {
         return refused.reason;

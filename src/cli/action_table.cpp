@@ -66,7 +66,8 @@ constexpr std::array kActions{
               trim_action},
     ActionRow{"--csv", "PATH",
               "write the table of the last sweep or trim ladder (value,\n"
-              "AoA_deg, thickness_pct, stopped, red_bridles) as\n"
+              "AoA_deg, thickness_pct, stopped, red_bridles; the C ladder\n"
+              "adds row C's own C_angle_deg and C_depth_pct) as\n"
               "comma-separated values (- for stdout)",
               csv_action},
     ActionRow{"--surface", "M2",

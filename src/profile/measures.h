@@ -16,6 +16,12 @@ double angle_of_attack(const ProfileResults& results, int A_bridles);
 // chord's length. The nose points and the last point do not count.
 double thickness_ratio(const ProfileResults& results, int A_bridles);
 
+// Row C's own profile, which a change of the C lines moves while row A barely notices: the angle
+// of its chord (its first point to its last) measured as angle_of_attack measures row A's, and
+// its deepest point below that chord as a part of the chord's length.
+double row_C_angle(const ProfileResults& results, int C_bridles);
+double row_C_depth(const ProfileResults& results, int C_bridles);
+
 // Their texts: "##0.0°" and "##0.0%".
 std::string aoa_text(double degrees, DecimalMark mark);
 std::string thickness_text(double ratio, DecimalMark mark);

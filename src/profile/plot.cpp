@@ -15,6 +15,26 @@ namespace hxr4c {
 
 namespace {
 
+// A failure that says, in a builder's words, which length of the kite could not be reached.
+class RedrawStop : public RunFailure {
+public:
+    using RunFailure::RunFailure;
+};
+
+// Runs `phase`; a failure inside it ends the run with `words`.
+template <typename Phase>
+auto stop_saying(const std::string& words, Phase&& phase) {
+    try {
+        return phase();
+    } catch (const RedrawStop&) {
+        throw;
+    } catch (const RunFailure&) {
+        throw RedrawStop(words);
+    }
+}
+
+std::string row_name(Row row) { return std::string(1, row_letter(row)); }
+
 // In standard bridling each bridle's full length is what its field shows; cascade bridling uses
 // the lengths last stored.
 void refresh_standard_lengths(Kite& kite) {
@@ -84,7 +104,12 @@ void hang_row(Kite& kite, ProfileResults& results, Row row, const CanopySteps& s
                                    view.profile_x, view.profile_y);
     colour_bridles(kite.form, row, walk);
     if (walk.failure) {
-        throw *walk.failure;
+        // Row A's two nose points hang on the first bridle's line.
+        const int first = first_bridle_point(row);
+        throw RedrawStop(walk.failed_point < first
+                             ? row_name(row) + "1 cannot reach the nose"
+                             : row_name(row) + std::to_string(walk.failed_point - first + 1) +
+                                   " cannot reach its point on the canopy");
     }
 }
 
@@ -99,8 +124,9 @@ PointLengths hang_rows(Kite& kite, ProfileResults& results) {
     read_brake_flags(kite, Row::A, results.A.brake_flag);
     const double R = lengths.A[5];  // the line of A4
     const BrakeSpan span = brake_span(steps.A, results.A.brake_flag, kite.model.A_bridles, R);
-    const double offset =
-        span.braked() ? handle_offset(span, kite.number({FieldName::handle, 0}), R) : 0;
+    const double offset = stop_saying("the Handle cannot reach the brake lines", [&] {
+        return span.braked() ? handle_offset(span, kite.number({FieldName::handle, 0}), R) : 0;
+    });
     follow_row_A_brake(kite, span.braked());
     const PlanePoint anchor = brake_anchor(span, offset);
     results.brake_anchor_x = anchor.x;
@@ -114,16 +140,30 @@ PointLengths hang_rows(Kite& kite, ProfileResults& results) {
     return lengths;
 }
 
+// What stops the line pass of a row, as a builder would look for it: a bridle shown red, whose
+// line could not reach its point and leaves the profile bent where the pass then fails, else the
+// row's primary.
+std::string pairing_stop(const Kite& kite, Row row) {
+    for (int i = 0; i < kite.model.bridles(row); ++i) {
+        if (kite.form.field({length_field(row), i}).color == kRed) {
+            return row_name(row) + std::to_string(i + 1) + " cannot reach its point on the canopy";
+        }
+    }
+    return "the " + row_name(row) + " primary cannot reach its bridles";
+}
+
 // The line pass, rows C, B and A, each with its primary's length as its field shows it.
 void pair_lines(const Kite& kite, ProfileResults& results, const PointLengths& lengths) {
     for (const Row row : {Row::C, Row::B, Row::A}) {
-        find_junctions({.first = first_bridle_point(row),
-                        .last = last_point(kite.model, row),
-                        .primary = kite.number(primary_field(row)),
-                        .point_length = lengths.row(row),
-                        .length_std = kite.model.length_std(row),
-                        .brake_anchor = results.brake_anchor()},
-                       results.row(row));
+        stop_saying(pairing_stop(kite, row), [&] {
+            find_junctions({.first = first_bridle_point(row),
+                            .last = last_point(kite.model, row),
+                            .primary = kite.number(primary_field(row)),
+                            .point_length = lengths.row(row),
+                            .length_std = kite.model.length_std(row),
+                            .brake_anchor = results.brake_anchor()},
+                           results.row(row));
+        });
     }
 }
 
@@ -151,19 +191,54 @@ void show_measures(Kite& kite, const ProfileResults& results) {
 }  // namespace
 
 bool solve_and_draw(Kite& kite, ProfileResults& results, PlotSurface& surface) {
+    std::string stop;
+    return solve_and_draw(kite, results, surface, stop);
+}
+
+bool solve_and_draw(Kite& kite, ProfileResults& results, PlotSurface& surface, std::string& stop) {
+    stop.clear();
     try {
         const PointLengths lengths = hang_rows(kite, results);
         pair_lines(kite, results, lengths);
         if (!kite.form.standard_bridling()) {
-            write_cascade_lengths(kite, results);
+            stop_saying("the cascade lengths cannot be worked out from these bridles",
+                        [&] { write_cascade_lengths(kite, results); });
         }
-        draw_profiles(kite.model, kite.form, results, surface);
-        show_measures(kite, results);
-    } catch (const RunFailure&) {
+        stop_saying("the profiles cannot be drawn from these lengths",
+                    [&] { draw_profiles(kite.model, kite.form, results, surface); });
+        stop_saying("AoA and thickness cannot be measured on these profiles",
+                    [&] { show_measures(kite, results); });
+    } catch (const RedrawStop& words) {
         // The run ends here; what it already did stays.
+        stop = words.what();
+        return false;
+    } catch (const RunFailure&) {
+        stop = "the profiles cannot be worked out from these lengths";
         return false;
     }
     return true;
+}
+
+namespace {
+
+// Takes every line and does nothing: the run is repeated only for what it says.
+class NoSurface final : public PlotSurface {
+public:
+    void clear() override {}
+    void set_scale(double /*left*/, double /*top*/, double /*right*/, double /*bottom*/) override {}
+    void set_line_width(int /*pixels*/) override {}
+    void line(double /*x1*/, double /*y1*/, double /*x2*/, double /*y2*/, Rgb /*color*/) override {}
+};
+
+}  // namespace
+
+std::string redraw_stop_reason(const Kite& kite) {
+    Kite copy = kite;
+    ProfileResults results;
+    NoSurface surface;
+    std::string stop;
+    solve_and_draw(copy, results, surface, stop);
+    return stop;
 }
 
 }  // namespace hxr4c

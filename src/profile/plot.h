@@ -2,6 +2,8 @@
 // The recompute and redraw that plot_Click runs: the solver's phases from the form's values, what
 // they find shown in the form, then the drawing, AoA and Thickness.
 
+#include <string>
+
 #include "profile/plot_surface.h"
 #include "profile/profile_results.h"
 #include "wing_model/kite.h"
@@ -16,5 +18,13 @@ namespace hxr4c {
 // stored, coloured, written or drawn before it stays, nothing after it happens. Returns false
 // when a failure ended the run.
 bool solve_and_draw(Kite& kite, ProfileResults& results, PlotSurface& surface);
+
+// The same run; when a failure ends it, `stop` says in a builder's words which length could not
+// be reached ("B3 cannot reach its point on the canopy").
+bool solve_and_draw(Kite& kite, ProfileResults& results, PlotSurface& surface, std::string& stop);
+
+// Why the redraw of `kite` as it stands stops, worked out again on a copy of it; empty when the
+// redraw runs to its end.
+std::string redraw_stop_reason(const Kite& kite);
 
 }  // namespace hxr4c

@@ -34,8 +34,10 @@ private:
 
 void walk_row(const RowHanging& row, Walk& walk, RowWalk& found) {
     const std::span<const double> pl = row.point_length;
+    found.failed_point = 0;
     walk.store_on_base_ray(0, pl[0]);
     if (row.first == 2) {
+        found.failed_point = 1;
         // Row A's nose: point 1 closes the triangle of the first two lines and the first step.
         const double step = row.step[1];
         const double gamma =
@@ -43,6 +45,7 @@ void walk_row(const RowHanging& row, Walk& walk, RowWalk& found) {
         walk.store(1, std::cos(gamma + kBaseAngle) * pl[1], std::sin(gamma + kBaseAngle) * pl[1]);
     }
     for (int k = row.first; k <= row.last; ++k) {
+        found.failed_point = k;
         const PlanePoint previous = walk.point(k - 1);
         const PlanePoint anchor = line_anchor(row.brake_anchor, at(row.brake_flag, k));
         const CircleCrossing c = circle_intersection(previous.x, previous.y, at(row.step, k),
@@ -51,6 +54,7 @@ void walk_row(const RowHanging& row, Walk& walk, RowWalk& found) {
         at(std::span(found.reached), k - row.first) = c.found;
         found.placed = k - row.first + 1;
     }
+    found.failed_point = -1;
 }
 
 }  // namespace

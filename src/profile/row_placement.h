@@ -31,6 +31,7 @@ struct RowWalk {
     std::array<bool, 16> reached{};
     int placed = 0;
     std::optional<RunFailure> failure;
+    int failed_point = -1;  // the point being placed when the failure came
 };
 
 // Places point 0 on the base ray at its line's length, on row A point 1 by the triangle of the

@@ -41,12 +41,17 @@ struct CutGroup {
 
 // One knot position of a trim ladder: every line of the row shortened (−) or lengthened (+) by
 // the change, and what the kite shows then.
+// The measures are bare numbers with the machine's mark (the unit is the column's), so that a
+// spreadsheet reads them as numbers; all are empty when the redraw stopped.
 struct TrimRung {
-    std::string change;  // cm with its sign and the machine's mark, "+0.50"
-    std::string AoA;     // empty when the redraw stopped
-    std::string thickness;
-    std::string red;  // the bridles shown red, "C3 C4"
+    std::string change;     // cm with its sign and the machine's mark, "+0.50"
+    std::string AoA;        // degrees, "12.3"
+    std::string thickness;  // percent of the chord
+    std::string C_angle;    // row C's own chord angle, degrees (the C ladder's)
+    std::string C_depth;    // row C's own depth, percent of its chord
+    std::string red;        // the bridles shown red, "C3 C4"
     bool stopped = false;
+    std::string stop_reason;  // then which length could not be reached
 };
 
 // The ladder of one row of lines; its reason, as one line, when the kite has none.
@@ -55,6 +60,7 @@ struct TrimSection {
     std::string step;   // cm between knots
     std::vector<TrimRung> rungs;
     std::string missing;
+    bool shows_C_profile = false;  // the C row's ladder: row A barely moves, so row C is shown
 };
 
 // What the heading names besides the kite.

@@ -76,13 +76,24 @@ std::vector<std::string> group_record(const CutGroup& group) {
             group.red ? std::string(kRedMark) : ""};
 }
 
-std::vector<std::string> ladder_columns() {
-    return {"trim ladder", "change (cm)", "AoA (°)", "thickness (%)", "red bridles"};
+std::vector<std::string> ladder_columns(const TrimSection& ladder) {
+    std::vector<std::string> columns = {"trim ladder", "change (cm)", "AoA (°)", "thickness (%)"};
+    if (ladder.shows_C_profile) {
+        columns.insert(columns.end(), {"C angle (°)", "C depth (%)"});
+    }
+    columns.emplace_back("red bridles");
+    return columns;
 }
 
 std::vector<std::string> ladder_record(const TrimSection& ladder, const TrimRung& rung) {
-    return {ladder.lines, rung.change, rung.stopped ? "redraw stopped" : rung.AoA, rung.thickness,
-            rung.red};
+    std::vector<std::string> record = {
+        ladder.lines, rung.change, rung.stopped ? "redraw stopped: " + rung.stop_reason : rung.AoA,
+        rung.thickness};
+    if (ladder.shows_C_profile) {
+        record.insert(record.end(), {rung.C_angle, rung.C_depth});
+    }
+    record.push_back(rung.red);
+    return record;
 }
 
 std::vector<std::string> missing_ladder_record(const TrimSection& ladder) {
@@ -128,10 +139,9 @@ std::string cutting_list_csv(const CuttingList& list) {
     for (const CutGroup& group : list.groups) {
         csv += csv_record(group_record(group), separator);
     }
-    if (!list.ladders.empty()) {
-        csv += "\r\n" + csv_record(ladder_columns(), separator);
-    }
+    // Each ladder under its own column captions: the C row's has two columns more.
     for (const TrimSection& ladder : list.ladders) {
+        csv += "\r\n" + csv_record(ladder_columns(ladder), separator);
         if (!ladder.missing.empty()) {
             csv += csv_record(missing_ladder_record(ladder), separator);
         }

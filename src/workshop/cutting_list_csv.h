@@ -23,7 +23,7 @@ std::vector<std::string> group_record(const CutGroup& group);
 
 // A trim ladder's rung as the CSV file and the printed list show it; a ladder the kite cannot
 // have is one record naming the row and the reason.
-std::vector<std::string> ladder_columns();
+std::vector<std::string> ladder_columns(const TrimSection& ladder);
 std::vector<std::string> ladder_record(const TrimSection& ladder, const TrimRung& rung);
 std::vector<std::string> missing_ladder_record(const TrimSection& ladder);
 

@@ -111,6 +111,25 @@ TEST(BringingBack, KeepsThisProgramsHelpFile) {
     EXPECT_EQ(s.kite().model.help_file, help);
 }
 
+// The lengths measured on the built kite travel with it, and undo, which walks the kite's own
+// history, leaves them; a kite without them writes no such part.
+TEST(BringingBack, TheMeasuredLengthsComeBackWithTheKite) {
+    Started kept;
+    kept.set({FieldName::A}, "150");
+    EXPECT_EQ(state_of(kept).find("\"measured\""), std::string::npos);
+    kept.calc.keep_measured_lengths({{"A3", 172.5}, {"C5", 140.25}});
+    const std::string written = state_of(kept);
+    auto read = read_state_text(written, kept.kite().mark);
+    ASSERT_TRUE(std::holds_alternative<CalculatorState>(read)) << std::get<std::string>(read);
+
+    Started s;
+    s.calc.bring_back(std::get<CalculatorState>(read));
+    EXPECT_EQ(s.calc.measured_lengths(), kept.calc.measured_lengths());
+    EXPECT_EQ(state_of(s), written);
+    ASSERT_TRUE(s.calc.undo());
+    EXPECT_EQ(s.calc.measured_lengths(), kept.calc.measured_lengths());
+}
+
 // A kept file with one part replaced and its checksum made right again: what the reader meets
 // when the checksum alone cannot tell (a newer writer, a bug).
 std::string with_checksum_fixed(const nlohmann::json& doc) { return with_checksum(doc.dump()); }
@@ -199,6 +218,20 @@ INSTANTIATE_TEST_SUITE_P(
                     return with_checksum_fixed(doc);
                 },
                 "A_length_ref"},
+        BadFile{"a measured length that is no length",
+                [](const std::string& t) {
+                    auto doc = parsed(t);
+                    doc["measured"] = {{"A3", -2}};
+                    return with_checksum_fixed(doc);
+                },
+                "measured length of A3"},
+        BadFile{"measured lengths that are no table",
+                [](const std::string& t) {
+                    auto doc = parsed(t);
+                    doc["measured"] = "A3";
+                    return with_checksum_fixed(doc);
+                },
+                "measured lengths"},
         BadFile{"a drawing operation unknown",
                 [](const std::string& t) {
                     auto doc = parsed(t);

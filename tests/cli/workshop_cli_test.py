@@ -47,20 +47,23 @@ def read_list(name, mark):
         else:
             current.append(row)
     sections.append(current)
-    heading, planform, lines, groups, _ = sections
+    heading, planform, lines, groups = sections[:4]
     as_dicts = lambda table: [dict(zip(table[0], r)) for r in table[1:]]
     return dict(r for r in heading[1:]), planform, as_dicts(lines), as_dicts(groups)
 
 
 def read_ladders(name, mark):
-    """The trim ladders' records at the end of the list, by the row they move."""
+    """The trim ladders' records at the end of the list, by the row they move, each under
+    column captions of its own (the C row's ladder has row C's angle and depth too)."""
     with open(path(name), encoding="utf-8-sig", newline="") as f:
         rows = list(csv.reader(f, delimiter=";" if mark == "," else ","))
-    header = rows.index(["trim ladder", "change (cm)", "AoA (°)", "thickness (%)", "red bridles"])
+    first = next(i for i, row in enumerate(rows) if row and row[0] == "trim ladder")
     ladders = {}
-    for row in rows[header + 1:]:
-        ladders.setdefault(row[0], []).append(row[1:])
-    return ladders
+    for row in rows[first:]:
+        if row and row[0] != "trim ladder":
+            ladders.setdefault(row[0], []).append(row[1:])
+    captions = [row for row in rows[first:] if row and row[0] == "trim ladder"]
+    return ladders, captions
 
 
 def exported(mark, *actions):
@@ -153,20 +156,29 @@ class CuttingList(unittest.TestCase):
         for mark in ".,":
             with self.subTest(mark=mark):
                 run("--decimal-mark", mark, "--cutting-list", path("list.csv"))
-                ladders = read_ladders("list.csv", mark)
+                ladders, captions = read_ladders("list.csv", mark)
                 self.assertEqual(sorted(ladders), ["C row", "brake lines"])
+                self.assertEqual(captions, [
+                    ["trim ladder", "change (cm)", "AoA (°)", "thickness (%)", "C angle (°)",
+                     "C depth (%)", "red bridles"],
+                    ["trim ladder", "change (cm)", "AoA (°)", "thickness (%)", "red bridles"]])
                 for lines, name in (("C", "C row"), ("brake", "brake lines")):
                     table = run("--decimal-mark", mark, "--trim", lines, "--csv", "-").stdout
                     rungs = list(csv.reader(table.splitlines()))[1:]
                     listed = ladders[name]
                     self.assertEqual(len(listed), len(rungs))
-                    for (change, aoa, thickness, red), trimmed in zip(listed, rungs):
+                    for rung, trimmed in zip(listed, rungs):
+                        # The measures are bare numbers in the list's notation.
+                        change, aoa, thickness, red = rung[:3] + rung[-1:]
                         self.assertEqual(number(change, mark), Decimal(trimmed[0]))
-                        self.assertEqual(aoa.replace(mark, ".").rstrip("°"), trimmed[1])
-                        self.assertEqual(thickness.replace(mark, ".").rstrip("%"), trimmed[2])
+                        self.assertEqual(aoa.replace(mark, "."), trimmed[1])
+                        self.assertEqual(thickness.replace(mark, "."), trimmed[2])
                         self.assertEqual(red, trimmed[4])
+                        if name == "C row":
+                            self.assertEqual([c.replace(mark, ".") for c in rung[3:5]],
+                                             trimmed[5:7])
         run("--click", "bridling_Option[1]", "--click", "plot", "--cutting-list", path("list.csv"))
-        self.assertEqual(read_ladders("list.csv", ".")["C row"],
+        self.assertEqual(read_ladders("list.csv", ".")[0]["C row"],
                          [["no ladder: the C bridles take no typed length in cascade bridling"]])
 
     def test_line_ends_that_cannot_be_read_end_the_tool(self):

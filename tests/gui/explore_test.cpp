@@ -9,8 +9,10 @@
 #include <QDoubleSpinBox>
 #include <QLineSeries>
 #include <QLocale>
+#include <QPointer>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -64,6 +66,11 @@ private slots:
     void a_trim_ladder_labels_each_rung();
     void a_screen_reader_can_run_a_sweep();
     void numbers_take_either_mark_and_the_chart_writes_the_machines();
+    void a_letter_or_a_second_mark_is_refused_with_a_beep();
+    void inputs_are_named_as_the_window_names_them();
+    void a_stopped_redraw_says_which_length_cannot_be_reached();
+    void escape_closes_it();
+    void keeps_its_size_and_shows_the_whole_ladder();
 };
 
 void ExploreTest::a_sweep_of_A_is_plotted_and_leaves_the_kite_alone() {
@@ -73,7 +80,7 @@ void ExploreTest::a_sweep_of_A_is_plotted_and_leaves_the_kite_alone() {
     QVERIFY(explore != nullptr);
     auto* input = explore->findChild<QComboBox*>("input");
     QCOMPARE(input->currentText(), QString("A"));
-    QVERIFY(input->findText("A_pri") < 0);  // hidden in standard bridling
+    QVERIFY(input->findText("A primary") < 0);  // hidden in standard bridling
     QVERIFY(input->findText("C6") >= 0);
     enter(explore->findChild<QDoubleSpinBox*>("from"), "60");
     enter(explore->findChild<QDoubleSpinBox*>("to"), "300");
@@ -144,11 +151,11 @@ void ExploreTest::the_inputs_follow_the_kite() {
     auto* explore = open_explore(w);
     QVERIFY(explore != nullptr);
     auto* input = explore->findChild<QComboBox*>("input");
-    QVERIFY(input->findText("A_pri") < 0);
+    QVERIFY(input->findText("A primary") < 0);
     QApplication::setActiveWindow(w.window.get());
     QTest::mouseClick(w.window->findChild<QAbstractButton*>("bridling_Option[1]"), Qt::LeftButton);
     QApplication::setActiveWindow(explore);
-    QTRY_VERIFY(input->findText("A_pri") >= 0);
+    QTRY_VERIFY(input->findText("A primary") >= 0);
     QCOMPARE(input->findText("A"), -1);  // disabled in cascade bridling
 }
 
@@ -217,6 +224,101 @@ void ExploreTest::numbers_take_either_mark_and_the_chart_writes_the_machines() {
     QVERIFY(chart->localizeNumbers());
     QCOMPARE(chart->locale().decimalPoint(), QString(mark));
     QCOMPARE(chart->locale().toString(2.5, 'f', 1), QString("2") + mark + "5");
+}
+
+// The window's key filter: letters and a second decimal mark of either kind are refused with a
+// beep, in the sweep's fields and the trim ladder's alike.
+void ExploreTest::a_letter_or_a_second_mark_is_refused_with_a_beep() {
+    Window w;
+    auto* explore = open_explore(w);
+    QVERIFY(explore != nullptr);
+    for (const char* name : {"from", "knot_step"}) {
+        auto* box = explore->findChild<QDoubleSpinBox*>(name);
+        const int beeps = w.platform->beeps;
+        enter(box, "1x2.5,7");
+        QCOMPARE(box->value(), 12.57);
+        QCOMPARE(w.platform->beeps, beeps + 2);
+    }
+}
+
+// The list of inputs uses the window's captions; the sweep still takes the field's name, and a
+// chart of one input is cleared when another is chosen.
+void ExploreTest::inputs_are_named_as_the_window_names_them() {
+    Window w;
+    auto* explore = open_explore(w);
+    QVERIFY(explore != nullptr);
+    auto* input = explore->findChild<QComboBox*>("input");
+    QVERIFY(input->findText("B-B spacing") >= 0);
+    QVERIFY(input->findText("C-C spacing") >= 0);
+    QCOMPARE(input->findText("B_B"), -1);
+    input->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(input, "B-B");
+    QCOMPARE(input->currentText(), QString("B-B spacing"));
+    QTest::mouseClick(explore->findChild<QPushButton*>("sweep"), Qt::LeftButton);
+    QVERIFY(explore->table().has_value());
+    QCOMPARE(explore->table()->input, std::string("B_B"));
+    QVERIFY(points(series(explore->findChild<QChartView*>("chart"), "AoA (°)")) > 0);
+    QCOMPARE(explore->findChild<QChartView*>("chart")->chart()->title(),
+             QString("AoA and thickness against B-B spacing"));
+
+    QTest::keyClick(input, Qt::Key_Home);
+    QCOMPARE(input->currentText(), QString("A"));
+    QVERIFY(!explore->table().has_value());
+    QVERIFY(explore->findChild<QLabel*>("summary")->text().isEmpty());
+    QVERIFY(!explore->findChild<QPushButton*>("export_csv")->isEnabled());
+    QChartView* view = explore->findChild<QChartView*>("chart");
+    QCOMPARE(points(series(view, "AoA (°)")), 0);
+    QCOMPARE(view->chart()->title(), QString("Choose an input and a range, then Sweep"));
+    QVERIFY(!w.action("undo")->isEnabled());
+}
+
+void ExploreTest::a_stopped_redraw_says_which_length_cannot_be_reached() {
+    Window w;
+    auto* explore = open_explore(w);
+    QVERIFY(explore != nullptr);
+    auto* input = explore->findChild<QComboBox*>("input");
+    input->setCurrentIndex(input->findText("C1"));
+    enter(explore->findChild<QDoubleSpinBox*>("from"), "1");
+    enter(explore->findChild<QDoubleSpinBox*>("to"), "3");
+    enter(explore->findChild<QDoubleSpinBox*>("step"), "1");
+    QTest::mouseClick(explore->findChild<QPushButton*>("sweep"), Qt::LeftButton);
+    QVERIFY(explore->table().has_value());
+    const hxr4c::SweepStep& first = explore->table()->steps.front();
+    QVERIFY(first.stopped);
+    QVERIFY(!first.stop_reason.empty());
+    const QString summary = explore->findChild<QLabel*>("summary")->text();
+    QVERIFY2(summary.contains(QString::fromStdString(first.stop_reason)), qPrintable(summary));
+    QVERIFY2(summary.contains("cannot"), qPrintable(summary));
+}
+
+void ExploreTest::escape_closes_it() {
+    Window w;
+    QPointer<hxr4c::ExploreWindow> explore = open_explore(w);
+    QVERIFY(explore != nullptr);
+    QTest::keyClick(explore->findChild<QComboBox*>("input"), Qt::Key_Escape);
+    QTRY_VERIFY(explore.isNull() || !explore->isVisible());
+}
+
+void ExploreTest::keeps_its_size_and_shows_the_whole_ladder() {
+    Window w;
+    auto* explore = open_explore(w);
+    QVERIFY(explore != nullptr);
+    const QSize size = explore->size();
+    // A sweep whose summary names a stopped redraw, the longest text the window shows.
+    auto* input = explore->findChild<QComboBox*>("input");
+    input->setCurrentIndex(input->findText("C1"));
+    enter(explore->findChild<QDoubleSpinBox*>("from"), "1");
+    enter(explore->findChild<QDoubleSpinBox*>("to"), "200");
+    QTest::mouseClick(explore->findChild<QPushButton*>("sweep"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCOMPARE(explore->size(), size);
+    QTest::mouseClick(explore->findChild<QPushButton*>("ladder"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCOMPARE(explore->size(), size);
+    auto* rungs = explore->findChild<QTableWidget*>("rungs");
+    QCOMPARE(rungs->rowCount(), 7);
+    QCOMPARE(rungs->verticalScrollBar()->maximum(), 0);
+    QCOMPARE(rungs->columnCount(), 6);  // the C ladder shows row C's angle and depth too
 }
 
 QTEST_MAIN(ExploreTest)

@@ -8,6 +8,10 @@
 #include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyleFactory>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -113,6 +117,10 @@ class LayoutTest : public QObject {
     Q_OBJECT
 private slots:
     void the_start_up_window_fits_a_laptop_screen_with_its_frame();
+    void a_small_screen_reaches_every_control_by_scrolling_data();
+    void a_small_screen_reaches_every_control_by_scrolling();
+    void fields_show_their_digits_whole_data();
+    void fields_show_their_digits_whole();
     void every_control_is_whole_inside_the_window_data();
     void every_control_is_whole_inside_the_window();
     void controls_coming_and_going_move_nothing();
@@ -137,8 +145,96 @@ void LayoutTest::the_start_up_window_fits_a_laptop_screen_with_its_frame() {
     QVERIFY2(
         outer.width() <= screen_less_panel.width() && outer.height() <= screen_less_panel.height(),
         qPrintable(QStringLiteral("%1 x %2").arg(outer.width()).arg(outer.height())));
-    // It opens at the size its layout asks for, which is also the least it can take.
-    QCOMPARE(w->size(), w->minimumSize());
+    // It opens at the size its layout asks for; a smaller screen scrolls it.
+    QCOMPARE(w->size(), w->sizeHint());
+    QVERIFY(!w->findChild<QScrollArea*>("region_scroll")->verticalScrollBar()->isVisible());
+}
+
+void LayoutTest::a_small_screen_reaches_every_control_by_scrolling_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("1280 x 720, standard bridling") << QSize(1280, 720) << 0;
+    QTest::newRow("1024 x 600, standard bridling") << QSize(1024, 600) << 0;
+    QTest::newRow("1024 x 600, cascade bridling") << QSize(1024, 600) << 1;
+}
+
+void LayoutTest::a_small_screen_reaches_every_control_by_scrolling() {
+    QFETCH(QSize, screen);
+    QFETCH(int, mode);
+    Window w;
+    click_option(w, mode);
+    // Maximised, less the title bar and borders a window manager adds.
+    w->resize(screen - QSize(16, 40));
+    settle();
+    auto* scroll = w->findChild<QScrollArea*>("region_scroll");
+    QVERIFY(scroll != nullptr);
+    // Shorter than the regions, the window scrolls them.
+    QCOMPARE(scroll->verticalScrollBar()->maximum() > 0, w->height() < w->sizeHint().height());
+    int reached = 0;
+    for (QWidget* control : scroll->widget()->findChildren<QWidget*>()) {
+        const QString name = control->objectName();
+        if (name.isEmpty() || name.startsWith("qt_") || !control->isVisibleTo(w.window.get())) {
+            continue;
+        }
+        scroll->ensureWidgetVisible(control, 0, 0);
+        settle();
+        const QRect place(control->mapTo(scroll->viewport(), QPoint(0, 0)), control->size());
+        QVERIFY2(scroll->viewport()->rect().contains(place) ||
+                     place.height() > scroll->viewport()->height() ||
+                     place.width() > scroll->viewport()->width(),
+                 qPrintable(name + " cannot be scrolled into sight"));
+        ++reached;
+    }
+    QVERIFY(reached > 100);
+    QVERIFY(w->width() <= screen.width() && w->height() <= screen.height());
+}
+
+void LayoutTest::fields_show_their_digits_whole_data() {
+    QTest::addColumn<QString>("style");
+    QTest::newRow("Fusion") << "Fusion";
+    QTest::newRow("Windows") << "Windows";
+}
+
+// Under a style with a thicker frame, and with a master size typed a digit too long, each field
+// still has room for its whole text inside its frame.
+void LayoutTest::fields_show_their_digits_whole() {
+    QFETCH(QString, style);
+    const QString before = QApplication::style()->name();
+    QStyle* chosen = QStyleFactory::create(style);
+    QVERIFY(chosen != nullptr);
+    QApplication::setStyle(chosen);
+    Window w;
+    w.type("A", "13800");
+    w.tab();
+    QCOMPARE(w.text("A"), QString("13800.00"));
+    // A field, the box it shares with its caption, then the picture: one layout pass each.
+    for (int pass = 0; pass < 3; ++pass) {
+        settle();
+    }
+    int checked = 0;
+    for (const hxr4c::NumberField* field : w.window->findChildren<hxr4c::NumberField*>()) {
+        if (!field->isVisibleTo(w.window.get())) {
+            continue;
+        }
+        QStyleOptionFrame option;
+        option.initFrom(field);
+        option.rect = field->rect();
+        option.lineWidth =
+            field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+        const QRect inside =
+            field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+        // QLineEdit keeps 2 pixels free on each side of its text.
+        const int room =
+            inside.width() - 4 - field->textMargins().left() - field->textMargins().right();
+        const int needed = field->fontMetrics().horizontalAdvance(field->text());
+        QVERIFY2(needed <= room, qPrintable(QStringLiteral("%1: \"%2\" needs %3 px, has %4")
+                                                .arg(field->objectName(), field->text())
+                                                .arg(needed)
+                                                .arg(room)));
+        ++checked;
+    }
+    QVERIFY(checked > 20);
+    QApplication::setStyle(QStyleFactory::create(before));
 }
 
 void LayoutTest::every_control_is_whole_inside_the_window_data() {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -82,6 +83,10 @@ private slots:
     void a_csv_file_fills_the_table();
     void a_csv_file_naming_no_line_is_refused();
     void the_table_follows_a_change_of_mode();
+    void the_design_follows_a_new_master_size();
+    void tab_walks_the_measured_fields_and_escape_or_close_close();
+    void a_measurement_that_stops_the_redraw_says_so();
+    void typed_lengths_come_back_when_it_opens_again();
 };
 
 void MeasuredLinesTest::a_typed_length_flags_its_line_data() {
@@ -191,16 +196,105 @@ void MeasuredLinesTest::the_table_follows_a_change_of_mode() {
     // Cascade bridling chosen in the main window while the check stays open.
     QTest::mouseClick(w->findChild<QWidget*>("bridling_Option[1]"), Qt::LeftButton);
     QTest::mouseClick(w->plot(), Qt::LeftButton);
-    check->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(check));
-    auto* field = check->findChild<QLineEdit*>("measured_A1");
+    // It follows at once, with nothing typed in it.
+    QTRY_COMPARE(table->item(0, 0)->text(), QString("A primary 1"));
+    QVERIFY(check->findChild<QLineEdit*>("measured_A primary 1") != nullptr);
+    QCOMPARE(size_t(table->rowCount()), check->check().lines.size());
+}
+
+void MeasuredLinesTest::the_design_follows_a_new_master_size() {
+    Window w;
+    auto* check = open_check(w);
+    QVERIFY(check != nullptr);
+    auto* field = check->findChild<QLineEdit*>("measured_A3");
+    field->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(field->hasFocus());
+    QTest::keyClicks(field, longer(w, design_text(w, "A3"), 2));
+    QTest::keyClick(field, Qt::Key_Tab);
+    const QString before = design_text(w, "A3");
+
+    // A changed in the main window while the check stays open.
+    QApplication::setActiveWindow(w.window.get());
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(w.window.get()));
+    w.type("A", "140");
+    w.tab();
+    const QString after = design_text(w, "A3");
+    QVERIFY(after != before);
+    auto* table = check->findChild<QTableWidget*>("lines");
+    int row = 0;
+    while (table->item(row, 0)->text() != "A3") {
+        ++row;
+    }
+    QTRY_COMPARE(table->item(row, 1)->text(), after);
+    // The measurement typed stays, now checked against the new design.
+    QCOMPARE(check->findChild<QLineEdit*>("measured_A3")->text(), longer(w, before, 2));
+    QCOMPARE(check->check().design.AoA, w->calculator().kite().text(hxr4c::FieldName::AoA));
+}
+
+void MeasuredLinesTest::tab_walks_the_measured_fields_and_escape_or_close_close() {
+    Window w;
+    QPointer<hxr4c::MeasuredLinesWindow> check = open_check(w);
+    QVERIFY(check != nullptr);
+    auto* table = check->findChild<QTableWidget*>("lines");
+    auto* first = qobject_cast<QLineEdit*>(table->cellWidget(0, 2));
+    first->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(first->hasFocus());
+    for (int row = 1; row < 4; ++row) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), table->cellWidget(row, 2));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(check.isNull() || !check->isVisible());
+
+    QApplication::setActiveWindow(w.window.get());
+    check = open_check(w);
+    QVERIFY(check != nullptr);
+    QTest::mouseClick(check->findChild<QPushButton*>("close"), Qt::LeftButton);
+    QTRY_VERIFY(check.isNull() || !check->isVisible());
+}
+
+void MeasuredLinesTest::a_measurement_that_stops_the_redraw_says_so() {
+    Window w;
+    auto* check = open_check(w);
+    QVERIFY(check != nullptr);
+    auto* field = check->findChild<QLineEdit*>("measured_C1");
     field->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(field->hasFocus());
     QTest::keyClicks(field, "1");
     QTest::keyClick(field, Qt::Key_Tab);
-    QTRY_COMPARE(table->item(0, 0)->text(), QString("A primary 1"));
-    QVERIFY(check->findChild<QLineEdit*>("measured_A primary 1") != nullptr);
-    QCOMPARE(size_t(table->rowCount()), check->check().lines.size());
+    QVERIFY(check->check().measured.stopped);
+    const QString summary = check->findChild<QLabel*>("summary")->text();
+    QVERIFY2(summary.contains("Measured: the redraw stopped (" +
+                              QString::fromStdString(check->check().measured.stop_reason) + ")"),
+             qPrintable(summary));
+    // The picture shows no angle the measured kite does not have.
+    const std::string& aoa = check->check().measured_picture.aoa;
+    QVERIFY2(aoa.rfind("AoA unknown: ", 0) == 0, aoa.c_str());
+    QVERIFY(check->check().measured_picture.thickness.empty());
+    QVERIFY(!check->check().design.stopped);
+}
+
+void MeasuredLinesTest::typed_lengths_come_back_when_it_opens_again() {
+    Window w;
+    auto* check = open_check(w);
+    QVERIFY(check != nullptr);
+    auto* field = check->findChild<QLineEdit*>("measured_B2");
+    field->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(field->hasFocus());
+    const QString measured = longer(w, design_text(w, "B2"), 3);
+    QTest::keyClicks(field, measured);
+    QTest::keyClick(field, Qt::Key_Tab);
+    QTest::mouseClick(check->findChild<QPushButton*>("close"), Qt::LeftButton);
+    QTRY_COMPARE(w->findChild<hxr4c::MeasuredLinesWindow*>(), nullptr);
+
+    QApplication::setActiveWindow(w.window.get());
+    check = open_check(w);
+    QVERIFY(check != nullptr);
+    QCOMPARE(check->findChild<QLineEdit*>("measured_B2")->text(), measured);
+    QCOMPARE(flagged_rows(check->findChild<QTableWidget*>("lines")), QStringList{"B2"});
+    // Kept with the kite, not as a step of its history.
+    QVERIFY(!w->calculator().can_undo());
+    QCOMPARE(w->calculator().measured_lengths().size(), size_t{1});
 }
 
 QTEST_MAIN(MeasuredLinesTest)

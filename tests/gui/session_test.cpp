@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +20,7 @@
 
 #include "gui/dialogs/bridles_dialog.h"
 #include "gui/main_window/session_keeper.h"
+#include "gui/measured_lines/measured_lines_window.h"
 #include "gui/platform/session_store.h"
 #include "window_fixture.h"
 
@@ -46,7 +48,8 @@ QStringList controls(const MainWindow& window) {
         }
     }
     for (const auto* label : window.findChildren<QLabel*>()) {
-        if (!label->objectName().isEmpty()) {
+        // The main window's own, not those of a window beside it.
+        if (!label->objectName().isEmpty() && label->window() == &window) {
             lines << QStringLiteral("%1|%2|%3|%4")
                          .arg(label->objectName(), label->text())
                          .arg(shown(label))
@@ -74,6 +77,17 @@ void change_the_kite(Window& w) {
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
     w.type("C_length[1]", "99");
     w.tab();
+    // A line measured on the built kite, kept with it.
+    w.action("check_measured_lines")->trigger();
+    auto* check = w->findChild<MeasuredLinesWindow*>();
+    QVERIFY(check != nullptr);
+    // In cascade bridling the list starts with the primaries.
+    auto* measured = check->findChild<QLineEdit*>("measured_A primary 1");
+    QVERIFY(measured != nullptr);
+    QTest::keyClicks(measured, "123");
+    QTest::keyClick(measured, Qt::Key_Return);
+    QCOMPARE(w->calculator().measured_lengths().at("A primary 1"), 123.0);
+    check->close();
 }
 
 // The child process: the real window keeping its session where the parent says, changed, its
@@ -158,6 +172,8 @@ private slots:
         QVERIFY(again.platform->messages.empty());
         QCOMPARE(controls(*again).join('\n'), kept);
         QVERIFY(again.differences_from_form().isEmpty());
+        const std::map<std::string, double> measured{{"A primary 1", 123.0}};
+        QCOMPARE(again->calculator().measured_lengths(), measured);
         // One step that Undo takes back.
         again.action("undo")->trigger();
         QCOMPARE(controls(*again), start_up);

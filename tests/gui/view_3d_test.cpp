@@ -95,6 +95,7 @@ private slots:
     void a_kite_without_a_model_gets_a_message();
     void without_opengl_says_so_instead_of_a_black_area();
     void renders_the_front_view_offscreen();
+    void escape_closes_it();
 };
 
 void View3dTest::opens_from_the_view_menu_with_the_kite_from_the_front() {
@@ -227,6 +228,19 @@ void View3dTest::renders_the_front_view_offscreen() {
     QCOMPARE(image->size(), QSize(400, 300));
     QVERIFY(kite_pixels(*image) > 400 * 300 / 20);
     QVERIFY2(asymmetry(*image) < 0.02, qPrintable(QString::number(asymmetry(*image))));
+}
+
+// With OpenGL or without, Escape closes the window as it closes a dialog.
+void View3dTest::escape_closes_it() {
+    Window w;
+    KiteViewWindow* window = open_view(w);
+    QVERIFY(window != nullptr);
+    QApplication::setActiveWindow(window);
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(window));
+    QWidget* focus = window->focusWidget() != nullptr ? window->focusWidget() : window;
+    QTest::keyClick(focus, Qt::Key_Escape);
+    QTRY_VERIFY(!window->isVisible());
+    QVERIFY(w->isVisible());
 }
 
 QTEST_MAIN(View3dTest)

@@ -7,9 +7,11 @@
 #include <QFileDialog>
 #include <QLocale>
 #include <QMenuBar>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QSvgRenderer>
@@ -20,6 +22,7 @@
 #include "gui/dialogs/line_ends_dialog.h"
 #include "gui/dialogs/surface_dialog.h"
 #include "gui/main_window/plot_widget.h"
+#include "platform/render/profile_painting.h"
 #include "platform/render/workshop_store.h"
 #include "window_fixture.h"
 
@@ -75,8 +78,12 @@ private slots:
     void size_for_a_surface_shows_that_surface_data();
     void size_for_a_surface_shows_that_surface();
     void size_for_a_surface_filters_keys_and_cascade_refuses();
+    void size_for_a_surface_with_an_empty_field_says_so();
+    void ladder_headings_stay_on_the_printed_page();
+    void ladder_measures_are_numbers_in_the_csv();
     void profile_picture_keeps_the_profiles_proportions_data();
     void profile_picture_keeps_the_profiles_proportions();
+    void profile_picture_captions_lie_over_no_line();
     void printed_cutting_list_holds_every_length_data();
     void printed_cutting_list_holds_every_length();
     void line_ends_dialog_keeps_the_builders_table();
@@ -246,6 +253,138 @@ void WorkshopTest::profile_picture_keeps_the_profiles_proportions() {
     QCOMPARE(w->windowTitle(), kCaption);
 }
 
+void WorkshopTest::size_for_a_surface_with_an_empty_field_says_so() {
+    Window w;
+    const QString A = w.text("A");
+    bool checked = false;
+    when_shown<hxr4c::SurfaceDialog>([&](hxr4c::SurfaceDialog* dialog) {
+        QTest::keyClick(dialog->field(), Qt::Key_Backspace);  // the surface shown, selected
+        QTest::keyClick(dialog->field(), Qt::Key_Return);
+        QVERIFY(dialog->isVisible());
+        auto* note = dialog->findChild<QLabel*>("surface_note");
+        QVERIFY(note != nullptr && note->isVisible());
+        QVERIFY(note->text().contains("surface"));
+        QCOMPARE(w.platform->beeps, 1);
+        QVERIFY(w.platform->messages.empty());
+        QTest::keyClicks(dialog->field(), "3");
+        QTest::keyClick(dialog->field(), Qt::Key_Return);
+        checked = true;
+    });
+    w.action("size_for_surface")->trigger();
+    QTRY_VERIFY(checked);
+    QTRY_COMPARE(w.text("surface"), local("3.00"));
+    QVERIFY(w.text("A") != A);
+    QVERIFY(w.platform->messages.empty());
+}
+
+// Every word of the printed list lies within the page's width: a long ladder heading wraps.
+void WorkshopTest::ladder_headings_stay_on_the_printed_page() {
+    QTemporaryDir dir;
+    Window w;
+    const QString path = dir.filePath("list.pdf");
+    w.platform->answer_file_dialogs_with = path.toStdString();
+    w.action("cutting_list")->trigger();
+    QVERIFY(w.platform->messages.empty());
+    QProcess reader;
+    reader.start("pdftotext", {"-bbox", path, "-"});
+    QVERIFY(reader.waitForFinished(30000) && reader.exitCode() == 0);
+    const QString boxes = QString::fromUtf8(reader.readAllStandardOutput());
+    const QRegularExpression page(R"re(<page width="([\d.]+)")re");
+    const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)"[^>]*>([^<]*)<)re");
+    const auto width = page.match(boxes);
+    QVERIFY(width.hasMatch());
+    const double right = width.captured(1).toDouble();
+    int words = 0;
+    bool heading = false;
+    for (auto found = word.globalMatch(boxes); found.hasNext();) {
+        const auto match = found.next();
+        ++words;
+        heading = heading || match.captured(3) == "lengthened";
+        QVERIFY2(match.captured(2).toDouble() <= right,
+                 qPrintable(match.captured(3) + " ends at " + match.captured(2)));
+    }
+    QVERIFY(words > 100);
+    QVERIFY(heading);
+}
+
+// The ladders' AoA, thickness and the C profile's angle and depth are bare numbers, their units
+// in the column captions, so that a spreadsheet reads them as numbers.
+void WorkshopTest::ladder_measures_are_numbers_in_the_csv() {
+    QTemporaryDir dir;
+    Window w;
+    const QString path = dir.filePath("list.csv");
+    w.platform->answer_file_dialogs_with = path.toStdString();
+    w.action("cutting_list")->trigger();
+    const QString csv = QString::fromUtf8(hxr4c::test::file_contents(path));
+    const QChar separator = mark() == ',' ? ';' : ',';
+    QVERIFY(
+        csv.contains(local("\ntrim ladder,change (cm),AoA (°),thickness (%),C angle (°),"
+                           "C depth (%),red bridles\r\n")));
+    QVERIFY(csv.contains(local("\ntrim ladder,change (cm),AoA (°),thickness (%),red bridles\r\n")));
+    int rungs = 0;
+    QSet<QString> C_angles;
+    for (const QString& record : csv.split("\r\n")) {
+        const QStringList cells = record.split(separator);
+        if (cells.front() != "C row" && cells.front() != "brake lines") {
+            continue;
+        }
+        ++rungs;
+        const int measures = cells.front() == "C row" ? 4 : 2;
+        for (int i = 2; i < 2 + measures; ++i) {
+            bool number = false;
+            QLocale::system().toDouble(cells[i], &number);
+            QVERIFY2(number, qPrintable(record));
+        }
+        if (cells.front() == "C row") {
+            C_angles.insert(cells[4]);
+        }
+    }
+    QCOMPARE(rungs, 14);
+    QCOMPARE(C_angles.size(), 7);  // each C rung a different C profile
+}
+
+// The captions have bands of their own: painted with their texts left out, the bands above and
+// below the drawing stay white, and the profiles still show between them.
+void WorkshopTest::profile_picture_captions_lie_over_no_line() {
+    Window w;
+    QTest::mouseClick(w.check("Check_show_B"), Qt::LeftButton);
+    QTest::mouseClick(w.check("Check_show_C"), Qt::LeftButton);
+    hxr4c::ProfilePicture picture = hxr4c::profile_picture(w->calculator());
+    QCOMPARE(picture.captions.size(), size_t{3});
+    for (hxr4c::PictureCaption& caption : picture.captions) {
+        caption.text.clear();
+    }
+    picture.aoa.clear();
+    picture.thickness.clear();
+    QImage image(hxr4c::profile_picture_size(picture, 800), QImage::Format_RGB32);
+    {
+        QPainter painter(&image);
+        hxr4c::paint_profile_picture(painter, QRectF(image.rect()), picture);
+    }
+    const auto white_rows = [&image](int from, int to) {
+        for (int y = from; y < to; ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixelColor(x, y) != QColor(Qt::white)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    // Three captions above at 12 px a line on an 800 px picture (2.4 times the window's 337),
+    // two lines below.
+    const int line = QFontMetrics([] {
+                         QFont font;
+                         font.setPixelSize(28);
+                         return font;
+                     }())
+                         .lineSpacing();
+    QVERIFY(white_rows(0, 3 * line));
+    QVERIFY(white_rows(image.height() - 2 * line, image.height()));
+    QVERIFY(!white_rows(3 * line, image.height() - 2 * line));
+}
+
 void WorkshopTest::printed_cutting_list_holds_every_length_data() {
     QTest::addColumn<bool>("cascade");
     QTest::addColumn<bool>("red");
@@ -314,7 +453,8 @@ void WorkshopTest::line_ends_dialog_keeps_the_builders_table() {
         knot->setFocus();
         knot->selectAll();
         // The other decimal mark goes in as the machine's.
-        QTest::keyClicks(knot, mark() == ',' ? "5.5" : "5,5");
+        // A letter is refused, as in the window's fields.
+        QTest::keyClicks(knot, mark() == ',' ? "5x.5" : "5x,5");
         upper->setFocus();
         QTest::keyClick(upper, Qt::Key_Down);  // sewn loop, then splice
         QCOMPARE(upper->currentText(), QString("splice"));

@@ -1,6 +1,7 @@
 #include "app/explore/cutting_list_ladders.h"
 
 #include "app/explore/trim_ladder.h"
+#include "wing_model/number_text.h"
 
 namespace hxr4c {
 
@@ -13,13 +14,22 @@ TrimSection trim_section(const Kite& kite, TrimLines lines, double step,
         section.missing = *reason;
         return section;
     }
-    for (const SweepStep& step_taken : std::get<SweepTable>(ladder).steps) {
+    const SweepTable& table = std::get<SweepTable>(ladder);
+    section.shows_C_profile = table.shows_C_profile;
+    // Bare numbers in the machine's notation, one decimal as the window shows its measures.
+    const auto number = [&kite](const std::optional<double>& x) {
+        return x ? format_fixed(*x, 1, kite.mark.symbol()) : std::string();
+    };
+    for (const SweepStep& step_taken : table.steps) {
         TrimRung rung;
         rung.change = (step_taken.value > 0 ? "+" : "") + kite.format(step_taken.value);
         rung.stopped = step_taken.stopped;
+        rung.stop_reason = step_taken.stop_reason;
         if (!rung.stopped) {
-            rung.AoA = step_taken.AoA;
-            rung.thickness = step_taken.Thickness;
+            rung.AoA = number(step_taken.aoa_degrees);
+            rung.thickness = number(step_taken.thickness_percent);
+            rung.C_angle = number(step_taken.C_angle_degrees);
+            rung.C_depth = number(step_taken.C_depth_percent);
         }
         for (const std::string& name : step_taken.red) {
             rung.red += (rung.red.empty() ? "" : " ") + name;

@@ -1,6 +1,8 @@
 #include "app/explore/kite_copy.h"
 
+#include "profile/measures.h"
 #include "wing_model/number_text.h"
+#include "wing_model/run_failure.h"
 
 namespace hxr4c {
 
@@ -73,9 +75,18 @@ SweepStep KiteCopy::measure(double value) const {
     step.AoA = kite.text(FieldName::AoA);
     step.Thickness = kite.text(FieldName::Thickness);
     step.stopped = !calculator_->run_complete();
-    if (!step.stopped) {
+    if (step.stopped) {
+        step.stop_reason = calculator_->stop_reason();
+    } else {
         step.aoa_degrees = measure_number(step.AoA, kite.mark.symbol());
         step.thickness_percent = measure_number(step.Thickness, kite.mark.symbol());
+        try {
+            const int nC = kite.model.C_bridles;
+            step.C_angle_degrees = row_C_angle(calculator_->results(), nC);
+            step.C_depth_percent = row_C_depth(calculator_->results(), nC) * 100;
+        } catch (const RunFailure&) {
+            // A C profile too flat to measure keeps its cells empty.
+        }
     }
     step.red = red_bridles(kite);
     return step;

@@ -113,6 +113,14 @@ MeasuredCheck check_measured_lines(const Calculator& calculator, const WorkshopS
     check.measured = copy.measure(0);
     check.measured_state = copy.calculator().state();
     check.measured_picture = profile_picture(copy.calculator());
+    // A stopped redraw leaves the angle and thickness of the kite before it in their fields.
+    for (auto [step, picture] : {std::pair{&check.design, &check.design_picture},
+                                 std::pair{&check.measured, &check.measured_picture}}) {
+        if (step->stopped) {
+            picture->aoa = "AoA unknown: " + step->stop_reason;
+            picture->thickness.clear();
+        }
+    }
     if (visit) {
         visit(copy.calculator());
     }

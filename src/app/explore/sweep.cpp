@@ -49,6 +49,18 @@ std::optional<FieldId> sweep_input(std::string_view name) {
     return bridle_input(name);
 }
 
+std::string sweep_input_caption(std::string_view name) {
+    static constexpr std::pair<std::string_view, std::string_view> kCaptions[] = {
+        {"B_B", "B-B spacing"}, {"C_C", "C-C spacing"}, {"A_pri", "A primary"},
+        {"B_pri", "B primary"}, {"C_pri", "C primary"}, {"handle", "Handle"}};
+    for (const auto& [plain, caption] : kCaptions) {
+        if (name == plain) {
+            return std::string(caption);
+        }
+    }
+    return std::string(name);
+}
+
 std::vector<std::string> sweep_inputs(const Kite& kite) {
     std::vector<std::string> names;
     for (const char* plain : {"A", "B_B", "C_C", "A_pri", "B_pri", "C_pri", "handle"}) {
@@ -116,15 +128,19 @@ std::string sweep_csv(const SweepTable& table) {
     const auto number = [](const std::optional<double>& x, int decimals) {
         return x ? format_fixed(*x, decimals, '.') : std::string();
     };
-    std::string csv = table.input + ",AoA_deg,thickness_pct,stopped,red_bridles\n";
+    std::string csv = table.input + ",AoA_deg,thickness_pct,stopped,red_bridles" +
+                      (table.shows_C_profile ? ",C_angle_deg,C_depth_pct\n" : "\n");
     for (const SweepStep& step : table.steps) {
         std::string red;
         for (const std::string& name : step.red) {
             red += (red.empty() ? "" : " ") + name;
         }
         csv += format_fixed(step.value, 2, '.') + ',' + number(step.aoa_degrees, 1) + ',' +
-               number(step.thickness_percent, 1) + ',' + (step.stopped ? '1' : '0') + ',' + red +
-               '\n';
+               number(step.thickness_percent, 1) + ',' + (step.stopped ? '1' : '0') + ',' + red;
+        if (table.shows_C_profile) {
+            csv += ',' + number(step.C_angle_degrees, 1) + ',' + number(step.C_depth_percent, 1);
+        }
+        csv += '\n';
     }
     return csv;
 }

@@ -21,6 +21,9 @@ std::optional<FieldId> sweep_input(std::string_view name);
 // Every input `kite` offers as it stands: the fields that take the user's input, its bridles in
 // use among them.
 std::vector<std::string> sweep_inputs(const Kite& kite);
+// What the window's caption calls an input: "B-B spacing" for B_B, "A primary" for A_pri,
+// "Handle"; A and the bridles (B3) by their names.
+std::string sweep_input_caption(std::string_view name);
 
 // From `from` to `to` (both in cm) by `step`, the last value the one at or just below `to`.
 struct SweepRange {
@@ -36,6 +39,7 @@ std::vector<double> sweep_values(const SweepRange& range);
 struct SweepTable {
     std::string input;
     std::vector<SweepStep> steps;
+    bool shows_C_profile = false;  // the C ladder's: row C's own angle and depth beside AoA
 };
 
 // Sees each step's copy of the kite after its value was taken.
@@ -49,7 +53,8 @@ std::variant<SweepTable, std::string> run_sweep(const Calculator& calculator,
 
 // The table as comma-separated values with "." as the decimal mark whatever the machine's: the
 // input's value, AoA in degrees and the thickness in percent (both empty for a stopped step),
-// whether the redraw stopped (0 or 1), and the red bridles separated by blanks.
+// whether the redraw stopped (0 or 1), and the red bridles separated by blanks; the C ladder's
+// table adds row C's angle in degrees and depth in percent.
 std::string sweep_csv(const SweepTable& table);
 
 // The Explore window's CSV export: the table saved where the user chooses in the file dialog. A

@@ -62,7 +62,9 @@ std::variant<SweepTable, std::string> trim_ladder(const Calculator& calculator,
         lengths.push_back(*length);
     }
     KiteCopy copy(calculator);
-    SweepTable table{std::string(trim_lines_name(request.lines)) + "_change", {}};
+    SweepTable table{std::string(trim_lines_name(request.lines)) + "_change",
+                     {},
+                     request.lines == TrimLines::C_row};
     for (int knot = -request.knots; knot <= request.knots; ++knot) {
         const double change = knot * request.step;
         copy.reset();

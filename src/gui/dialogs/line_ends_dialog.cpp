@@ -7,7 +7,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "gui/main_window/either_decimal_mark.h"
+#include "gui/main_window/number_keys.h"
 
 namespace hxr4c {
 
@@ -22,7 +22,7 @@ QDoubleSpinBox* amount_box(double value, const QString& suffix, const QString& n
     box->setSingleStep(0.5);
     box->setSuffix(suffix);
     box->setValue(value);
-    take_either_decimal_mark(box, box->locale().decimalPoint().front());
+    filter_number_keys(box, box->locale().decimalPoint().front());
     return box;
 }
 

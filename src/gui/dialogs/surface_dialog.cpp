@@ -20,12 +20,29 @@ SurfaceDialog::SurfaceDialog(const QString& surface, char decimal_mark, std::fun
     auto* layout = new QFormLayout(this);
     layout->addRow(new QLabel(tr("The kite's master size A follows the canopy's surface.")));
     layout->addRow(tr("&Surface (m²):"), field_);
+    note_ = new QLabel(this);
+    note_->setObjectName("surface_note");
+    note_->hide();
+    layout->addRow(note_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addRow(buttons);
     field_->setFocus();
+}
+
+void SurfaceDialog::accept() {
+    if (field_->text().trimmed().isEmpty()) {
+        note_->setText(tr("Type the canopy's surface in m², then press OK."));
+        note_->show();
+        if (beep_) {
+            beep_();
+        }
+        field_->setFocus();
+        return;
+    }
+    QDialog::accept();
 }
 
 KeyOutcome SurfaceDialog::key_typed(FieldId, int& key, Caret caret) {

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <functional>
 
+class QLabel;
+
 #include "gui/main_window/number_field.h"
 
 namespace hxr4c {
@@ -19,6 +21,9 @@ public:
     QString surface() const { return field_->text(); }
     NumberField* field() const { return field_; }
 
+    // OK with an empty field says what is missing and keeps the dialog open.
+    void accept() override;
+
 private:
     KeyOutcome key_typed(FieldId id, int& key, Caret caret) override;
     void text_edited(NumberField& field, const QString& text, bool typed) override;
@@ -27,6 +32,7 @@ private:
     char mark_;
     std::function<void()> beep_;
     NumberField* field_;
+    QLabel* note_;
 };
 
 }  // namespace hxr4c

@@ -1,4 +1,5 @@
 #include "gui/explore/explore_window.h"
+#include "gui/main_window/close_on_escape.h"
 
 #include <QChart>
 #include <QChartView>
@@ -16,20 +17,20 @@
 
 #include "gui/explore/sweep_chart.h"
 #include "gui/explore/trim_ladder_panel.h"
-#include "gui/main_window/either_decimal_mark.h"
+#include "gui/main_window/number_keys.h"
 #include "wing_model/number_text.h"
 
 namespace hxr4c {
 
 namespace {
 
-QDoubleSpinBox* length_box(const char* name, QWidget* parent) {
+QDoubleSpinBox* length_box(const char* name, Platform& platform, QWidget* parent) {
     auto* box = new QDoubleSpinBox(parent);
     box->setObjectName(name);
     box->setDecimals(2);
     box->setRange(0, 9999.99);
     box->setSuffix(" cm");
-    take_either_decimal_mark(box, box->locale().decimalPoint().front());
+    filter_number_keys(box, box->locale().decimalPoint().front(), [&platform] { platform.beep(); });
     return box;
 }
 
@@ -39,12 +40,13 @@ ExploreWindow::ExploreWindow(const Calculator& calculator, Platform& platform, Q
     : QWidget(parent, Qt::Window), calculator_(calculator), platform_(platform) {
     setObjectName("explore");
     setWindowTitle("Explore the kite");
+    close_on_escape(this);
 
     input_ = new QComboBox(this);
     input_->setObjectName("input");
-    from_ = length_box("from", this);
-    to_ = length_box("to", this);
-    step_ = length_box("step", this);
+    from_ = length_box("from", platform, this);
+    to_ = length_box("to", platform, this);
+    step_ = length_box("step", platform, this);
     step_->setMinimum(0.01);
     auto* run = new QPushButton("&Sweep", this);
     run->setObjectName("sweep");
@@ -53,6 +55,7 @@ ExploreWindow::ExploreWindow(const Calculator& calculator, Platform& platform, Q
     export_->setEnabled(false);
     summary_ = new QLabel(this);
     summary_->setObjectName("summary");
+    summary_->setWordWrap(true);
     view_ = new QChartView(this);
     view_->setObjectName("chart");
     view_->setRenderHint(QPainter::Antialiasing);
@@ -77,7 +80,7 @@ ExploreWindow::ExploreWindow(const Calculator& calculator, Platform& platform, Q
     layout->addWidget(view_, 1);
 
     fill_inputs();
-    connect(input_, &QComboBox::currentTextChanged, this, [this] { propose_range(); });
+    connect(input_, &QComboBox::currentIndexChanged, this, [this] { input_changed(); });
     connect(run, &QPushButton::clicked, this, [this] { sweep(); });
     connect(export_, &QPushButton::clicked, this, [this] { export_csv(); });
     show_table();
@@ -93,31 +96,44 @@ bool ExploreWindow::event(QEvent* event) {
 }
 
 void ExploreWindow::fill_inputs() {
+    // Each input shown by the window's caption for it, carrying the name a sweep takes.
     QStringList names;
     for (const std::string& name : sweep_inputs(calculator_.kite())) {
         names.append(QString::fromStdString(name));
     }
     QStringList shown;
     for (int i = 0; i < input_->count(); ++i) {
-        shown.append(input_->itemText(i));
+        shown.append(input_->itemData(i).toString());
     }
     if (names == shown) {
         return;
     }
-    const QString current = input_->currentText();
+    const QString current = input_name();
     const QSignalBlocker quiet(input_);
     input_->clear();
-    input_->addItems(names);
-    const int kept = input_->findText(current);
+    for (const QString& name : names) {
+        input_->addItem(QString::fromStdString(sweep_input_caption(name.toStdString())), name);
+    }
+    const int kept = input_->findData(current);
     input_->setCurrentIndex(kept >= 0 ? kept : 0);
     if (kept < 0) {
-        propose_range();
+        input_changed();
     }
+}
+
+QString ExploreWindow::input_name() const { return input_->currentData().toString(); }
+
+void ExploreWindow::input_changed() {
+    // A chart of another input no longer answers what the window asks.
+    table_.reset();
+    summary_->clear();
+    show_table();
+    propose_range();
 }
 
 void ExploreWindow::propose_range() {
     // Half to one and a half times the input's length as the kite has it now.
-    const auto id = sweep_input(input_->currentText().toStdString());
+    const auto id = sweep_input(input_name().toStdString());
     if (!id) {
         return;
     }
@@ -131,7 +147,7 @@ void ExploreWindow::propose_range() {
 }
 
 void ExploreWindow::sweep() {
-    auto result = run_sweep(calculator_, input_->currentText().toStdString(),
+    auto result = run_sweep(calculator_, input_name().toStdString(),
                             {from_->value(), to_->value(), step_->value()});
     if (const auto* error = std::get_if<std::string>(&result)) {
         table_.reset();
@@ -155,10 +171,18 @@ void ExploreWindow::show_table() {
     };
     const auto red = count([](const SweepStep& s) { return !s.red.empty() && s.aoa_degrees; });
     const auto stopped = count([](const SweepStep& s) { return s.stopped; });
-    summary_->setText(QString("%1 values, %2 with a bridle red, %3 with the redraw stopped")
+    QString summary = QString("%1 values, %2 with a bridle red, %3 with the redraw stopped")
                           .arg(table_->steps.size())
                           .arg(red)
-                          .arg(stopped));
+                          .arg(stopped);
+    // The first stop says which length could not be reached; the others are usually alike.
+    const auto first_stop = std::find_if(table_->steps.begin(), table_->steps.end(),
+                                         [](const SweepStep& s) { return s.stopped; });
+    if (first_stop != table_->steps.end()) {
+        summary += QString::fromStdString(" (at " + calculator_.kite().format(first_stop->value) +
+                                          ": " + first_stop->stop_reason + ")");
+    }
+    summary_->setText(summary);
 }
 
 void ExploreWindow::export_csv() {

@@ -31,6 +31,9 @@ protected:
 
 private:
     void fill_inputs();
+    // The name of the chosen input as a sweep takes it ("B_B"), whatever its caption.
+    QString input_name() const;
+    void input_changed();
     void propose_range();
     void sweep();
     void show_table();

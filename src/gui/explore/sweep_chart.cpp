@@ -80,14 +80,17 @@ std::unique_ptr<QChart> sweep_chart(const SweepTable* table) {
     numbers.setNumberOptions(QLocale::OmitGroupSeparator);
     chart->setLocale(numbers);
     chart->setLocalizeNumbers(true);
-    chart->setTitle(table ? QString("AoA and thickness against %1").arg(table->input.c_str())
+    // The input named as the window's caption names it ("B-B spacing").
+    const QString input =
+        table ? QString::fromStdString(sweep_input_caption(table->input)) : QString();
+    chart->setTitle(table ? QString("AoA and thickness against %1").arg(input)
                           : QString("Choose an input and a range, then Sweep"));
     const SweepSeries series;
     style(series);
     auto* x = new QValueAxis;
     if (table) {
         fill(series, *table);
-        x->setTitleText(QString::fromStdString(table->input + " (cm)"));
+        x->setTitleText(input + " (cm)");
         const double first = table->steps.front().value;
         x->setRange(first, std::max(table->steps.back().value, first + 1));
     }

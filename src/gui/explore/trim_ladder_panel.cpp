@@ -7,11 +7,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "gui/main_window/either_decimal_mark.h"
+#include "gui/main_window/number_keys.h"
 
 namespace hxr4c {
 
@@ -27,13 +28,15 @@ TrimLadderPanel::TrimLadderPanel(const Calculator& calculator, Platform& platfor
     knots_->setRange(1, kMaxTrimKnots);
     knots_->setValue(TrimRequest{}.knots);
     knots_->setPrefix("± ");
+    const auto beep = [&platform] { platform.beep(); };
+    filter_number_keys(knots_, knots_->locale().decimalPoint().front(), beep);
     step_ = new QDoubleSpinBox(this);
     step_->setObjectName("knot_step");
     step_->setDecimals(2);
     step_->setRange(0.01, 100);
     step_->setValue(TrimRequest{}.step);
     step_->setSuffix(" cm");
-    take_either_decimal_mark(step_, step_->locale().decimalPoint().front());
+    filter_number_keys(step_, step_->locale().decimalPoint().front(), beep);
     auto* make = new QPushButton("&Ladder", this);
     make->setObjectName("ladder");
     export_ = new QPushButton("Export ladder CS&V…", this);
@@ -44,10 +47,17 @@ TrimLadderPanel::TrimLadderPanel(const Calculator& calculator, Platform& platfor
     note_->setWordWrap(true);
     rungs_ = new QTableWidget(0, 4, this);
     rungs_->setObjectName("rungs");
-    rungs_->setHorizontalHeaderLabels({"change", "AoA", "thickness", "red bridles"});
     rungs_->verticalHeader()->hide();
     rungs_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     rungs_->horizontalHeader()->setStretchLastSection(true);
+    // Room for the whole ladder as it comes (three knots each way and the kite as it is) and a
+    // scroll bar across for its widest cells, so that the first ladder neither scrolls up and
+    // down nor grows the window.
+    constexpr int kRungsShown = 2 * TrimRequest{}.knots + 1;
+    rungs_->setMinimumHeight(rungs_->horizontalHeader()->sizeHint().height() +
+                             kRungsShown * rungs_->verticalHeader()->defaultSectionSize() +
+                             rungs_->horizontalScrollBar()->sizeHint().height() +
+                             2 * rungs_->frameWidth());
 
     auto* form = new QFormLayout;
     form->addRow("Li&nes", lines_);
@@ -87,11 +97,25 @@ void TrimLadderPanel::make_ladder() {
 
 void TrimLadderPanel::show_ladder() {
     export_->setEnabled(ladder_.has_value());
+    // Row A hardly moves when the C lines do, so the C ladder shows row C's own profile too.
+    const bool C_profile = ladder_ && ladder_->shows_C_profile;
+    QStringList columns{"change", "AoA", "thickness"};
+    if (C_profile) {
+        columns << "C angle"
+                << "C depth";
+    }
+    columns << "red bridles";
+    rungs_->setColumnCount(static_cast<int>(columns.size()));
+    rungs_->setHorizontalHeaderLabels(columns);
     rungs_->setRowCount(ladder_ ? static_cast<int>(ladder_->steps.size()) : 0);
     if (!ladder_) {
         return;
     }
     const Kite& kite = calculator_.kite();
+    const QChar mark = kite.mark.symbol();
+    const auto measure = [mark](const std::optional<double>& x, const char* unit) {
+        return x ? QString::number(*x, 'f', 1).replace('.', mark) + unit : QString();
+    };
     int row = 0;
     for (const SweepStep& rung : ladder_->steps) {
         QString red;
@@ -100,9 +124,15 @@ void TrimLadderPanel::show_ladder() {
         }
         const QString change =
             (rung.value > 0 ? "+" : "") + QString::fromStdString(kite.format(rung.value));
-        const QStringList cells{
-            change, rung.stopped ? "redraw stopped" : QString::fromStdString(rung.AoA),
-            rung.stopped ? QString() : QString::fromStdString(rung.Thickness), red};
+        QStringList cells{change,
+                          rung.stopped
+                              ? QString::fromStdString("redraw stopped: " + rung.stop_reason)
+                              : QString::fromStdString(rung.AoA),
+                          rung.stopped ? QString() : QString::fromStdString(rung.Thickness)};
+        if (C_profile) {
+            cells << measure(rung.C_angle_degrees, "°") << measure(rung.C_depth_percent, "%");
+        }
+        cells << red;
         for (int column = 0; column < cells.size(); ++column) {
             auto* cell = new QTableWidgetItem(cells[column]);
             if (!rung.red.empty() || rung.stopped) {
@@ -113,7 +143,6 @@ void TrimLadderPanel::show_ladder() {
         ++row;
     }
     rungs_->resizeColumnsToContents();
-    rungs_->resizeRowsToContents();
 }
 
 }  // namespace hxr4c

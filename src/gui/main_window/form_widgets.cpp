@@ -22,10 +22,7 @@ void set_text_colour(QWidget* widget, QPalette::ColorRole role, Rgb rgb) {
 
 void show_field(const TextField& field, const std::string& shown, NumberField* widget) {
     const QSignalBlocker block(widget);
-    const QString text = QString::fromStdString(shown);
-    if (widget->text() != text) {
-        widget->setText(text);
-    }
+    widget->show_text(QString::fromStdString(shown));
     widget->setEnabled(field.enabled);
     widget->setVisible(field.visible);
     // A field the form leaves uncoloured keeps the colour it was built with (AoA and Thickness

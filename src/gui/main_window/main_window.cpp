@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QLocale>
 #include <QMenuBar>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -18,6 +19,7 @@
 #include "gui/main_window/mode_block.h"
 #include "gui/main_window/plot_area.h"
 #include "gui/main_window/plot_widget.h"
+#include "gui/main_window/region_scroll.h"
 #include "gui/main_window/repaint_watch.h"
 #include "gui/main_window/session_keeper.h"
 #include "gui/measured_lines/measured_lines_window.h"
@@ -45,7 +47,9 @@ MainWindow::MainWindow(const std::string& program_folder, std::unique_ptr<QtPlat
 
     set_background(this, kWindowGrey);
     regions_.reset(build_regions());
-    setCentralWidget(regions_.get());
+    auto* scroll = new RegionScroll(this);
+    scroll->setWidget(regions_.get());
+    setCentralWidget(scroll);
     commands_ = add_menus(*menuBar(), command_table(),
                           [this](QAction* action, std::function<void()> command) {
                               connect_command(action, std::move(command));
@@ -65,11 +69,29 @@ MainWindow::MainWindow(const std::string& program_folder, std::unique_ptr<QtPlat
         calculator_->plot_Click();
         refresh();
     });
+    // The whole window with its menus, as the style and fonts draw it: left to itself, its first
+    // show would cut it down to a part of the screen.
+    ensurePolished();
+    resize(sizeHint());
 }
 
 MainWindow::~MainWindow() = default;
 
 KiteViewWindow* MainWindow::view_3d() const { return view_3d_.get(); }
+
+void MainWindow::show_on_screen() {
+    const QScreen* shown_on = screen();
+    // The title bar and borders a window manager adds once the window is shown.
+    const QSize frame(16, 40);
+    if (shown_on != nullptr) {
+        const QSize room = shown_on->availableGeometry().size();
+        if (width() + frame.width() > room.width() || height() + frame.height() > room.height()) {
+            showMaximized();
+            return;
+        }
+    }
+    show();
+}
 
 QWidget* MainWindow::build_regions() {
     auto* central = new QWidget(this);
@@ -154,6 +176,9 @@ void MainWindow::refresh() {
     plot_->update();
     if (view_3d_ && view_3d_->isVisible()) {
         view_3d_->show_kite(calculator_->kite(), calculator_->results());
+    }
+    if (measured_lines_) {
+        measured_lines_->follow_kite();
     }
     // Before the menus are built there are no commands yet.
     show_enabled(commands_);
@@ -263,6 +288,11 @@ void MainWindow::open_measured_lines() {
     measured_lines_.reset();
     measured_lines_.reset(new MeasuredLinesWindow(*calculator_, *platform_, this));
     measured_lines_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(measured_lines_.get(), &MeasuredLinesWindow::lengths_kept, this, [this] {
+        if (session_) {
+            session_->changed();
+        }
+    });
     measured_lines_->show();
 }
 

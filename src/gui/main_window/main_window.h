@@ -36,6 +36,10 @@ public:
     // The 3D view's window once View > 3D view has opened it.
     KiteViewWindow* view_3d() const;
 
+    // Shows the window at its full size where the screen has room for it with its frame, and
+    // maximised, its regions scrolling, where it has not.
+    void show_on_screen();
+
     // Copies the form state to the widgets.
     void refresh();
 

@@ -7,6 +7,7 @@
 #include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <algorithm>
 
 #include "wing_model/key_filter.h"
 
@@ -59,9 +60,42 @@ NumberField::NumberField(FieldId id, FieldEvents& events, QWidget* parent)
     setObjectName(QString::fromStdString(control_name(id)));
     connect(this, &QLineEdit::textEdited, this,
             [this](const QString& text) { events_.text_edited(*this, text, typing_); });
+    connect(this, &QLineEdit::textChanged, this, [this] { fit_text(); });
+}
+
+void NumberField::show_text(const QString& text) {
+    if (text != this->text()) {
+        setText(text);
+        // The window shows its texts with the field's signals blocked.
+        fit_text();
+    }
+}
+
+void NumberField::fit_text() {
+    if (text_room() != text_room_) {
+        updateGeometry();
+        // A field placed on a picture sits in a box with its caption: the box grows too.
+        if (parentWidget() != nullptr && !parentWidget()->isWindow()) {
+            parentWidget()->updateGeometry();
+        }
+    }
+}
+
+int NumberField::text_room() const {
+    return std::max(fontMetrics().horizontalAdvance(QStringLiteral("8888.88")),
+                    fontMetrics().horizontalAdvance(text()));
 }
 
 QSize NumberField::sizeHint() const {
+    text_room_ = text_room();
+    return size_for(text_room_);
+}
+
+QSize NumberField::minimumSizeHint() const {
+    return size_for(fontMetrics().horizontalAdvance(QStringLiteral("8888.88")));
+}
+
+QSize NumberField::size_for(int text_width) const {
     ensurePolished();
     const QFontMetrics metrics = fontMetrics();
     const QMargins text = textMargins();
@@ -70,9 +104,15 @@ QSize NumberField::sizeHint() const {
     const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
     // A line of text in the frame, with QLineEdit's own inner margin (2 pixels a side across, 1
     // pixel above and below) and no more: the bridle table and the pictures hold many fields.
-    const int width = metrics.horizontalAdvance(QStringLiteral("8888.88")) + 4 + text.left() +
-                      text.right() + 2 * frame;
+    const int inner = text_width + 4 + text.left() + text.right();
     const int height = metrics.height() + 2 + text.top() + text.bottom() + 2 * frame;
+    // The style's own frame around the text: Fusion's and the Windows styles' can be thicker
+    // than the default frame width says.
+    const int width =
+        std::max(inner + 2 * frame,
+                 style()
+                     ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(inner, height), this)
+                     .width());
     return {width, height};
 }
 

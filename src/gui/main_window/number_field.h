@@ -43,12 +43,17 @@ public:
 
     FieldId id() const { return id_; }
 
+    // Shows `text`, growing the field when it needs more room than "8888.88".
+    void show_text(const QString& text);
+
     // The caret and the selection in bytes of the text, as the key filter reads them.
     Caret caret() const;
 
-    // Wide enough for any length the kite has, "8888.88", and no wider.
+    // Wide enough for any length the kite has, "8888.88", and wider for a longer text (a size
+    // typed with a digit too many shows whole), in the frame the style draws. The least it
+    // takes is the room for "8888.88": the layouts keep their places for that.
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    QSize minimumSizeHint() const override;
 
 protected:
     bool event(QEvent* event) override;
@@ -57,9 +62,14 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    int text_room() const;
+    void fit_text();
+    QSize size_for(int text_width) const;
+
     FieldId id_;
     FieldEvents& events_;
-    bool typing_ = false;  // set while a key press edits the text
+    bool typing_ = false;        // set while a key press edits the text
+    mutable int text_room_ = 0;  // the width of text the size hint last made room for
 };
 
 }  // namespace hxr4c

@@ -50,8 +50,9 @@ double PictureLayout::minimum_scale() const {
         if (slot.scaled || slot.item->widget() == nullptr) {
             continue;
         }
-        // Hidden widgets keep their room, so the picture does not jump when one is shown.
-        const QSize hint = slot.item->widget()->sizeHint();
+        // Hidden widgets keep their room, so the picture does not jump when one is shown, nor
+        // when a field's number grows a digit: it reaches out of its slot instead.
+        const QSize hint = slot.item->widget()->minimumSizeHint();
         scale =
             std::max({scale, hint.width() / slot.slot.width(), hint.height() / slot.slot.height()});
     }
@@ -83,7 +84,9 @@ void PictureLayout::setGeometry(const QRect& rect) {
             slot.item->setGeometry(area.toRect());
             continue;
         }
-        const QSize hint = slot.item->sizeHint().boundedTo(area.size().toSize());
+        // A field whose text is wider than usual keeps it whole, reaching past its slot.
+        QSize hint = slot.item->sizeHint();
+        hint.setHeight(std::min(hint.height(), area.toAlignedRect().height()));
         const QRect placed =
             QStyle::alignedRect(Qt::LeftToRight, slot.alignment, hint, area.toAlignedRect());
         slot.item->setGeometry(placed);

@@ -37,8 +37,10 @@ void SessionKeeper::changed() {
 
 void SessionKeeper::flush() {
     timer_.stop();
-    const CalculatorState& recorded = calculator_.recorded_state();
-    if (kept_ && recorded == *kept_) {
+    // The measured lengths as they stand now: typing them is no step of the history.
+    CalculatorState recorded = calculator_.recorded_state();
+    recorded.measured = calculator_.measured_lengths();
+    if (kept_ && recorded == *kept_ && recorded.measured == kept_->measured) {
         return;
     }
     // Written in this thread, which takes a fraction of a millisecond; saved in the writer's.

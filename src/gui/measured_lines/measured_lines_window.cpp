@@ -1,4 +1,5 @@
 #include "gui/measured_lines/measured_lines_window.h"
+#include "gui/main_window/close_on_escape.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -11,7 +12,7 @@
 #include <QVBoxLayout>
 #include <QValidator>
 
-#include "gui/main_window/either_decimal_mark.h"
+#include "gui/main_window/number_keys.h"
 #include "platform/render/profile_painting.h"
 #include "wing_model/key_filter.h"
 #include "wing_model/number_text.h"
@@ -60,7 +61,7 @@ private:
 
 }  // namespace
 
-MeasuredLinesWindow::MeasuredLinesWindow(const Calculator& calculator, Platform& platform,
+MeasuredLinesWindow::MeasuredLinesWindow(Calculator& calculator, Platform& platform,
                                          QWidget* parent)
     : QWidget(parent, Qt::Window),
       calculator_(calculator),
@@ -68,13 +69,18 @@ MeasuredLinesWindow::MeasuredLinesWindow(const Calculator& calculator, Platform&
       settings_(platform.workshop_settings()) {
     setObjectName("measured_lines");
     setWindowTitle("Check measured lines");
+    close_on_escape(this);
 
     table_ = new QTableWidget(0, 4, this);
     table_->setObjectName("lines");
     table_->setHorizontalHeaderLabels({"line", "design (cm)", "measured (cm)", "difference (cm)"});
     table_->verticalHeader()->hide();
+    // Tab goes from one measured length to the next, not from cell to cell.
+    table_->setTabKeyNavigation(false);
     auto* read = new QPushButton("&Read CSV…", this);
     read->setObjectName("read_csv");
+    auto* close = new QPushButton("Close", this);
+    close->setObjectName("close");
     summary_ = new QLabel(this);
     summary_->setObjectName("summary");
     summary_->setWordWrap(true);
@@ -85,7 +91,11 @@ MeasuredLinesWindow::MeasuredLinesWindow(const Calculator& calculator, Platform&
 
     auto* side = new QVBoxLayout;
     side->addWidget(table_, 1);
-    side->addWidget(read, 0, Qt::AlignLeft);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(read);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    side->addLayout(buttons);
     auto* pictures = new QVBoxLayout;
     pictures->addWidget(new QLabel("Design", this));
     pictures->addWidget(design_, 1);
@@ -99,17 +109,19 @@ MeasuredLinesWindow::MeasuredLinesWindow(const Calculator& calculator, Platform&
     resize(900, 680);
 
     connect(read, &QPushButton::clicked, this, [this] { read_csv(); });
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
     try {
-        fill_table(design_lines(calculator_, settings_));
+        fill_table(design_lines(calculator_, settings_), calculator_.measured_lengths());
     } catch (const RunFailure&) {
         // Said by the check below.
     }
     recheck();
 }
 
-void MeasuredLinesWindow::fill_table(const std::vector<MeasuredLine>& lines) {
-    const std::map<std::string, double> kept = entered();
+void MeasuredLinesWindow::fill_table(const std::vector<MeasuredLine>& lines,
+                                     const std::map<std::string, double>& kept) {
     const Kite& kite = calculator_.kite();
+    QWidget* previous = nullptr;
     table_->setRowCount(static_cast<int>(lines.size()));
     for (int row = 0; row < table_->rowCount(); ++row) {
         const MeasuredLine& line = lines[static_cast<size_t>(row)];
@@ -125,12 +137,16 @@ void MeasuredLinesWindow::fill_table(const std::vector<MeasuredLine>& lines) {
         field->setObjectName(QString::fromStdString("measured_" + line.name));
         field->setAccessibleName(QString::fromStdString(line.name + ", measured length in cm"));
         field->setValidator(new LengthValidator(kite.mark.symbol(), field));
-        take_either_decimal_mark(field, QLatin1Char(kite.mark.symbol()));
+        filter_number_keys(field, QLatin1Char(kite.mark.symbol()), [this] { platform_.beep(); });
         if (const auto found = kept.find(line.name); found != kept.end()) {
             field->setText(QString::fromStdString(kite.format(found->second)));
         }
         connect(field, &QLineEdit::editingFinished, this, [this] { recheck(); });
         table_->setCellWidget(row, kMeasured, field);
+        if (previous != nullptr) {
+            setTabOrder(previous, field);
+        }
+        previous = field;
     }
     table_->resizeColumnsToContents();
     // Every column in sight: the names, the lengths and the room for a difference.
@@ -163,6 +179,9 @@ void MeasuredLinesWindow::read_csv() {
         recheck();  // says why
         return;
     }
+    // The file dialog handed the focus back to the main window, its parent.
+    raise();
+    activateWindow();
     if (!lengths) {
         return;
     }
@@ -177,9 +196,33 @@ void MeasuredLinesWindow::read_csv() {
     recheck();
 }
 
+void MeasuredLinesWindow::follow_kite() {
+    // A field being typed in keeps its text: the check follows when it is left.
+    recheck();
+}
+
 void MeasuredLinesWindow::recheck() {
+    // Kept by line name: a line the table no longer shows (fewer bridles now) keeps its length
+    // for when it comes back.
+    std::map<std::string, double> kept = calculator_.measured_lengths();
+    const std::map<std::string, double> typed = entered();
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        if (table_->item(row, kName) == nullptr) {
+            continue;
+        }
+        const std::string name = table_->item(row, kName)->text().toStdString();
+        if (const auto found = typed.find(name); found != typed.end()) {
+            kept[name] = found->second;
+        } else {
+            kept.erase(name);
+        }
+    }
+    if (kept != calculator_.measured_lengths()) {
+        calculator_.keep_measured_lengths(std::move(kept));
+        emit lengths_kept();
+    }
     try {
-        check_ = check_measured_lines(calculator_, settings_, entered());
+        check_ = check_measured_lines(calculator_, settings_, typed);
         solved_ = true;
     } catch (const RunFailure&) {
         check_ = {};
@@ -201,7 +244,7 @@ void MeasuredLinesWindow::recheck() {
     QMetaObject::invokeMethod(
         this,
         [this] {
-            fill_table(check_.lines);
+            fill_table(check_.lines, calculator_.measured_lengths());
             show_check();
         },
         Qt::QueuedConnection);
@@ -221,7 +264,7 @@ void MeasuredLinesWindow::show_check() {
         flagged += line.flagged ? 1 : 0;
     }
     const auto state = [](const SweepStep& step) {
-        return step.stopped ? std::string("the redraw stopped")
+        return step.stopped ? "the redraw stopped (" + step.stop_reason + ")"
                             : "AoA " + step.AoA + ", thickness " + step.Thickness;
     };
     if (!solved_) {

@@ -20,19 +20,29 @@ namespace hxr4c {
 class MeasuredLinesWindow : public QWidget {
     Q_OBJECT
 public:
-    MeasuredLinesWindow(const Calculator& calculator, Platform& platform, QWidget* parent);
+    // The lengths typed are kept in `calculator` as they are checked, and come back when the
+    // window opens again.
+    MeasuredLinesWindow(Calculator& calculator, Platform& platform, QWidget* parent);
 
     // The last check, as shown.
     const MeasuredCheck& check() const { return check_; }
 
+    // The main window's kite changed: the design column and both checks follow it.
+    void follow_kite();
+
+signals:
+    // The measured lengths kept in the calculator changed.
+    void lengths_kept();
+
 private:
-    void fill_table(const std::vector<MeasuredLine>& lines);
+    void fill_table(const std::vector<MeasuredLine>& lines,
+                    const std::map<std::string, double>& measured);
     void read_csv();
     void recheck();
     void show_check();
     std::map<std::string, double> entered() const;
 
-    const Calculator& calculator_;
+    Calculator& calculator_;
     Platform& platform_;
     WorkshopSettings settings_;
     MeasuredCheck check_;

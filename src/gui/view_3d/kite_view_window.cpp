@@ -1,4 +1,5 @@
 #include "gui/view_3d/kite_view_window.h"
+#include "gui/main_window/close_on_escape.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,6 +36,7 @@ bool opengl_available() {
 KiteViewWindow::KiteViewWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName("view_3d");
     setWindowTitle("Kestrin Para Wing (model 4C) in 3D");
+    close_on_escape(this);
     stack_ = new QStackedWidget(this);
     message_ = new QLabel(stack_);
     message_->setObjectName("view_3d_message");

@@ -41,10 +41,15 @@ public:
         font.setBold(true);
         font.setPointSizeF(11);
         painter_.setFont(font);
-        need(row_height_ * 2);
+        // A long title wraps within the page rather than running off its edge.
+        const QRectF room(0, 0, page_.width(), 1e6);
+        const double height =
+            painter_.boundingRect(room, Qt::TextWordWrap | Qt::AlignLeft, text).height();
+        need(height + row_height_);
         painter_.setPen(Qt::black);
-        painter_.drawText(QPointF(0, y_ + row_height_), text);
-        y_ += row_height_ * 1.6;
+        painter_.drawText(QRectF(0, y_ + row_height_ * 0.3, page_.width(), height),
+                          Qt::TextWordWrap | Qt::AlignLeft, text);
+        y_ += height + row_height_ * 0.6;
         painter_.setFont(normal);
     }
 
@@ -187,7 +192,12 @@ void write_pages(QPdfWriter& writer, const CuttingList& list, const ProfilePictu
         for (const TrimRung& rung : ladder.rungs) {
             rungs.push_back({ladder_record(ladder, rung), rung.stopped || !rung.red.empty()});
         }
-        pages.table(ladder_columns(), {1.3, 1, 1, 1, 2.5}, rungs);
+        std::vector<double> widths = {1.3, 1, 1, 1};
+        if (ladder.shows_C_profile) {
+            widths.insert(widths.end(), {1, 1});
+        }
+        widths.push_back(2.5);
+        pages.table(ladder_columns(ladder), widths, rungs);
     }
 }
 

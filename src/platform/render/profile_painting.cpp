@@ -22,10 +22,28 @@ void draw_label(QPainter& painter, QPointF baseline, const QString& text, const 
     painter.drawText(baseline, text);
 }
 
-void paint_texts(QPainter& painter, const QRectF& target, const ProfilePicture& picture,
-                 double scale) {
+QFont caption_font(const QPainter& painter, double scale) {
     QFont font = painter.font();
     font.setPixelSize(std::max(8, static_cast<int>(std::lround(12 * scale))));
+    return font;
+}
+
+// The drawing between a band for the rows' captions above and one for AoA and the thickness
+// below, so that no caption lies over a line of the profiles.
+QRectF drawing_area(const QPainter& painter, const QRectF& target, const ProfilePicture& picture,
+                    double scale) {
+    const QFontMetricsF metrics(caption_font(painter, scale));
+    const double margin = 6 * scale;
+    const double top = picture.captions.empty()
+                           ? 0
+                           : margin + metrics.lineSpacing() * double(picture.captions.size());
+    const double bottom = margin + 2 * metrics.lineSpacing();
+    return target.adjusted(0, top, 0, -bottom);
+}
+
+void paint_texts(QPainter& painter, const QRectF& target, const ProfilePicture& picture,
+                 double scale) {
+    QFont font = caption_font(painter, scale);
     const QFontMetricsF metrics(font);
     const double margin = 6 * scale;
     double y = target.top() + margin + metrics.ascent();
@@ -54,7 +72,7 @@ void paint_profile_picture(QPainter& painter, const QRectF& target, const Profil
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRect(target);
     const double scale = target.width() / kScreenWidth_px;
-    PainterSurface surface(painter, target, scale);
+    PainterSurface surface(painter, drawing_area(painter, target, picture, scale), scale);
     picture.drawing.replay(surface);
     paint_texts(painter, target, picture, scale);
     painter.restore();

@@ -1,7 +1,8 @@
 #pragma once
-// The profile picture painted for keeping or printing: white ground, the profiles at their true
-// proportions filling the target, the row captions in their colours at the top left, AoA and
-// Thickness at the bottom left, as the window's drawing area shows them.
+// The profile picture painted for keeping or printing: white ground, the row captions in their
+// colours in a band at the top, AoA and Thickness in a band at the bottom, and between them the
+// profiles at their true proportions, as large as the room holds them: no caption lies over a
+// line.
 
 #include <QPainter>
 #include <QRectF>

@@ -47,8 +47,9 @@ TEST_P(LaddersInTheList, RungsAreTheTrimLaddersOwn) {
         ASSERT_EQ(section.rungs.size(), 7u);
         for (size_t r = 0; r < steps.size(); ++r) {
             const TrimRung& rung = section.rungs[r];
-            EXPECT_EQ(rung.AoA, steps[r].AoA);
-            EXPECT_EQ(rung.thickness, steps[r].Thickness);
+            // Bare numbers, the units in the column captions, so a spreadsheet reads them.
+            EXPECT_EQ(rung.AoA + "°", steps[r].AoA);
+            EXPECT_EQ(rung.thickness + "%", steps[r].Thickness);
             EXPECT_EQ(rung.stopped, steps[r].stopped);
             EXPECT_EQ(rung.change,
                       (steps[r].value > 0 ? "+" : "") + s.kite().format(steps[r].value));
@@ -59,9 +60,9 @@ TEST_P(LaddersInTheList, RungsAreTheTrimLaddersOwn) {
         EXPECT_EQ(section.rungs.front().change, with_mark("-1.50", mark));
         EXPECT_EQ(section.rungs[3].change, with_mark("0.00", mark));
         EXPECT_EQ(section.rungs.back().change, with_mark("+1.50", mark));
-        EXPECT_EQ(section.rungs[3].AoA, s.text(FieldName::AoA));
+        EXPECT_EQ(section.rungs[3].AoA + "°", s.text(FieldName::AoA));
+        EXPECT_NE(csv.find(record_text(ladder_columns(section), separator)), std::string::npos);
     }
-    EXPECT_NE(csv.find(record_text(ladder_columns(), separator)), std::string::npos);
     EXPECT_TRUE(s.calc.state() == before);
 }
 

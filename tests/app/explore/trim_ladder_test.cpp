@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
+
 #include "app/explore/trim_ladder.h"
 #include "support/fixtures.h"
 
@@ -59,6 +62,36 @@ INSTANTIATE_TEST_SUITE_P(
                                          LadderCase{TrimLines::C_row, 5, 2, 6},
                                          LadderCase{TrimLines::brake_lines, 3, 0.5, 4}),
                        ::testing::Values('.', ',')));
+
+// Row A's AoA and thickness hardly move when the C lines do: the C ladder shows row C's own
+// angle and depth, which do, and writes them in its table.
+TEST(TrimLadder, TheCLadderShowsWhatTheCRowChanges) {
+    Started s;
+    const auto c_ladder = trim_ladder(s.calc, {TrimLines::C_row, 3, 0.5});
+    ASSERT_TRUE(std::holds_alternative<SweepTable>(c_ladder));
+    const SweepTable& table = std::get<SweepTable>(c_ladder);
+    EXPECT_TRUE(table.shows_C_profile);
+    std::set<double> angles;
+    std::set<double> depths;
+    for (const SweepStep& rung : table.steps) {
+        ASSERT_TRUE(rung.C_angle_degrees && rung.C_depth_percent) << rung.value;
+        angles.insert(std::round(*rung.C_angle_degrees * 10));
+        depths.insert(std::round(*rung.C_depth_percent * 10));
+    }
+    // Seven rungs, seven different C profiles as the window writes them (one decimal).
+    EXPECT_EQ(angles.size(), table.steps.size());
+    EXPECT_GT(depths.size(), 1u);
+    const std::string csv = sweep_csv(table);
+    EXPECT_EQ(csv.substr(0, csv.find('\n')),
+              "C_change,AoA_deg,thickness_pct,stopped,red_bridles,C_angle_deg,C_depth_pct");
+
+    const auto brake_ladder = trim_ladder(s.calc, {TrimLines::brake_lines, 3, 0.5});
+    ASSERT_TRUE(std::holds_alternative<SweepTable>(brake_ladder));
+    EXPECT_FALSE(std::get<SweepTable>(brake_ladder).shows_C_profile);
+    const std::string brake_csv = sweep_csv(std::get<SweepTable>(brake_ladder));
+    EXPECT_EQ(brake_csv.substr(0, brake_csv.find('\n')),
+              "brake_change,AoA_deg,thickness_pct,stopped,red_bridles");
+}
 
 TEST(TrimLadder, SaysWhyItHasNothingToMove) {
     Started s;

@@ -19,7 +19,9 @@ CalculatorState CalculatorState::of(const LiveState& live, const CalculatorState
     return {share(live.model, base ? &base->model : nullptr),
             share(live.form, base ? &base->form : nullptr),
             share(live.results, base ? &base->results : nullptr),
-            share(live.picture, base ? &base->picture : nullptr), live.run_complete, {}};
+            share(live.picture, base ? &base->picture : nullptr),
+            live.run_complete,
+            {}};
 }
 
 bool CalculatorState::holds(const LiveState& live) const {

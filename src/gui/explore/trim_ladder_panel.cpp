@@ -16,6 +16,33 @@
 
 namespace hxr4c {
 
+namespace {
+
+// The table of rungs, with room for the whole ladder as it comes (three knots each way and the
+// kite as it is) and for the C ladder's columns side by side, its widest, so that the first
+// ladder neither scrolls nor grows the window.
+QTableWidget* make_rungs_table(QWidget* parent) {
+    auto* rungs = new QTableWidget(0, 6, parent);
+    rungs->setObjectName("rungs");
+    rungs->verticalHeader()->hide();
+    rungs->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    rungs->horizontalHeader()->setStretchLastSection(true);
+    rungs->setHorizontalHeaderLabels(
+        {"change", "AoA", "thickness", "C angle", "C depth", "red bridles"});
+    rungs->resizeColumnsToContents();
+    constexpr int kRungsShown = 2 * TrimRequest{}.knots + 1;
+    rungs->setMinimumWidth(rungs->horizontalHeader()->length() +
+                           rungs->verticalScrollBar()->sizeHint().width() +
+                           2 * rungs->frameWidth());
+    rungs->setMinimumHeight(rungs->horizontalHeader()->sizeHint().height() +
+                            kRungsShown * rungs->verticalHeader()->defaultSectionSize() +
+                            rungs->horizontalScrollBar()->sizeHint().height() +
+                            2 * rungs->frameWidth());
+    return rungs;
+}
+
+}  // namespace
+
 TrimLadderPanel::TrimLadderPanel(const Calculator& calculator, Platform& platform, QWidget* parent)
     : QGroupBox("Trim ladder", parent), calculator_(calculator), platform_(platform) {
     setObjectName("trim_ladder");
@@ -45,19 +72,7 @@ TrimLadderPanel::TrimLadderPanel(const Calculator& calculator, Platform& platfor
     note_ = new QLabel(this);
     note_->setObjectName("ladder_note");
     note_->setWordWrap(true);
-    rungs_ = new QTableWidget(0, 4, this);
-    rungs_->setObjectName("rungs");
-    rungs_->verticalHeader()->hide();
-    rungs_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    rungs_->horizontalHeader()->setStretchLastSection(true);
-    // Room for the whole ladder as it comes (three knots each way and the kite as it is) and a
-    // scroll bar across for its widest cells, so that the first ladder neither scrolls up and
-    // down nor grows the window.
-    constexpr int kRungsShown = 2 * TrimRequest{}.knots + 1;
-    rungs_->setMinimumHeight(rungs_->horizontalHeader()->sizeHint().height() +
-                             kRungsShown * rungs_->verticalHeader()->defaultSectionSize() +
-                             rungs_->horizontalScrollBar()->sizeHint().height() +
-                             2 * rungs_->frameWidth());
+    rungs_ = make_rungs_table(this);
 
     auto* form = new QFormLayout;
     form->addRow("Li&nes", lines_);
@@ -79,6 +94,7 @@ TrimLadderPanel::TrimLadderPanel(const Calculator& calculator, Platform& platfor
             save_sweep_csv(platform_, *ladder_);
         }
     });
+    show_ladder();
 }
 
 void TrimLadderPanel::make_ladder() {

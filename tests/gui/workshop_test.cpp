@@ -62,6 +62,14 @@ QString local(QString text) {
 // Redraws as a click on the drawing does, after a change that does not redraw on its own.
 void click_plot(Window& w) { QTest::mouseClick(w->plot(), Qt::LeftButton); }
 
+// File > Cutting list… saved as `name` in `dir`; the path it was saved to.
+QString saved_cutting_list(Window& w, const QTemporaryDir& dir, const QString& name) {
+    const QString path = dir.filePath(name);
+    w.platform->answer_file_dialogs_with = path.toStdString();
+    w.action("cutting_list")->trigger();
+    return path;
+}
+
 QPushButton* ok_button(QDialog* dialog) {
     return dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
 }
@@ -281,9 +289,7 @@ void WorkshopTest::size_for_a_surface_with_an_empty_field_says_so() {
 void WorkshopTest::ladder_headings_stay_on_the_printed_page() {
     QTemporaryDir dir;
     Window w;
-    const QString path = dir.filePath("list.pdf");
-    w.platform->answer_file_dialogs_with = path.toStdString();
-    w.action("cutting_list")->trigger();
+    const QString path = saved_cutting_list(w, dir, "list.pdf");
     QVERIFY(w.platform->messages.empty());
     QProcess reader;
     reader.start("pdftotext", {"-bbox", path, "-"});
@@ -313,10 +319,8 @@ void WorkshopTest::ladder_headings_stay_on_the_printed_page() {
 void WorkshopTest::ladder_measures_are_numbers_in_the_csv() {
     QTemporaryDir dir;
     Window w;
-    const QString path = dir.filePath("list.csv");
-    w.platform->answer_file_dialogs_with = path.toStdString();
-    w.action("cutting_list")->trigger();
-    const QString csv = QString::fromUtf8(hxr4c::test::file_contents(path));
+    const QString csv =
+        QString::fromUtf8(hxr4c::test::file_contents(saved_cutting_list(w, dir, "list.csv")));
     const QChar separator = mark() == ',' ? ';' : ',';
     QVERIFY(
         csv.contains(local("\ntrim ladder,change (cm),AoA (°),thickness (%),C angle (°),"

@@ -4,6 +4,7 @@
 
 #include "profile/plot_surface.h"
 #include "profile/profile_results.h"
+#include "profile/row_geometry.h"
 #include "wing_model/kite.h"
 
 namespace hxr4c {
@@ -16,5 +17,9 @@ namespace hxr4c {
 // stored, coloured, written or drawn before it stays, nothing after it happens. Returns false
 // when a failure ended the run.
 bool solve_and_draw(Kite& kite, ProfileResults& results, PlotSurface& surface);
+
+// The planform dimensions and spacings that set the canopy steps, read from the form; a field that
+// is not a number is a RunFailure.
+CanopyDimensions canopy_dimensions(const Kite& kite);
 
 }  // namespace hxr4c

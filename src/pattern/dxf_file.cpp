@@ -4,6 +4,7 @@
 #include <dxflib/dl_writer_ascii.h>
 
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <memory>
 
@@ -39,7 +40,9 @@ public:
     }
     void dxfHex(int gc, int value) const override {
         std::array<char, 16> digits{};
-        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value, 16).ptr;
+        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(),
+                                       static_cast<unsigned int>(value), 16)
+                             .ptr;
         std::string text(digits.data(), end);
         for (char& c : text) {
             c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -102,7 +105,7 @@ void write_tables(DL_Dxf& dxf, DxfText& out) {
     }
     out.tableEnd();
     out.tableStyle(1);
-    dxf.writeStyle(out, DL_StyleData("standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", ""));
+    dxf.writeStyle(out, DL_StyleData("Standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", ""));
     out.tableEnd();
     dxf.writeView(out);
     dxf.writeUcs(out);
@@ -136,7 +139,7 @@ void write_piece(DL_Dxf& dxf, DxfText& out, const Piece& piece) {
     for (const PatternText& t : drawing.texts) {
         dxf.writeText(out,
                       DL_TextData(t.at.x, t.at.y, 0, t.at.x, t.at.y, 0, t.height_mm, 1.0, 0, 0, 0,
-                                  t.text, "standard", 0.0),
+                                  t.text, "Standard", 0.0),
                       on("TEXT"));
     }
 }

@@ -21,9 +21,10 @@ if ((${#files[@]} < 2)); then
 fi
 status=0
 for file in "${files[@]}"; do
-  # The audit prints "No errors found." for a sound file.
+  # The audit prints "No errors found." for a sound file, and "Found 0 errors, applied N fixes"
+  # for one whose objects it tidies (dxflib's owner handles of its dictionaries).
   report=$("$ezdxf" audit "$file" 2>&1) || status=1
-  if ! grep -q 'No errors found' <<<"$report"; then
+  if ! grep -qE 'No errors found|Found 0 errors' <<<"$report"; then
     echo "$report" >&2
     status=1
   fi

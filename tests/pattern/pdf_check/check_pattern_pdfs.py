@@ -159,7 +159,8 @@ def main():
     extra = sum(1 for p in assembled if not near(p, sheet))
     print(f"{len(sheet)} inked pixels on the sheet, {len(on_pages)} on the pages; "
           f"{missing} missing from the pages, {extra} on the pages only")
-    if len(on_pages) < 0.99 * len(sheet):
+    # The sheet also has crosses where no page is printed, over no fabric.
+    if len(on_pages) < 0.9 * len(sheet):
         problems.append("the pages do not cover the sheet")
     if missing > 0.02 * len(on_pages) or extra > 0.02 * len(assembled):
         problems.append("the pages put together by their crosses are not the sheet's picture")

@@ -36,10 +36,20 @@ protected:
             return;
         }
         painter.setRenderHint(QPainter::Antialiasing);
-        // One widget pixel a page millimetre; the whole layout scaled into the widget.
+        // One widget pixel a page millimetre; the whole layout scaled into the widget, and with it
+        // the pages, whose last row and column reach past the layout.
         PagePainter page(painter, 1);
+        double extent_width = pattern_->width_mm;
+        double extent_height = pattern_->height_mm;
+        if (tiling_ && tiling_->tiles.size() > 1) {
+            const Tile last =
+                window_at(*tiling_, pattern_->height_mm, tiling_->rows, tiling_->columns);
+            extent_width = std::max(extent_width, last.left_mm + tiling_->window_width_mm);
+            extent_height = std::max(extent_height,
+                                     tiling_->window_height_mm + pattern_->height_mm - last.top_mm);
+        }
         const double scale =
-            std::min((width() - 20) / pattern_->width_mm, (height() - 20) / pattern_->height_mm);
+            std::min((width() - 20) / extent_width, (height() - 20) / extent_height);
         const View view{0, pattern_->height_mm, 10, 10, scale};
         paint_pattern(page, *pattern_, view, scale > 0.25);
         if (!tiling_ || tiling_->tiles.size() < 2) {

@@ -96,6 +96,18 @@ constexpr std::array kActions{
               "with the measured kite (a new start, nothing to undo), so\n"
               "that --state after it writes the measured kite",
               measured_action},
+    ActionRow{"--pattern", "PATH",
+              "File > Canopy pattern: the canopy's pieces at full size with\n"
+              "their sewn and cut lines, tab marks, notches, darts and\n"
+              "labels, as PATH.pdf (printed at 1:1), PATH.dxf (mm; layers\n"
+              "CUT, SEW, MARK, TEXT) or PATH.svg",
+              pattern_action},
+    ActionRow{"--paper", "A4|Letter|A3|sheet",
+              "the paper of the PDF patterns that follow: pages of A4,\n"
+              "Letter or A3 to tape together, or the whole layout on one\n"
+              "sheet (default: Letter where the locale measures in inches,\n"
+              "else A4)",
+              paper_action},
 };
 
 constexpr std::array kOptions{

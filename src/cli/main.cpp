@@ -53,7 +53,7 @@ int run(int argc, char** argv) {
     Calculator calculator(platform, DecimalMark(mark),
                           program_folder(argc > 0 ? argv[0] : nullptr));
     calculator.start();
-    Session session{calculator, platform, std::cout, std::cerr, std::nullopt};
+    Session session{calculator, platform, std::cout, std::cerr, std::nullopt, std::nullopt};
     for (const Step& step : line.steps) {
         if (const Status status = step(session)) {
             return *status;

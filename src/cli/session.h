@@ -9,6 +9,7 @@
 
 #include "app/calculator.h"
 #include "app/explore/sweep.h"
+#include "pattern/tiling.h"
 #include "platform/batch/batch_platform.h"
 
 namespace hxr4c {
@@ -19,6 +20,7 @@ struct Session {
     std::ostream& out;
     std::ostream& err;
     std::optional<SweepTable> table;  // the last sweep or trim ladder, for --csv
+    std::optional<Paper> paper;       // for the printed patterns; nothing: the home printer's
 };
 
 // The exit status when the action ends the tool; nothing to go on with the next one.

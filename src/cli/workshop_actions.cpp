@@ -1,5 +1,9 @@
 #include "cli/workshop_actions.h"
 
+#include <array>
+#include <string_view>
+
+#include "app/commands/canopy_pattern_files.h"
 #include "app/commands/workshop_files.h"
 #include "cli/measured_check.h"
 
@@ -81,6 +85,41 @@ ParsedStep measured_action(const std::string& path) {
         return run_measured_check(session.calculator, platform, platform.workshop_settings(), path,
                                   session.out, session.err);
     });
+}
+
+ParsedStep pattern_action(const std::string& path) {
+    if (path.empty()) {
+        return value_needed("--pattern");
+    }
+    const auto format = format_named_by(FileKind::canopy_pattern, path);
+    if (!format) {
+        return "--pattern: the pattern's name ends in .pdf, .dxf or .svg, got " + path;
+    }
+    const PatternFormat chosen = pattern_format(*format);
+    // As for the 3D model: a kite without a pattern is said and the tool goes on; a file that
+    // cannot be written ends it.
+    return Step([path, chosen](Session& session) {
+        save_canopy_pattern(session.calculator, session.platform, path, chosen, session.paper);
+        return after_file_command(session);
+    });
+}
+
+ParsedStep paper_action(const std::string& name) {
+    struct PaperName {
+        std::string_view name;
+        Paper paper;
+    };
+    constexpr std::array<PaperName, 4> kPapers = {
+        {{"A4", Paper::A4}, {"Letter", Paper::Letter}, {"A3", Paper::A3}, {"sheet", Paper::sheet}}};
+    for (const PaperName& each : kPapers) {
+        if (each.name == name) {
+            return Step([paper = each.paper](Session& session) {
+                session.paper = paper;
+                return Status();
+            });
+        }
+    }
+    return "--paper: A4, Letter, A3 or sheet, got " + name;
 }
 
 }  // namespace hxr4c

@@ -1,6 +1,6 @@
 #pragma once
 // The workshop: sizing for a surface, the profile picture, the cutting list and its line ends,
-// and the check of the lines measured on the built kite.
+// the check of the lines measured on the built kite, and the canopy pattern.
 
 #include <string>
 
@@ -13,5 +13,7 @@ ParsedStep plot_action(const std::string& path);
 ParsedStep cutting_list_action(const std::string& path);
 ParsedStep line_ends_action(const std::string& path);
 ParsedStep measured_action(const std::string& path);
+ParsedStep pattern_action(const std::string& path);
+ParsedStep paper_action(const std::string& name);
 
 }  // namespace hxr4c

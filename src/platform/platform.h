@@ -2,12 +2,15 @@
 // What the calculator asks of the machine it runs on: choosing a file, reading and saving one,
 // whether a folder takes new files, a message box, a beep, the system's viewer, the help page, a
 // picture of the window for the clipboard and the user's documents folder; for the workshop, the
-// profile picture and the printed cutting list painted, and the builder's line ends. The Qt
+// profile picture, the printed cutting list and the printed canopy pattern painted, and the
+// builder's line ends. The Qt
 // window, the batch tool and the tests each give their own.
 
 #include <optional>
 #include <string>
 
+#include "pattern/pattern.h"
+#include "pattern/tiling.h"
 #include "profile/profile_picture.h"
 #include "workshop/cutting_list.h"
 #include "workshop/line_ends.h"
@@ -92,6 +95,14 @@ public:
     // page; nothing when the platform cannot print.
     virtual std::optional<std::string> print_cutting_list(const CuttingList& /*list*/,
                                                           const ProfilePicture& /*picture*/) {
+        return std::nullopt;
+    }
+
+    // The canopy pattern as the bytes of a PDF at 1:1: tiled on `paper` (nothing: the home
+    // printer's, Letter where the locale measures in inches, else A4) or on one sheet of its
+    // own size; nothing when the platform cannot print.
+    virtual std::optional<std::string> print_pattern(const Pattern& /*pattern*/,
+                                                     std::optional<Paper> /*paper*/) {
         return std::nullopt;
     }
 

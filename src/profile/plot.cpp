@@ -46,18 +46,6 @@ void refresh_standard_lengths(Kite& kite) {
     }
 }
 
-CanopyDimensions canopy_dimensions(const Kite& kite) {
-    CanopyDimensions d;
-    d.H = kite.number(FieldName::H);
-    d.A_A = kite.number(FieldName::A_A);
-    d.F = kite.number(FieldName::F);
-    d.B_B = kite.number(FieldName::B_B);
-    d.N = kite.number(FieldName::N);
-    d.E = kite.number(FieldName::E);
-    d.C_C = kite.number(FieldName::C_C);
-    return d;
-}
-
 // A point's brake flag is 1 when the brake box of the bridle ending there is not cleared; the
 // points before the first bridle carry none.
 void read_brake_flags(const Kite& kite, Row row, std::span<std::int16_t> flags) {
@@ -189,6 +177,18 @@ void show_measures(Kite& kite, const ProfileResults& results) {
 }
 
 }  // namespace
+
+CanopyDimensions canopy_dimensions(const Kite& kite) {
+    CanopyDimensions d;
+    d.H = kite.number(FieldName::H);
+    d.A_A = kite.number(FieldName::A_A);
+    d.F = kite.number(FieldName::F);
+    d.B_B = kite.number(FieldName::B_B);
+    d.N = kite.number(FieldName::N);
+    d.E = kite.number(FieldName::E);
+    d.C_C = kite.number(FieldName::C_C);
+    return d;
+}
 
 bool solve_and_draw(Kite& kite, ProfileResults& results, PlotSurface& surface) {
     std::string stop;

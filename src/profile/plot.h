@@ -6,6 +6,7 @@
 
 #include "profile/plot_surface.h"
 #include "profile/profile_results.h"
+#include "profile/row_geometry.h"
 #include "wing_model/kite.h"
 
 namespace hxr4c {
@@ -26,5 +27,9 @@ bool solve_and_draw(Kite& kite, ProfileResults& results, PlotSurface& surface, s
 // Why the redraw of `kite` as it stands stops, worked out again on a copy of it; empty when the
 // redraw runs to its end.
 std::string redraw_stop_reason(const Kite& kite);
+
+// The planform dimensions and spacings that set the canopy steps, read from the form; a field that
+// is not a number is a RunFailure.
+CanopyDimensions canopy_dimensions(const Kite& kite);
 
 }  // namespace hxr4c

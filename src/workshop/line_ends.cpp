@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <utility>
 
 #include "wing_model/number_text.h"
 
@@ -45,12 +46,36 @@ std::optional<LineEnds> parse_ends(std::string_view text) {
     return LineEnds{*upper, *lower};
 }
 
+// The canopy's allowances by their names in the settings text.
+constexpr std::array<std::pair<std::string_view, double CanopyAllowances::*>, 4> kCanopyNames = {{
+    {"seam allowance", &CanopyAllowances::seam_mm},
+    {"hem allowance", &CanopyAllowances::hem_mm},
+    {"leading edge allowance", &CanopyAllowances::leading_edge_mm},
+    {"tip allowance", &CanopyAllowances::tip_mm},
+}};
+
+double* canopy_allowance(CanopyAllowances& allowances, std::string_view name) {
+    for (const auto& [each, member] : kCanopyNames) {
+        if (each == name) {
+            return &(allowances.*member);
+        }
+    }
+    return nullptr;
+}
+
 // One "name = value" line into the settings; false when it cannot be read.
 bool apply_setting(WorkshopSettings& s, std::string_view name, std::string_view value) {
     if (const auto end = parse_line_end(name)) {
         const auto amount = parse_amount(value);
         if (amount) {
             s.allowance_cm.at(static_cast<size_t>(*end)) = *amount;
+        }
+        return amount.has_value();
+    }
+    if (double* canopy = canopy_allowance(s.canopy, name)) {
+        const auto amount = parse_amount(value);
+        if (amount) {
+            *canopy = *amount;
         }
         return amount.has_value();
     }
@@ -111,7 +136,11 @@ std::string workshop_settings_text(const WorkshopSettings& s) {
     }
     out << "# The lines are measured at this tension (daN) and cut to this tolerance (± cm)\n"
         << "tension = " << amount_text(s.tension_daN) << '\n'
-        << "tolerance = " << amount_text(s.tolerance_cm) << '\n';
+        << "tolerance = " << amount_text(s.tolerance_cm) << '\n'
+        << "# The canopy pattern: what each kind of edge takes beyond its sewn line, in mm\n";
+    for (const auto& [name, member] : kCanopyNames) {
+        out << name << " = " << amount_text(s.canopy.*member) << '\n';
+    }
     if (!s.line_ends.empty()) {
         out << "# Single lines with ends of their own: upper end, lower end\n";
     }

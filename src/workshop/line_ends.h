@@ -11,6 +11,8 @@
 #include <string_view>
 #include <variant>
 
+#include "workshop/canopy_allowances.h"
+
 namespace hxr4c {
 
 enum class LineEnd : std::uint8_t { knot, sewn_loop, splice, larks_head, none };
@@ -37,6 +39,8 @@ struct WorkshopSettings {
     // Ends chosen for single lines by their names in the list ("A3", "B primary 2"), instead of
     // the ends their kind of line has.
     std::map<std::string, LineEnds> line_ends;
+    // What each edge of a canopy piece takes beyond its sewn line, mm.
+    CanopyAllowances canopy;
 
     double allowance(LineEnd end) const { return allowance_cm.at(static_cast<size_t>(end)); }
     friend bool operator==(const WorkshopSettings&, const WorkshopSettings&) = default;

@@ -15,6 +15,8 @@ constexpr std::array kPictureFormats{FileFormat{".svg", 1}, FileFormat{".png", 2
 constexpr std::array kListFormats{FileFormat{".csv", 1}, FileFormat{".pdf", 2}};
 constexpr std::array kCsvFormats{FileFormat{".csv", 2}};
 constexpr std::array kMeasuredFormats{FileFormat{".csv", 1}};
+constexpr std::array kPatternFormats{FileFormat{".pdf", 1}, FileFormat{".dxf", 2},
+                                     FileFormat{".svg", 3}};
 
 // In the order of FileKind.
 const std::array kKinds{
@@ -39,6 +41,10 @@ const std::array kKinds{
                  "sweep_", kCsvFormats, "sweep_table"},
     FileKindInfo{"", "Read measured lengths", "Cutting list as CSV (*.csv)|*.csv|Any file (*)|*", 1,
                  "", kMeasuredFormats, "measured_lines"},
+    FileKindInfo{"Save the canopy pattern", "",
+                 "PDF to print at 1:1 (*.pdf)|*.pdf|DXF for a plotter or cutter (*.dxf)|*.dxf|"
+                 "SVG drawing (*.svg)|*.svg",
+                 1, "canopy-pattern.pdf", kPatternFormats, "canopy_pattern"},
 };
 
 }  // namespace

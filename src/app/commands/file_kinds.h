@@ -20,6 +20,7 @@ enum class FileKind {
     cutting_list,     // the lines to cut as CSV or PDF
     sweep_table,      // Explore's table as CSV
     measured_lines,   // a cutting list's CSV with the lengths as measured
+    canopy_pattern,   // the canopy's pieces as PDF, DXF or SVG
 };
 
 // One format of a kind, named by its extension and by the entry of the dialog's filter that

@@ -61,6 +61,22 @@ LineEndsDialog::LineEndsDialog(const WorkshopSettings& settings, const std::vect
         new QLabel(tr("What each end takes of a line, added to its finished length "
                       "to give the length to cut:")));
     layout->addLayout(table);
+    auto* canopy = new QFormLayout();
+    const std::array<std::pair<QString, double>, 4> canopy_rows = {{
+        {tr("&Seams:"), settings.canopy.seam_mm},
+        {tr("He&ms:"), settings.canopy.hem_mm},
+        {tr("Leading &edge:"), settings.canopy.leading_edge_mm},
+        {tr("T&ip:"), settings.canopy.tip_mm},
+    }};
+    const std::array<const char*, 4> canopy_names = {"seam_allowance", "hem_allowance",
+                                                     "leading_edge_allowance", "tip_allowance"};
+    for (size_t i = 0; i < canopy_.size(); ++i) {
+        canopy_[i] = amount_box(canopy_rows[i].second, tr(" mm"), canopy_names[i], this);
+        canopy->addRow(canopy_rows[i].first, canopy_[i]);
+    }
+    layout->addWidget(
+        new QLabel(tr("What the canopy pattern adds beyond each sewn edge to give the cut line:")));
+    layout->addLayout(canopy);
     layout->addWidget(new QLabel(tr("The ends of each line, at the top and at the bottom:")));
     layout->addWidget(make_line_table(lines), 1);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -100,6 +116,7 @@ WorkshopSettings LineEndsDialog::settings() const {
     }
     s.tension_daN = tension_->value();
     s.tolerance_cm = tolerance_->value();
+    s.canopy = {canopy_[0]->value(), canopy_[1]->value(), canopy_[2]->value(), canopy_[3]->value()};
     for (const LineRow& row : rows_) {
         const LineEnds ends{kLineEnds.at(static_cast<size_t>(row.upper->currentIndex())),
                             kLineEnds.at(static_cast<size_t>(row.lower->currentIndex()))};

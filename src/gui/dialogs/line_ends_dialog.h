@@ -1,7 +1,7 @@
 #pragma once
 // Options > Line ends: the builder's table of end types with the length each takes of a line, the
-// measuring tension and the tolerance, and the ends of each line of the kite where they differ
-// from those of its kind. The dialog itself keeps nothing.
+// measuring tension and the tolerance, the canopy pattern's allowances, and the ends of each line
+// of the kite where they differ from those of its kind. The dialog itself keeps nothing.
 
 #include <QComboBox>
 #include <QDialog>
@@ -31,6 +31,8 @@ private:
     std::array<QDoubleSpinBox*, 5> allowance_{};
     QDoubleSpinBox* tension_;
     QDoubleSpinBox* tolerance_;
+    // The canopy pattern's allowances, mm: seam, hem, leading edge, tip.
+    std::array<QDoubleSpinBox*, 4> canopy_{};
     struct LineRow {
         std::string name;
         LineKind kind;

@@ -62,6 +62,8 @@ std::vector<CommandRow> MainWindow::command_table() {
          [this] { cutting_list_Click(*calculator_, *platform_); }, always},
         {Menu::file, "check_measured_lines", "Check mea&sured lines…", {},
          [this] { open_measured_lines(); }, always},
+        {Menu::file, "canopy_pattern", "Canopy pa&ttern…", {},
+         [this] { open_canopy_pattern(); }, always},
         {Menu::file, "reopen_last_kite", "Reopen &last kite", {},
          [this] { reopen_last_kite(); }, [this] { return session_ != nullptr; }},
         {Menu::file, "reopen_kite", "Reopen a &kite…", {},

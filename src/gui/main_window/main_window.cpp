@@ -23,6 +23,7 @@
 #include "gui/main_window/repaint_watch.h"
 #include "gui/main_window/session_keeper.h"
 #include "gui/measured_lines/measured_lines_window.h"
+#include "gui/pattern/pattern_window.h"
 #include "gui/view_3d/kite_view_window.h"
 
 namespace hxr4c {
@@ -294,6 +295,14 @@ void MainWindow::open_measured_lines() {
         }
     });
     measured_lines_->show();
+}
+
+void MainWindow::open_canopy_pattern() {
+    // One at a time, like the measured lines: it shows the kite as it stands when opened.
+    pattern_.reset();
+    pattern_.reset(new PatternWindow(*calculator_, *platform_, this));
+    pattern_->setAttribute(Qt::WA_DeleteOnClose);
+    pattern_->show();
 }
 
 void MainWindow::quit() {

@@ -17,6 +17,7 @@ namespace hxr4c {
 class ExploreWindow;
 class KiteViewWindow;
 class MeasuredLinesWindow;
+class PatternWindow;
 class PlotWidget;
 class RepaintWatch;
 class SessionKeeper;
@@ -77,6 +78,7 @@ private:
     void open_view_3d();
     void open_explore();
     void open_measured_lines();
+    void open_canopy_pattern();
     void open_size_for_surface();
     void open_line_ends();
     void quit();
@@ -100,6 +102,7 @@ private:
     OwnedWidget<KiteViewWindow> view_3d_;
     OwnedWidget<ExploreWindow> explore_;
     OwnedWidget<MeasuredLinesWindow> measured_lines_;
+    OwnedWidget<PatternWindow> pattern_;
     std::vector<CommandAction> commands_;
     // Its repaint shows the whole window, so it comes after everything the window shows.
     std::unique_ptr<RepaintWatch> repaint_watch_;

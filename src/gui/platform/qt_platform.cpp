@@ -18,6 +18,7 @@
 #include "platform/files/file_save.h"
 #include "platform/files/folder_check.h"
 #include "platform/render/cutting_list_pdf.h"
+#include "platform/render/pattern_pdf.h"
 #include "platform/render/picture_files.h"
 #include "platform/render/workshop_store.h"
 
@@ -211,6 +212,11 @@ std::optional<std::string> QtPlatform::draw_profile_picture(const ProfilePicture
 std::optional<std::string> QtPlatform::print_cutting_list(const CuttingList& list,
                                                           const ProfilePicture& picture) {
     return cutting_list_pdf(list, picture);
+}
+
+std::optional<std::string> QtPlatform::print_pattern(const Pattern& pattern,
+                                                     std::optional<Paper> paper) {
+    return pattern_pdf(pattern, paper.value_or(home_paper()));
 }
 
 WorkshopSettings QtPlatform::workshop_settings() { return read_workshop_settings(); }

@@ -35,6 +35,8 @@ public:
                                                     PictureFormat format) override;
     std::optional<std::string> print_cutting_list(const CuttingList& list,
                                                   const ProfilePicture& picture) override;
+    std::optional<std::string> print_pattern(const Pattern& pattern,
+                                             std::optional<Paper> paper) override;
     WorkshopSettings workshop_settings() override;
     void dimension_file_used(const std::string& path) override;
 

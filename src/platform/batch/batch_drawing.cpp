@@ -3,6 +3,7 @@
 
 #include "platform/batch/batch_platform.h"
 #include "platform/render/cutting_list_pdf.h"
+#include "platform/render/pattern_pdf.h"
 #include "platform/render/picture_files.h"
 #include "platform/render/workshop_store.h"
 
@@ -22,6 +23,14 @@ std::optional<std::string> BatchPlatform::print_cutting_list(const CuttingList& 
         gui_ = std::make_unique<GuiSession>();
     }
     return cutting_list_pdf(list, picture);
+}
+
+std::optional<std::string> BatchPlatform::print_pattern(const Pattern& pattern,
+                                                        std::optional<Paper> paper) {
+    if (!gui_) {
+        gui_ = std::make_unique<GuiSession>();
+    }
+    return pattern_pdf(pattern, paper.value_or(home_paper()));
 }
 
 WorkshopSettings BatchPlatform::workshop_settings() {

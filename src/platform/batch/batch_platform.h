@@ -39,6 +39,8 @@ public:
     std::optional<std::string> print_cutting_list(const CuttingList& list,
                                                   const ProfilePicture& picture) override;
     // The line ends of a --line-ends file when one was given, else those kept by the window.
+    std::optional<std::string> print_pattern(const Pattern& pattern,
+                                             std::optional<Paper> paper) override;
     WorkshopSettings workshop_settings() override;
     void set_workshop_settings(WorkshopSettings settings) { settings_ = std::move(settings); }
 

@@ -1,0 +1,71 @@
+#include "app/commands/canopy_pattern_files.h"
+
+#include "pattern/canopy_pattern.h"
+#include "pattern/dxf_file.h"
+#include "pattern/pattern_failure.h"
+#include "pattern/svg_file.h"
+
+namespace hxr4c {
+
+Pattern canopy_pattern(const Calculator& calculator, const CanopyAllowances& allowances) {
+    return canopy_pattern(calculator.kite(), calculator.results(), allowances);
+}
+
+std::string pattern_failure_message(const std::string& reason) {
+    return "The canopy pattern could not be made for this kite: " + reason +
+           ". No file was written.";
+}
+
+PatternFormat pattern_format(const FileFormat& format) {
+    return format.extension == ".svg"   ? PatternFormat::svg
+           : format.extension == ".pdf" ? PatternFormat::pdf
+                                        : PatternFormat::dxf;
+}
+
+bool save_canopy_pattern(const Calculator& calculator, Platform& platform, const std::string& path,
+                         PatternFormat format, std::optional<Paper> paper) {
+    // The whole file is made in memory first: a kite without a pattern leaves any file as it was.
+    std::string bytes;
+    try {
+        const Pattern pattern = canopy_pattern(calculator, platform.workshop_settings().canopy);
+        switch (format) {
+            case PatternFormat::dxf: bytes = pattern_dxf(pattern); break;
+            case PatternFormat::svg: bytes = pattern_svg(pattern); break;
+            case PatternFormat::pdf: {
+                auto printed = platform.print_pattern(pattern, paper);
+                if (!printed) {
+                    platform.message("The canopy pattern could not be printed to PDF here.");
+                    return false;
+                }
+                bytes = std::move(*printed);
+            }
+        }
+    } catch (const PatternFailure& failure) {
+        platform.message(pattern_failure_message(failure.what()));
+        return false;
+    }
+    if (const FileError error = platform.save_file(path, bytes)) {
+        platform.message("The canopy pattern could not be written: " + *error);
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> save_canopy_pattern_Click(const Calculator& calculator,
+                                                     Platform& platform,
+                                                     std::optional<Paper> paper) {
+    const auto chosen = platform.choose_file(
+        proposed_file_dialog(platform, FileKind::canopy_pattern, true,
+                             file_kind(FileKind::canopy_pattern).proposed_name));
+    if (!chosen) {
+        return std::nullopt;
+    }
+    const auto format = format_chosen(FileKind::canopy_pattern, chosen->path, chosen->filter_index);
+    if (!save_canopy_pattern(calculator, platform, chosen->path,
+                             format ? pattern_format(*format) : PatternFormat::pdf, paper)) {
+        return std::nullopt;
+    }
+    return chosen->path;
+}
+
+}  // namespace hxr4c

@@ -1,0 +1,40 @@
+#pragma once
+// The canopy pattern as files a builder takes to the cutting table: DXF for a plotter or cutter,
+// SVG, and PDF to print, chosen by the name's extension. Built from the kite as the last redraw
+// left it, with the allowances kept with the line ends.
+
+#include <optional>
+#include <string>
+
+#include "app/calculator.h"
+#include "app/commands/file_kinds.h"
+#include "pattern/pattern.h"
+#include "pattern/tiling.h"
+
+namespace hxr4c {
+
+// The pattern of the calculator's kite; a PatternFailure when it has none.
+Pattern canopy_pattern(const Calculator& calculator, const CanopyAllowances& allowances);
+
+// The message of a kite without a pattern.
+std::string pattern_failure_message(const std::string& reason);
+
+enum class PatternFormat { dxf, svg, pdf };
+
+// The pattern format of one of the pattern's file formats.
+PatternFormat pattern_format(const FileFormat& format);
+
+// Writes the pattern to `path` in `format`, without a dialog; a PDF tiled on `paper` (nothing:
+// the home printer's) or on one sheet. A kite without a pattern, a platform that cannot print or
+// a file that cannot be written gets a message and nothing is written: returns false.
+bool save_canopy_pattern(const Calculator& calculator, Platform& platform, const std::string& path,
+                         PatternFormat format, std::optional<Paper> paper = std::nullopt);
+
+// The preview's Save: the file chosen in a dialog, its format by the name's extension or else the
+// dialog's filter (PDF when neither tells). Returns the path written, nothing when cancelled or
+// not written.
+std::optional<std::string> save_canopy_pattern_Click(const Calculator& calculator,
+                                                     Platform& platform,
+                                                     std::optional<Paper> paper);
+
+}  // namespace hxr4c

@@ -1,0 +1,147 @@
+#include "gui/pattern/pattern_window.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "app/commands/canopy_pattern_files.h"
+#include "pattern/pattern_failure.h"
+#include "platform/render/pattern_painting.h"
+#include "platform/render/pattern_pdf.h"
+
+namespace hxr4c {
+
+// The layout scaled to the widget, the pages of the paper drawn over it: those printed solid and
+// numbered by row and column, those left out dotted.
+class PatternView final : public QWidget {
+public:
+    explicit PatternView(QWidget* parent) : QWidget(parent) {
+        setObjectName("pattern_view");
+        setMinimumSize(640, 360);
+    }
+
+    void show_pattern(const Pattern* pattern, std::optional<Tiling> tiling) {
+        pattern_ = pattern;
+        tiling_ = std::move(tiling);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        if (pattern_ == nullptr || pattern_->width_mm <= 0 || pattern_->height_mm <= 0) {
+            return;
+        }
+        painter.setRenderHint(QPainter::Antialiasing);
+        // One widget pixel a page millimetre; the whole layout scaled into the widget, and with it
+        // the pages, whose last row and column reach past the layout.
+        PagePainter page(painter, 1);
+        double extent_width = pattern_->width_mm;
+        double extent_height = pattern_->height_mm;
+        if (tiling_ && tiling_->tiles.size() > 1) {
+            const Tile last =
+                window_at(*tiling_, pattern_->height_mm, tiling_->rows, tiling_->columns);
+            extent_width = std::max(extent_width, last.left_mm + tiling_->window_width_mm);
+            extent_height = std::max(extent_height,
+                                     tiling_->window_height_mm + pattern_->height_mm - last.top_mm);
+        }
+        const double scale =
+            std::min((width() - 20) / extent_width, (height() - 20) / extent_height);
+        const View view{0, pattern_->height_mm, 10, 10, scale};
+        paint_pattern(page, *pattern_, view, scale > 0.25);
+        if (!tiling_ || tiling_->tiles.size() < 2) {
+            return;
+        }
+        const Tiling& t = *tiling_;
+        for (int row = 1; row <= t.rows; ++row) {
+            for (int column = 1; column <= t.columns; ++column) {
+                const Tile window = window_at(t, pattern_->height_mm, row, column);
+                const bool printed = is_printed(t, row, column);
+                const QPointF corner = view({window.left_mm, window.top_mm});
+                painter.setPen(QPen(printed ? QColor(90, 90, 90) : kGuideColour, 1,
+                                    printed ? Qt::SolidLine : Qt::DotLine));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawRect(
+                    QRectF(corner, QSizeF(t.window_width_mm * scale, t.window_height_mm * scale)));
+                if (printed) {
+                    painter.setPen(QColor(90, 90, 90));
+                    painter.drawText(corner + QPointF(3, 12),
+                                     QStringLiteral("%1,%2").arg(row).arg(column));
+                }
+            }
+        }
+    }
+
+private:
+    const Pattern* pattern_ = nullptr;
+    std::optional<Tiling> tiling_;
+};
+
+PatternWindow::PatternWindow(const Calculator& calculator, Platform& platform, QWidget* parent)
+    : QWidget(parent, Qt::Window), calculator_(calculator), platform_(platform) {
+    setObjectName("pattern_window");
+    setWindowTitle(tr("Canopy pattern"));
+    auto* layout = new QVBoxLayout(this);
+    auto* bar = new QHBoxLayout();
+    paper_ = new QComboBox(this);
+    paper_->setObjectName("paper");
+    paper_->addItem(tr("A4 pages"), static_cast<int>(Paper::A4));
+    paper_->addItem(tr("Letter pages"), static_cast<int>(Paper::Letter));
+    paper_->addItem(tr("A3 pages"), static_cast<int>(Paper::A3));
+    paper_->addItem(tr("One sheet (plotter, copy shop)"), static_cast<int>(Paper::sheet));
+    paper_->setCurrentIndex(paper_->findData(static_cast<int>(home_paper())));
+    save_ = new QPushButton(tr("&Save…"), this);
+    save_->setObjectName("save_pattern");
+    auto* caption = new QLabel(tr("&Paper:"), this);
+    caption->setBuddy(paper_);
+    bar->addWidget(caption);
+    bar->addWidget(paper_);
+    bar->addStretch(1);
+    bar->addWidget(save_);
+    layout->addLayout(bar);
+    view_ = new PatternView(this);
+    layout->addWidget(view_, 1);
+    status_ = new QLabel(this);
+    status_->setObjectName("pattern_status");
+    status_->setWordWrap(true);
+    layout->addWidget(status_);
+
+    try {
+        pattern_ = canopy_pattern(calculator_, platform_.workshop_settings().canopy);
+    } catch (const PatternFailure& failure) {
+        status_->setText(QString::fromStdString(pattern_failure_message(failure.what())));
+        save_->setEnabled(false);
+        paper_->setEnabled(false);
+    }
+    const auto show = [this] {
+        view_->show_pattern(
+            pattern_ ? &*pattern_ : nullptr,
+            pattern_ ? std::optional<Tiling>(tile(*pattern_, paper())) : std::nullopt);
+        if (pattern_) {
+            const Tiling tiling = tile(*pattern_, paper());
+            status_->setText(paper() == Paper::sheet
+                                 ? tr("One sheet of %1 × %2 mm.")
+                                       .arg(std::lround(pattern_->width_mm))
+                                       .arg(std::lround(pattern_->height_mm))
+                                 : tr("%1 pages to print at 100 %, after the sheet map.")
+                                       .arg(tiling.tiles.size()));
+        }
+    };
+    connect(paper_, &QComboBox::currentIndexChanged, this, show);
+    connect(save_, &QPushButton::clicked, this, &PatternWindow::save);
+    show();
+    resize(1000, 620);
+}
+
+Paper PatternWindow::paper() const { return static_cast<Paper>(paper_->currentData().toInt()); }
+
+void PatternWindow::save() {
+    if (const auto path = save_canopy_pattern_Click(calculator_, platform_, paper())) {
+        status_->setText(tr("The pattern was written to %1.").arg(QString::fromStdString(*path)));
+    }
+}
+
+}  // namespace hxr4c

@@ -1,0 +1,42 @@
+#pragma once
+// File > Canopy pattern: the laid-out pieces of the kite as it stands when the window opens, the
+// pages of the chosen paper over them, and Save, which writes the pattern as PDF, DXF or SVG. A
+// kite without a pattern shows why instead.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+#include <optional>
+
+#include "app/calculator.h"
+#include "pattern/pattern.h"
+#include "pattern/tiling.h"
+
+namespace hxr4c {
+
+class PatternView;
+
+class PatternWindow : public QWidget {
+    Q_OBJECT
+public:
+    PatternWindow(const Calculator& calculator, Platform& platform, QWidget* parent);
+
+    // The pattern shown; nothing for a kite without one.
+    const std::optional<Pattern>& pattern() const { return pattern_; }
+    // The paper chosen: one of the printers' or the whole sheet.
+    Paper paper() const;
+
+private:
+    void save();
+
+    const Calculator& calculator_;
+    Platform& platform_;
+    std::optional<Pattern> pattern_;
+    QComboBox* paper_ = nullptr;
+    QPushButton* save_ = nullptr;
+    QLabel* status_ = nullptr;
+    PatternView* view_ = nullptr;
+};
+
+}  // namespace hxr4c

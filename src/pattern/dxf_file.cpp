@@ -1,0 +1,171 @@
+#include "pattern/dxf_file.h"
+
+#include <dxflib/dl_dxf.h>
+#include <dxflib/dl_writer_ascii.h>
+
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <memory>
+
+#include "pattern/pattern_drawing.h"
+
+namespace hxr4c {
+
+namespace {
+
+// dxflib's writer writes a file; this one keeps the same group codes and values in memory, so
+// that the file is saved by the platform like every other file the program writes. The file name
+// it is given is empty, so the writer it derives from never opens anything.
+class DxfText : public DL_WriterA {
+public:
+    DxfText() : DL_WriterA("", DL_Codes::AC1015) {}
+
+    void dxfReal(int gc, double value) const override {
+        std::array<char, 64> digits{};
+        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value,
+                                       std::chars_format::fixed, 6)
+                             .ptr;
+        std::string text(digits.data(), end);
+        // Trailing zeros say nothing; one decimal stays so that a real reads as one.
+        while (text.size() > 2 && text.back() == '0' && text[text.size() - 2] != '.') {
+            text.pop_back();
+        }
+        code(gc);
+        text_ += text + "\n";
+    }
+    void dxfInt(int gc, int value) const override {
+        code(gc);
+        text_ += std::to_string(value) + "\n";
+    }
+    void dxfHex(int gc, int value) const override {
+        std::array<char, 16> digits{};
+        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(),
+                                       static_cast<unsigned int>(value), 16)
+                             .ptr;
+        std::string text(digits.data(), end);
+        for (char& c : text) {
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+        code(gc);
+        text_ += text + "\n";
+    }
+    void dxfString(int gc, const char* value) const override {
+        code(gc);
+        text_ += std::string(value) + "\n";
+    }
+    void dxfString(int gc, const std::string& value) const override {
+        code(gc);
+        text_ += value + "\n";
+    }
+
+    const std::string& text() const { return text_; }
+
+private:
+    // A group code right-aligned in three places, as DXF writers put it.
+    void code(int gc) const {
+        text_ += gc < 10 ? "  " : gc < 100 ? " " : "";
+        text_ += std::to_string(gc) + "\n";
+    }
+    mutable std::string text_;
+};
+
+struct Layer {
+    const char* name;
+    int colour;  // AutoCAD colour index
+};
+// Cut red, sew blue, marks green, texts white (black on a light background).
+constexpr std::array<Layer, 4> kLayers = {{{"CUT", 1}, {"SEW", 5}, {"MARK", 3}, {"TEXT", 7}}};
+
+DL_Attributes on(const char* layer) { return DL_Attributes(layer, 256, -1, "BYLAYER", 1.0); }
+
+void write_polyline(DL_Dxf& dxf, DxfText& out, const std::vector<Point2>& points, bool closed,
+                    const char* layer) {
+    dxf.writePolyline(out, DL_PolylineData(static_cast<int>(points.size()), 0, 0, closed ? 1 : 0),
+                      on(layer));
+    for (const Point2 p : points) {
+        dxf.writeVertex(out, DL_VertexData(p.x, p.y, 0, 0));
+    }
+    dxf.writePolylineEnd(out);
+}
+
+void write_tables(DL_Dxf& dxf, DxfText& out) {
+    out.sectionTables();
+    dxf.writeVPort(out);
+    out.tableLinetypes(3);
+    dxf.writeLinetype(out, DL_LinetypeData("BYBLOCK", "", 0, 0, 0.0));
+    dxf.writeLinetype(out, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));
+    dxf.writeLinetype(out, DL_LinetypeData("CONTINUOUS", "Solid line", 0, 0, 0.0));
+    out.tableEnd();
+    out.tableLayers(static_cast<int>(kLayers.size()) + 1);
+    dxf.writeLayer(out, DL_LayerData("0", 0), DL_Attributes("", 7, 100, "CONTINUOUS", 1.0));
+    for (const Layer& layer : kLayers) {
+        dxf.writeLayer(out, DL_LayerData(layer.name, 0),
+                       DL_Attributes("", layer.colour, 100, "CONTINUOUS", 1.0));
+    }
+    out.tableEnd();
+    out.tableStyle(1);
+    dxf.writeStyle(out, DL_StyleData("Standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", ""));
+    out.tableEnd();
+    dxf.writeView(out);
+    dxf.writeUcs(out);
+    out.tableAppid(1);
+    dxf.writeAppid(out, "ACAD");
+    out.tableEnd();
+    dxf.writeDimStyle(out, 1, 1, 1, 1, 1);
+    dxf.writeBlockRecord(out);
+    out.tableEnd();
+    out.sectionEnd();
+    out.sectionBlocks();
+    dxf.writeBlock(out, DL_BlockData("*Model_Space", 0, 0.0, 0.0, 0.0));
+    dxf.writeEndBlock(out, "*Model_Space");
+    dxf.writeBlock(out, DL_BlockData("*Paper_Space", 0, 0.0, 0.0, 0.0));
+    dxf.writeEndBlock(out, "*Paper_Space");
+    dxf.writeBlock(out, DL_BlockData("*Paper_Space0", 0, 0.0, 0.0, 0.0));
+    dxf.writeEndBlock(out, "*Paper_Space0");
+    out.sectionEnd();
+}
+
+void write_piece(DL_Dxf& dxf, DxfText& out, const Piece& piece) {
+    write_polyline(dxf, out, piece.cut, true, "CUT");
+    write_polyline(dxf, out, piece.sew, true, "SEW");
+    const PieceDrawing drawing = piece_drawing(piece);
+    for (const Segment& s : drawing.marks) {
+        dxf.writeLine(out, DL_LineData(s.from.x, s.from.y, 0, s.to.x, s.to.y, 0), on("MARK"));
+    }
+    for (const auto& polyline : drawing.mark_polylines) {
+        write_polyline(dxf, out, polyline, false, "MARK");
+    }
+    for (const PatternText& t : drawing.texts) {
+        dxf.writeText(out,
+                      DL_TextData(t.at.x, t.at.y, 0, t.at.x, t.at.y, 0, t.height_mm, 1.0, 0, 0, 0,
+                                  t.text, "Standard", 0.0),
+                      on("TEXT"));
+    }
+}
+
+}  // namespace
+
+std::string pattern_dxf(const Pattern& pattern) {
+    DL_Dxf dxf;
+    DxfText out;
+    dxf.writeHeader(out);
+    // Drawing units: millimetres.
+    out.dxfString(9, "$INSUNITS");
+    out.dxfInt(70, 4);
+    out.dxfString(9, "$MEASUREMENT");
+    out.dxfInt(70, 1);
+    out.sectionEnd();
+    write_tables(dxf, out);
+    out.sectionEntities();
+    for (const Piece& piece : pattern.pieces) {
+        write_piece(dxf, out, piece);
+    }
+    out.sectionEnd();
+    dxf.writeObjects(out);
+    dxf.writeObjectsEnd(out);
+    out.dxfEOF();
+    return out.text();
+}
+
+}  // namespace hxr4c

@@ -1,0 +1,84 @@
+#include "platform/render/pattern_painting.h"
+
+#include <QPolygonF>
+#include <algorithm>
+#include <cmath>
+
+#include "pattern/pattern_drawing.h"
+
+namespace hxr4c {
+
+namespace {
+
+QPolygonF polygon(const PagePainter& page, const std::vector<Point2>& points, const View& view) {
+    QPolygonF out;
+    for (const Point2 p : points) {
+        out << page.at(view(p));
+    }
+    return out;
+}
+
+}  // namespace
+
+void PagePainter::pen(const QColor& colour, double width_mm, Qt::PenStyle style) {
+    p_.setPen(QPen(colour, width_mm * units_, style, Qt::FlatCap, Qt::MiterJoin));
+    p_.setBrush(Qt::NoBrush);
+}
+
+void PagePainter::line(double x1, double y1, double x2, double y2) {
+    p_.drawLine(at(x1, y1), at(x2, y2));
+}
+
+void PagePainter::rect(double x, double y, double w, double h) {
+    p_.drawRect(QRectF(at(x, y), at(x + w, y + h)));
+}
+
+void PagePainter::fill(double x, double y, double w, double h, const QColor& colour) {
+    p_.fillRect(QRectF(at(x, y), at(x + w, y + h)), colour);
+}
+
+void PagePainter::text(double x, double y, double height_mm, const QString& words, bool bold) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(height_mm * units_))));
+    font.setBold(bold);
+    p_.setFont(font);
+    p_.setPen(Qt::black);
+    p_.drawText(at(x, y), words);
+}
+
+void paint_pattern(PagePainter& page, const Pattern& pattern, const View& view, bool texts) {
+    for (const Piece& piece : pattern.pieces) {
+        page.pen(kCutColour, 0.45);
+        page.qt().drawPolygon(polygon(page, piece.cut, view));
+        page.pen(kSewColour, 0.3, Qt::DashLine);
+        page.qt().drawPolygon(polygon(page, piece.sew, view));
+        const PieceDrawing drawing = piece_drawing(piece);
+        page.pen(kMarkColour, 0.3);
+        for (const Segment& s : drawing.marks) {
+            page.qt().drawLine(page.at(view(s.from)), page.at(view(s.to)));
+        }
+        for (const auto& polyline : drawing.mark_polylines) {
+            page.qt().drawPolyline(polygon(page, polyline, view));
+        }
+        if (!texts) {
+            continue;
+        }
+        for (const PatternText& t : drawing.texts) {
+            const QPointF at = view(t.at);
+            page.text(at.x(), at.y(), t.height_mm * view.scale, QString::fromStdString(t.text));
+        }
+    }
+}
+
+void paint_registration_cross(PagePainter& page, const View& view, Point2 at) {
+    const QPointF centre = view(at);
+    const double x = centre.x();
+    const double y = centre.y();
+    page.pen(kCrossColour, 0.25);
+    page.line(x - 5, y, x + 5, y);
+    page.line(x, y - 5, x, y + 5);
+    page.text(x + 1, y - 1, 2.5,
+              QStringLiteral("x%1 y%2").arg(std::lround(at.x)).arg(std::lround(at.y)));
+}
+
+}  // namespace hxr4c

@@ -1,0 +1,180 @@
+#include "platform/render/pattern_pdf.h"
+
+#include <QBuffer>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <algorithm>
+
+#include "platform/render/pattern_painting.h"
+#include "wing_model/number_text.h"
+
+namespace hxr4c {
+
+namespace {
+
+constexpr int kDotsPerInch = 1200;
+constexpr double kUnitsPerMm = kDotsPerInch / 25.4;
+
+// A bar exactly 100 mm long with a tick every 10 mm, and its caption: the printer's scale is
+// right when a ruler agrees.
+void test_bar(PagePainter& page, double x, double y) {
+    page.fill(x, y, 100, 2, Qt::black);
+    page.pen(Qt::black, 0.2);
+    for (int tick = 0; tick <= 10; ++tick) {
+        page.line(x + tick * 10, y - (tick % 5 == 0 ? 3 : 1.5), x + tick * 10, y);
+    }
+    page.text(x + 104, y + 2, 3, QStringLiteral("100 mm test bar: measure it before cutting"));
+}
+
+void test_square(PagePainter& page, double x, double y) {
+    page.pen(kGuideColour, 0.3);
+    page.rect(x, y, 100, 100);
+    page.text(x + 3, y + 7, 3, QStringLiteral("100 × 100 mm square"));
+}
+
+QString number(double x, char mark) { return QString::fromStdString(format_general(x, mark)); }
+
+// The layout and the pages' windows, scaled to the rest of the first page from `top`: the pages
+// printed solid with their row and column, those left out dotted.
+void sheet_map(PagePainter& page, const Pattern& pattern, const Tiling& tiling, double top) {
+    const double m = kPrinterMarginMm;
+    const double width = tiling.paper.width_mm - 2 * m;
+    const double height = tiling.paper.height_mm - m - 30 - top;
+    const double scale = std::min(width / pattern.width_mm, height / pattern.height_mm);
+    const View view{0, pattern.height_mm, m, top, scale};
+    paint_pattern(page, pattern, view, false);
+    for (int row = 1; row <= tiling.rows; ++row) {
+        for (int column = 1; column <= tiling.columns; ++column) {
+            const Tile window = window_at(tiling, pattern.height_mm, row, column);
+            const bool printed = is_printed(tiling, row, column);
+            const QPointF corner = view({window.left_mm, window.top_mm});
+            const double x = corner.x();
+            const double ytop = corner.y();
+            page.pen(printed ? Qt::black : kGuideColour, 0.2,
+                     printed ? Qt::SolidLine : Qt::DotLine);
+            page.rect(x, ytop, tiling.window_width_mm * scale, tiling.window_height_mm * scale);
+            if (printed) {
+                page.text(x + 1, ytop + 4, 3, QStringLiteral("%1,%2").arg(row).arg(column));
+            }
+        }
+    }
+}
+
+void first_page(PagePainter& page, const Pattern& pattern, const Tiling& tiling) {
+    const double m = kPrinterMarginMm;
+    double y = m + 8;
+    page.text(m, y, 6, QString::fromStdString(pattern.kite_name + ": canopy pattern"), true);
+    y += 8;
+    page.text(m, y, 4, QString::fromStdString(pattern.master_size));
+    y += 9;
+    page.text(m, y, 4.2,
+              QStringLiteral("Print at 100 % (actual size). Do not choose \"fit to page\"."), true);
+    y += 6;
+    page.text(m, y, 3.5,
+              QStringLiteral("Check the 100 mm test bar on every page before cutting; "
+                             "tape the pages on their crosses."));
+    y += 10;
+    page.text(m, y, 4, QStringLiteral("Pieces"), true);
+    for (const Piece& piece : pattern.pieces) {
+        y += 5.5;
+        page.text(m + 4, y, 3.5, QString::fromStdString(piece.name + ": " + piece.quantity));
+    }
+    y += 9;
+    const CanopyAllowances& a = pattern.allowances;
+    const char mark = pattern.decimal_mark;
+    page.text(m, y, 4, QStringLiteral("Allowances beyond the sewn line (dashed blue)"), true);
+    y += 5.5;
+    page.text(m + 4, y, 3.5,
+              QStringLiteral("seam %1 mm, hem %2 mm, leading edge %3 mm, tip %4 mm")
+                  .arg(number(a.seam_mm, mark), number(a.hem_mm, mark),
+                       number(a.leading_edge_mm, mark), number(a.tip_mm, mark)));
+    y += 10;
+    page.text(m, y, 4,
+              QStringLiteral("Sheet map: %1 pages of %2 (row, column)")
+                  .arg(tiling.tiles.size())
+                  .arg(tiling.rows * tiling.columns),
+              true);
+    sheet_map(page, pattern, tiling, y + 4);
+    test_bar(page, m, tiling.paper.height_mm - m - 4);
+}
+
+void tile_page(PagePainter& page, const Pattern& pattern, const Tiling& tiling, const Tile& tile,
+               int number_of_page) {
+    const double m = kPrinterMarginMm;
+    page.text(m, m + 4, 3.5,
+              QStringLiteral("%1, %2  -  row %3, column %4  (page %5 of %6)")
+                  .arg(QString::fromStdString(pattern.kite_name),
+                       QString::fromStdString(pattern.master_size))
+                  .arg(tile.row)
+                  .arg(tile.column)
+                  .arg(number_of_page)
+                  .arg(tiling.tiles.size() + 1),
+              true);
+    test_bar(page, m, m + 9);
+    const double window_top = m + kPageHeaderMm;
+    const View view{tile.left_mm, tile.top_mm, m, window_top, 1};
+    QPainter& qt = page.qt();
+    qt.save();
+    qt.setClipRect(QRectF(page.at(m, window_top), page.at(m + tiling.window_width_mm,
+                                                          window_top + tiling.window_height_mm)));
+    paint_pattern(page, pattern, view, true);
+    for (const Point2 cross : crosses_in(tiling, tile)) {
+        paint_registration_cross(page, view, cross);
+    }
+    qt.restore();
+    page.pen(kGuideColour, 0.15, Qt::DotLine);
+    page.rect(m, window_top, tiling.window_width_mm, tiling.window_height_mm);
+    test_square(page, m + 5, window_top + tiling.window_height_mm - 105);
+}
+
+}  // namespace
+
+Paper home_paper() {
+    return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? Paper::Letter
+                                                                              : Paper::A4;
+}
+
+std::string pattern_pdf(const Pattern& pattern, Paper paper) {
+    const Tiling tiling = tile(pattern, paper);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(kDotsPerInch);
+        writer.setTitle(QString::fromStdString(pattern.kite_name + ", canopy pattern"));
+        writer.setCreator(QStringLiteral("hxr4c"));
+        const QPageSize size =
+            paper == Paper::A4   ? QPageSize(QPageSize::A4)
+            : paper == Paper::A3 ? QPageSize(QPageSize::A3)
+            : paper == Paper::Letter
+                ? QPageSize(QPageSize::Letter)
+                : QPageSize(QSizeF(tiling.paper.width_mm, tiling.paper.height_mm),
+                            QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+        writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                                         QPageLayout::Millimeter));
+        QPainter painter(&writer);
+        PagePainter page(painter, kUnitsPerMm);
+        if (paper == Paper::sheet) {
+            // The crosses too: a copy shop's print can be checked against them.
+            const View view{0, pattern.height_mm, 0, 0, 1};
+            paint_pattern(page, pattern, view, true);
+            for (const Point2 cross : crosses_in(tiling, tiling.tiles.front())) {
+                paint_registration_cross(page, view, cross);
+            }
+        } else {
+            first_page(page, pattern, tiling);
+            int number_of_page = 1;
+            for (const Tile& tile : tiling.tiles) {
+                writer.newPage();
+                tile_page(page, pattern, tiling, tile, ++number_of_page);
+            }
+        }
+    }
+    return bytes.toStdString();
+}
+
+}  // namespace hxr4c

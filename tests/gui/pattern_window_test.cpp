@@ -1,0 +1,118 @@
+// File > Canopy pattern… in the real window: the preview opens from the menu's mnemonic with the
+// kite's pieces, the paper chosen changes the pages shown over them, Save writes the format the
+// name asks for, and the allowances typed in Options > Line ends reach the pattern.
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "gui/dialogs/line_ends_dialog.h"
+#include "gui/pattern/pattern_window.h"
+#include "platform/render/workshop_store.h"
+#include "window_fixture.h"
+
+using hxr4c::test::Window;
+
+namespace {
+
+hxr4c::PatternWindow* open_pattern(Window& w) {
+    auto* file = w->findChild<QMenu*>("File");
+    QTest::keyClick(w.window.get(), Qt::Key_F, Qt::AltModifier);
+    if (!QTest::qWaitFor([&] { return file->isVisible(); })) {
+        return nullptr;
+    }
+    QTest::keyClick(file, Qt::Key_T);
+    hxr4c::PatternWindow* pattern = nullptr;
+    const bool shown = QTest::qWaitFor([&] {
+        pattern = w->findChild<hxr4c::PatternWindow*>();
+        return pattern != nullptr && pattern->isVisible();
+    });
+    if (!shown) {
+        return nullptr;
+    }
+    pattern->activateWindow();
+    return QTest::qWaitForWindowActive(pattern) ? pattern : nullptr;
+}
+
+QString status(hxr4c::PatternWindow* pattern) {
+    return pattern->findChild<QLabel*>("pattern_status")->text();
+}
+
+}  // namespace
+
+class PatternWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    // The kept allowances go to a test folder, never to the user's own settings.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() { hxr4c::keep_workshop_settings(hxr4c::WorkshopSettings{}); }
+
+    void opens_with_the_kites_pieces_and_pages() {
+        Window w;
+        hxr4c::PatternWindow* pattern = open_pattern(w);
+        QVERIFY(pattern != nullptr);
+        QVERIFY(pattern->pattern().has_value());
+        QCOMPARE(pattern->pattern()->pieces.size(), size_t{2});
+        // The C locale measures in metres: A4 pages.
+        QCOMPARE(pattern->paper(), hxr4c::Paper::A4);
+        QVERIFY(status(pattern).contains("pages to print at 100 %"));
+        auto* paper = pattern->findChild<QComboBox*>("paper");
+        paper->setFocus();
+        QTest::keyClick(paper, Qt::Key_End);
+        QCOMPARE(pattern->paper(), hxr4c::Paper::sheet);
+        QVERIFY(status(pattern).startsWith("One sheet of "));
+    }
+
+    void save_writes_the_format_the_name_asks_for_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("DXF") << "pattern.dxf" << QByteArray("999\ndxflib");
+        QTest::newRow("SVG") << "pattern.svg" << QByteArray("<?xml");
+        QTest::newRow("PDF") << "pattern.pdf" << QByteArray("%PDF-");
+    }
+
+    void save_writes_the_format_the_name_asks_for() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, start);
+        QTemporaryDir dir;
+        Window w;
+        hxr4c::PatternWindow* pattern = open_pattern(w);
+        QVERIFY(pattern != nullptr);
+        const QString path = dir.filePath(name);
+        w.platform->answer_file_dialogs_with = path.toStdString();
+        QTest::mouseClick(pattern->findChild<QPushButton*>("save_pattern"), Qt::LeftButton);
+        QVERIFY(hxr4c::test::file_contents(path).startsWith(start));
+        QVERIFY(status(pattern).contains(path));
+        QVERIFY(w.platform->messages.empty());
+    }
+
+    void allowances_typed_in_line_ends_reach_the_pattern() {
+        Window w;
+        hxr4c::test::when_shown<hxr4c::LineEndsDialog>([](hxr4c::LineEndsDialog* dialog) {
+            auto* seam = dialog->findChild<QDoubleSpinBox*>("seam_allowance");
+            QVERIFY(seam != nullptr);
+            QCOMPARE(seam->value(), 10.0);
+            seam->setFocus();
+            seam->selectAll();
+            QTest::keyClicks(seam, "12");
+            QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                              Qt::LeftButton);
+        });
+        w.action("line_ends")->trigger();
+        QTRY_COMPARE(hxr4c::read_workshop_settings().canopy.seam_mm, 12.0);
+        w.action("canopy_pattern")->trigger();
+        hxr4c::PatternWindow* pattern = nullptr;
+        QTRY_VERIFY((pattern = w->findChild<hxr4c::PatternWindow*>()) != nullptr);
+        QCOMPARE(pattern->pattern()->allowances.seam_mm, 12.0);
+        QCOMPARE(pattern->pattern()->allowances.hem_mm, hxr4c::CanopyAllowances{}.hem_mm);
+    }
+};
+
+QTEST_MAIN(PatternWindowTest)
+#include "pattern_window_test.moc"

@@ -4,6 +4,8 @@
 #include <array>
 #include <cctype>
 
+#include "wing_model/translatable.h"
+
 namespace hxr4c {
 
 namespace {
@@ -17,27 +19,41 @@ constexpr std::array kCsvFormats{FileFormat{".csv", 2}};
 constexpr std::array kMeasuredFormats{FileFormat{".csv", 1}};
 
 // In the order of FileKind.
+// The titles and the filters' captions are shown in the user's language.
 const std::array kKinds{
-    FileKindInfo{"Export Kestrin DoduRide dimensions to file",
-                 "Import Kestrin DoduRide dimensions from file",
-                 "All Files (*.*)|*.*|HXR4C Text Files (*.HXR4C.txt)|*.HXR4C.txt", 2, "",
-                 kDimensionFormats},
-    FileKindInfo{"Export Kestrin DoduRide to VRML format", "",
-                 "All Files (*.*)|*.*|HXR4c VRML Files (*wrl)|*.wrl", 2, "VRML_export",
-                 kVrmlFormats},
-    FileKindInfo{"Export Kestrin DoduRide 3D model", "",
-                 "glTF binary (*.glb)|*.glb|Wavefront OBJ (*.obj)|*.obj|All Files (*.*)|*.*", 1,
-                 "kite.glb", kMeshFormats},
-    FileKindInfo{"Save the profile picture", "",
-                 "SVG picture (*.svg)|*.svg|PNG picture (*.png)|*.png", 1, "", kPictureFormats},
-    FileKindInfo{"Save the cutting list", "",
-                 "CSV for a spreadsheet (*.csv)|*.csv|PDF to print (*.pdf)|*.pdf", 1, "",
-                 kListFormats},
+    FileKindInfo{
+        HXR4C_TRANSLATABLE("hxr4c::FileKind", "Export Kestrin DoduRide dimensions to file"),
+        HXR4C_TRANSLATABLE("hxr4c::FileKind", "Import Kestrin DoduRide dimensions from file"),
+        HXR4C_TRANSLATABLE("hxr4c::FileKind",
+                           "All Files (*.*)|*.*|HXR4C Text Files (*.HXR4C.txt)|*.HXR4C.txt"),
+        2, "", kDimensionFormats},
+    FileKindInfo{
+        HXR4C_TRANSLATABLE("hxr4c::FileKind", "Export Kestrin DoduRide to VRML format"), "",
+        HXR4C_TRANSLATABLE("hxr4c::FileKind", "All Files (*.*)|*.*|HXR4c VRML Files (*wrl)|*.wrl"),
+        2, "VRML_export", kVrmlFormats},
+    FileKindInfo{HXR4C_TRANSLATABLE("hxr4c::FileKind", "Export Kestrin DoduRide 3D model"), "",
+                 HXR4C_TRANSLATABLE(
+                     "hxr4c::FileKind",
+                     "glTF binary (*.glb)|*.glb|Wavefront OBJ (*.obj)|*.obj|All Files (*.*)|*.*"),
+                 1, "kite.glb", kMeshFormats},
+    FileKindInfo{HXR4C_TRANSLATABLE("hxr4c::FileKind", "Save the profile picture"), "",
+                 HXR4C_TRANSLATABLE("hxr4c::FileKind",
+                                    "SVG picture (*.svg)|*.svg|PNG picture (*.png)|*.png"),
+                 1, "", kPictureFormats},
+    FileKindInfo{
+        HXR4C_TRANSLATABLE("hxr4c::FileKind", "Save the cutting list"), "",
+        HXR4C_TRANSLATABLE("hxr4c::FileKind",
+                           "CSV for a spreadsheet (*.csv)|*.csv|PDF to print (*.pdf)|*.pdf"),
+        1, "", kListFormats},
     // The sweep's title and name end in the input swept: "Export the sweep of A1", "sweep_A1.csv".
-    FileKindInfo{"Export the sweep of ", "", "All Files (*.*)|*.*|CSV Files (*.csv)|*.csv", 2,
-                 "sweep_", kCsvFormats},
-    FileKindInfo{"", "Read measured lengths", "Cutting list as CSV (*.csv)|*.csv|Any file (*)|*", 1,
-                 "", kMeasuredFormats},
+    FileKindInfo{
+        HXR4C_TRANSLATABLE("hxr4c::FileKind", "Export the sweep of "), "",
+        HXR4C_TRANSLATABLE("hxr4c::FileKind", "All Files (*.*)|*.*|CSV Files (*.csv)|*.csv"), 2,
+        "sweep_", kCsvFormats},
+    FileKindInfo{
+        "", HXR4C_TRANSLATABLE("hxr4c::FileKind", "Read measured lengths"),
+        HXR4C_TRANSLATABLE("hxr4c::FileKind", "Cutting list as CSV (*.csv)|*.csv|Any file (*)|*"),
+        1, "", kMeasuredFormats},
 };
 
 }  // namespace

@@ -16,12 +16,12 @@
 namespace hxr4c {
 
 TrimLadderPanel::TrimLadderPanel(const Calculator& calculator, Platform& platform, QWidget* parent)
-    : QGroupBox("Trim ladder", parent), calculator_(calculator), platform_(platform) {
+    : QGroupBox(tr("Trim ladder"), parent), calculator_(calculator), platform_(platform) {
     setObjectName("trim_ladder");
     lines_ = new QComboBox(this);
     lines_->setObjectName("trim_lines");
-    lines_->addItem("C row", static_cast<int>(TrimLines::C_row));
-    lines_->addItem("brake lines", static_cast<int>(TrimLines::brake_lines));
+    lines_->addItem(tr("C row"), static_cast<int>(TrimLines::C_row));
+    lines_->addItem(tr("brake lines"), static_cast<int>(TrimLines::brake_lines));
     knots_ = new QSpinBox(this);
     knots_->setObjectName("knots");
     knots_->setRange(1, kMaxTrimKnots);
@@ -32,11 +32,11 @@ TrimLadderPanel::TrimLadderPanel(const Calculator& calculator, Platform& platfor
     step_->setDecimals(2);
     step_->setRange(0.01, 100);
     step_->setValue(TrimRequest{}.step);
-    step_->setSuffix(" cm");
+    step_->setSuffix(tr(" cm"));
     take_either_decimal_mark(step_, step_->locale().decimalPoint().front());
-    auto* make = new QPushButton("&Ladder", this);
+    auto* make = new QPushButton(tr("&Ladder"), this);
     make->setObjectName("ladder");
-    export_ = new QPushButton("Export ladder CS&V…", this);
+    export_ = new QPushButton(tr("Export ladder CS&V…"), this);
     export_->setObjectName("export_ladder");
     export_->setEnabled(false);
     note_ = new QLabel(this);
@@ -44,15 +44,16 @@ TrimLadderPanel::TrimLadderPanel(const Calculator& calculator, Platform& platfor
     note_->setWordWrap(true);
     rungs_ = new QTableWidget(0, 4, this);
     rungs_->setObjectName("rungs");
-    rungs_->setHorizontalHeaderLabels({"change", "AoA", "thickness", "red bridles"});
+    rungs_->setHorizontalHeaderLabels(
+        {tr("change"), tr("AoA"), tr("thickness"), tr("red bridles")});
     rungs_->verticalHeader()->hide();
     rungs_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     rungs_->horizontalHeader()->setStretchLastSection(true);
 
     auto* form = new QFormLayout;
-    form->addRow("Li&nes", lines_);
-    form->addRow("&Knots", knots_);
-    form->addRow("Knot step", step_);
+    form->addRow(tr("Li&nes"), lines_);
+    form->addRow(tr("&Knots"), knots_);
+    form->addRow(tr("Knot step"), step_);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(make);
     buttons->addWidget(export_);
@@ -77,10 +78,10 @@ void TrimLadderPanel::make_ladder() {
     auto result = trim_ladder(calculator_, request);
     if (const auto* error = std::get_if<std::string>(&result)) {
         ladder_.reset();
-        note_->setText(QString::fromStdString("No ladder: " + *error + "."));
+        note_->setText(tr("No ladder: %1.").arg(QString::fromStdString(*error)));
     } else {
         ladder_ = std::get<SweepTable>(std::move(result));
-        note_->setText("Every line of the row shortened (−) or lengthened (+) by the change.");
+        note_->setText(tr("Every line of the row shortened (−) or lengthened (+) by the change."));
     }
     show_ladder();
 }
@@ -101,7 +102,7 @@ void TrimLadderPanel::show_ladder() {
         const QString change =
             (rung.value > 0 ? "+" : "") + QString::fromStdString(kite.format(rung.value));
         const QStringList cells{
-            change, rung.stopped ? "redraw stopped" : QString::fromStdString(rung.AoA),
+            change, rung.stopped ? tr("redraw stopped") : QString::fromStdString(rung.AoA),
             rung.stopped ? QString() : QString::fromStdString(rung.Thickness), red};
         for (int column = 0; column < cells.size(); ++column) {
             auto* cell = new QTableWidgetItem(cells[column]);

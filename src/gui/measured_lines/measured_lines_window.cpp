@@ -67,13 +67,14 @@ MeasuredLinesWindow::MeasuredLinesWindow(const Calculator& calculator, Platform&
       platform_(platform),
       settings_(platform.workshop_settings()) {
     setObjectName("measured_lines");
-    setWindowTitle("Check measured lines");
+    setWindowTitle(tr("Check measured lines"));
 
     table_ = new QTableWidget(0, 4, this);
     table_->setObjectName("lines");
-    table_->setHorizontalHeaderLabels({"line", "design (cm)", "measured (cm)", "difference (cm)"});
+    table_->setHorizontalHeaderLabels(
+        {tr("line"), tr("design (cm)"), tr("measured (cm)"), tr("difference (cm)")});
     table_->verticalHeader()->hide();
-    auto* read = new QPushButton("&Read CSV…", this);
+    auto* read = new QPushButton(tr("&Read CSV…"), this);
     read->setObjectName("read_csv");
     summary_ = new QLabel(this);
     summary_->setObjectName("summary");
@@ -87,9 +88,9 @@ MeasuredLinesWindow::MeasuredLinesWindow(const Calculator& calculator, Platform&
     side->addWidget(table_, 1);
     side->addWidget(read, 0, Qt::AlignLeft);
     auto* pictures = new QVBoxLayout;
-    pictures->addWidget(new QLabel("Design", this));
+    pictures->addWidget(new QLabel(tr("Design"), this));
     pictures->addWidget(design_, 1);
-    pictures->addWidget(new QLabel("Measured", this));
+    pictures->addWidget(new QLabel(tr("Measured"), this));
     pictures->addWidget(measured_, 1);
     pictures->addWidget(summary_);
     auto* layout = new QHBoxLayout(this);
@@ -123,7 +124,8 @@ void MeasuredLinesWindow::fill_table(const std::vector<MeasuredLine>& lines) {
         }
         auto* field = new QLineEdit(table_);
         field->setObjectName(QString::fromStdString("measured_" + line.name));
-        field->setAccessibleName(QString::fromStdString(line.name + ", measured length in cm"));
+        field->setAccessibleName(
+            tr("%1, measured length in cm").arg(QString::fromStdString(line.name)));
         field->setValidator(new LengthValidator(kite.mark.symbol(), field));
         take_either_decimal_mark(field, QLatin1Char(kite.mark.symbol()));
         if (const auto found = kept.find(line.name); found != kept.end()) {
@@ -221,18 +223,20 @@ void MeasuredLinesWindow::show_check() {
         flagged += line.flagged ? 1 : 0;
     }
     const auto state = [](const SweepStep& step) {
-        return step.stopped ? std::string("the redraw stopped")
-                            : "AoA " + step.AoA + ", thickness " + step.Thickness;
+        return step.stopped ? tr("the redraw stopped")
+                            : tr("AoA %1, thickness %2")
+                                  .arg(QString::fromStdString(step.AoA),
+                                       QString::fromStdString(step.Thickness));
     };
     if (!solved_) {
-        summary_->setText(
-            "The profiles of this kite could not be solved, so its lines' lengths are not known.");
+        summary_->setText(tr(
+            "The profiles of this kite could not be solved, so its lines' lengths are not known."));
         return;
     }
-    summary_->setText(QString::fromStdString(
-        "Design: " + state(check_.design) + ". Measured: " + state(check_.measured) + ". " +
-        std::to_string(flagged) + (flagged == 1 ? " line" : " lines") + " off by more than ±" +
-        check_.tolerance + " cm."));
+    summary_->setText(
+        tr("Design: %1. Measured: %2. %n line(s) off by more than ±%3 cm.", nullptr, flagged)
+            .arg(state(check_.design), state(check_.measured),
+                 QString::fromStdString(check_.tolerance)));
     design_->update();
     measured_->update();
 }

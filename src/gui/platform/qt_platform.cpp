@@ -58,10 +58,12 @@ QtPlatform::QtPlatform(QWidget* window) : window_(window) {}
 QtPlatform::~QtPlatform() = default;
 
 std::optional<ChosenFile> QtPlatform::choose_file(const FileDialogRequest& request) {
-    QFileDialog dialog(window_, QString::fromStdString(request.title));
+    // The titles and filters of the file kinds table, in the window's language.
+    QFileDialog dialog(window_,
+                       QString::fromStdString(translate("hxr4c::FileKind", request.title.c_str())));
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    const QStringList filters = qt_filters(request.filter);
+    const QStringList filters = qt_filters(translate("hxr4c::FileKind", request.filter.c_str()));
     dialog.setNameFilters(filters);
     if (request.filter_index >= 1 && request.filter_index <= filters.size()) {
         dialog.selectNameFilter(filters[request.filter_index - 1]);
@@ -88,6 +90,10 @@ FileError QtPlatform::read_file(const std::string& path, std::string& bytes) {
 
 bool QtPlatform::folder_is_writable(const std::string& folder) {
     return hxr4c::folder_is_writable(folder);
+}
+
+std::string QtPlatform::translate(const char* context, const char* english) {
+    return QCoreApplication::translate(context, english).toStdString();
 }
 
 void QtPlatform::message(const std::string& text) {
@@ -134,7 +140,10 @@ bool QtPlatform::show_help(const std::string& path) {
 
 void QtPlatform::open_address(const std::string& address) {
     if (!open_document(address)) {
-        message("No web browser could be started for " + address + ".");
+        message(QCoreApplication::translate("hxr4c::QtPlatform",
+                                            "No web browser could be started for %1.")
+                    .arg(QString::fromStdString(address))
+                    .toStdString());
     }
 }
 

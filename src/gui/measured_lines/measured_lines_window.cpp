@@ -233,10 +233,14 @@ void MeasuredLinesWindow::show_check() {
             "The profiles of this kite could not be solved, so its lines' lengths are not known."));
         return;
     }
-    summary_->setText(
-        tr("Design: %1. Measured: %2. %n line(s) off by more than ±%3 cm.", nullptr, flagged)
-            .arg(state(check_.design), state(check_.measured),
-                 QString::fromStdString(check_.tolerance)));
+    // One line, or none and many: the English words, which every language here follows.
+    const QString summary = flagged == 1
+                                ? tr("Design: %1. Measured: %2. %4 line off by more than ±%3 cm.")
+                                : tr("Design: %1. Measured: %2. %4 lines off by more than ±%3 cm.");
+    summary_->setText(summary
+                          .arg(state(check_.design), state(check_.measured),
+                               QString::fromStdString(check_.tolerance))
+                          .arg(flagged));
     design_->update();
     measured_->update();
 }

@@ -682,12 +682,13 @@ Datei &gt; 3D-Modell exportieren… schreibt den Drachen stattdessen für jeden 
         <source>The profiles of this kite could not be solved, so its lines&apos; lengths are not known.</source>
         <translation>Die Profile dieses Drachens ließen sich nicht berechnen, daher sind die Längen seiner Leinen nicht bekannt.</translation>
     </message>
-    <message numerus="yes">
-        <source>Design: %1. Measured: %2. %n line(s) off by more than ±%3 cm.</source>
-        <translation>
-            <numerusform>Entwurf: %1. Gemessen: %2. %n Leine weicht um mehr als ±%3 cm ab.</numerusform>
-            <numerusform>Entwurf: %1. Gemessen: %2. %n Leinen weichen um mehr als ±%3 cm ab.</numerusform>
-        </translation>
+    <message>
+        <source>Design: %1. Measured: %2. %4 line off by more than ±%3 cm.</source>
+        <translation>Entwurf: %1. Gemessen: %2. %4 Leine weicht um mehr als ±%3 cm ab.</translation>
+    </message>
+    <message>
+        <source>Design: %1. Measured: %2. %4 lines off by more than ±%3 cm.</source>
+        <translation>Entwurf: %1. Gemessen: %2. %4 Leinen weichen um mehr als ±%3 cm ab.</translation>
     </message>
 </context>
 <context>

@@ -682,12 +682,13 @@ Archivo &gt; Exportar modelo 3D… escribe la cometa para cualquier visor 3D.</t
         <source>The profiles of this kite could not be solved, so its lines&apos; lengths are not known.</source>
         <translation>Los perfiles de esta cometa no se pudieron calcular, así que no se conocen las longitudes de sus bridas.</translation>
     </message>
-    <message numerus="yes">
-        <source>Design: %1. Measured: %2. %n line(s) off by more than ±%3 cm.</source>
-        <translation>
-            <numerusform>Diseño: %1. Medido: %2. %n brida se desvía más de ±%3 cm.</numerusform>
-            <numerusform>Diseño: %1. Medido: %2. %n bridas se desvían más de ±%3 cm.</numerusform>
-        </translation>
+    <message>
+        <source>Design: %1. Measured: %2. %4 line off by more than ±%3 cm.</source>
+        <translation>Diseño: %1. Medido: %2. %4 brida se desvía más de ±%3 cm.</translation>
+    </message>
+    <message>
+        <source>Design: %1. Measured: %2. %4 lines off by more than ±%3 cm.</source>
+        <translation>Diseño: %1. Medido: %2. %4 bridas se desvían más de ±%3 cm.</translation>
     </message>
 </context>
 <context>

@@ -682,12 +682,13 @@ Fichier &gt; Exporter le modèle 3D… écrit le cerf-volant pour n&apos;importe
         <source>The profiles of this kite could not be solved, so its lines&apos; lengths are not known.</source>
         <translation>Les profils de ce cerf-volant n&apos;ont pas pu être calculés : la longueur de ses brides n&apos;est pas connue.</translation>
     </message>
-    <message numerus="yes">
-        <source>Design: %1. Measured: %2. %n line(s) off by more than ±%3 cm.</source>
-        <translation>
-            <numerusform>Plan : %1. Mesuré : %2. %n bride s&apos;écarte de plus de ±%3 cm.</numerusform>
-            <numerusform>Plan : %1. Mesuré : %2. %n brides s&apos;écartent de plus de ±%3 cm.</numerusform>
-        </translation>
+    <message>
+        <source>Design: %1. Measured: %2. %4 line off by more than ±%3 cm.</source>
+        <translation>Plan : %1. Mesuré : %2. %4 bride s&apos;écarte de plus de ±%3 cm.</translation>
+    </message>
+    <message>
+        <source>Design: %1. Measured: %2. %4 lines off by more than ±%3 cm.</source>
+        <translation>Plan : %1. Mesuré : %2. %4 brides s&apos;écartent de plus de ±%3 cm.</translation>
     </message>
 </context>
 <context>

@@ -107,7 +107,7 @@ std::variant<MeasuredTexts, std::string> read_measured_csv(std::string_view csv,
     }
     const auto header = header_of(records);
     size_t length_column = 1;
-    auto first = records.begin();
+    auto first = records.cbegin();
     if (header != records.end()) {
         const auto measured = column(*header, "measured (cm)");
         const auto finished = column(*header, "finished (cm)");

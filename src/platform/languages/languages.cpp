@@ -17,10 +17,10 @@ constexpr std::array<const char*, 4> kSpoken{"en", "de", "fr", "es"};
 QString choose_language(const QStringList& ui_languages) {
     for (const QString& tag : ui_languages) {
         // "de-DE", "de_AT.UTF-8" and "DE" all name German.
-        const QString language = tag.section(QLatin1Char('-'), 0, 0)
-                                     .section(QLatin1Char('_'), 0, 0)
-                                     .section(QLatin1Char('.'), 0, 0)
-                                     .toLower();
+        QString language = tag.section(QLatin1Char('-'), 0, 0)
+                               .section(QLatin1Char('_'), 0, 0)
+                               .section(QLatin1Char('.'), 0, 0)
+                               .toLower();
         for (const char* spoken : kSpoken) {
             if (language == QLatin1String(spoken)) {
                 return language;

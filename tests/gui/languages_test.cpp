@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QChartView>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -17,6 +19,7 @@
 #include <QSet>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <QValueAxis>
 #include <map>
 
@@ -178,6 +181,7 @@ private slots:
     void every_caption_has_room_for_its_words_data();
     void every_caption_has_room_for_its_words();
     void the_window_fits_a_laptop_screen_in_both_bridlings();
+    void the_help_page_speaks_the_language();
 
 private:
     QString language_;
@@ -329,6 +333,42 @@ void LanguagesTest::the_window_fits_a_laptop_screen_in_both_bridlings() {
                      outer.height() <= screen_less_panel.height(),
                  qPrintable(QStringLiteral("%1 x %2").arg(outer.width()).arg(outer.height())));
     }
+}
+
+// The sections of a help page, by their anchors: every menu command has its own.
+QStringList anchors(const QString& page) {
+    QFile file(page);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    static const QRegularExpression id(QStringLiteral("id=\"([a-z0-9]+)\""));
+    QStringList found;
+    const QString text = QString::fromUtf8(file.readAll());
+    for (auto it = id.globalMatch(text); it.hasNext();) {
+        found << it.next().captured(1);
+    }
+    return found;
+}
+
+void LanguagesTest::the_help_page_speaks_the_language() {
+    Window w;
+    w.action("menu_help")->trigger();
+    QTextBrowser* browser = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == "help_window" && top->isVisible()) {
+            browser = top->findChild<QTextBrowser*>("help_browser");
+        }
+    }
+    QVERIFY(browser != nullptr);
+    const QFileInfo shown(browser->source().toLocalFile());
+    QCOMPARE(shown.fileName(), QStringLiteral("Vaxo_HXR4C_calculator.%1.html").arg(language_));
+    QVERIFY2(!browser->documentTitle().contains("calculator"),
+             qPrintable(browser->documentTitle()));
+    // The page in the language has every section of the English one, under the same anchors, so
+    // that a link into the help finds its place in every language.
+    const QStringList english = anchors(shown.dir().filePath("Vaxo_HXR4C_calculator.html"));
+    QVERIFY(english.contains("measured") && english.contains("view3d"));
+    QCOMPARE(anchors(shown.filePath()), english);
 }
 
 }  // namespace

@@ -45,6 +45,10 @@ done
 # Where the installed window looks for its help page.
 [ -s "$prefix/bin/$data_from_program/Vaxo_HXR4C_calculator.html" ] ||
     fail "no help page in bin/$data_from_program"
+for language in de fr es; do
+    [ -s "$prefix/bin/$data_from_program/Vaxo_HXR4C_calculator.$language.html" ] ||
+        fail "no help page in $language in bin/$data_from_program"
+done
 
 # The desktop entry, and the program and icon it names.
 desktop=$share/applications/$id.desktop

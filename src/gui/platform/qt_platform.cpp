@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QUrl>
@@ -16,6 +17,7 @@
 #include "platform/files/file_read.h"
 #include "platform/files/file_save.h"
 #include "platform/files/folder_check.h"
+#include "platform/languages/languages.h"
 #include "platform/render/cutting_list_pdf.h"
 #include "platform/render/picture_files.h"
 #include "platform/render/workshop_store.h"
@@ -115,18 +117,31 @@ bool QtPlatform::open_document(const std::string& path_or_address) {
 
 bool QtPlatform::show_help(const std::string& path) {
     // The page lies beside the program in the build folder; an installed program finds it in its
-    // data folder instead, as no page may lie beside /usr/bin/hxr4c-calculator.
+    // data folder instead, as no page may lie beside /usr/bin/hxr4c-calculator. The page in the
+    // window's language ("Vaxo_HXR4C_calculator.de.html") comes before the English one.
     const QFileInfo beside(QString::fromStdString(path));
-    const QString installed =
-        QDir(beside.absolutePath()).filePath(QStringLiteral(HXR4C_DATA_FROM_PROGRAM "/")) +
-        beside.fileName();
+    const QString language = choose_language(QLocale::system().uiLanguages());
+    QStringList names;
+    if (language != QLatin1String("en")) {
+        names
+            << QStringLiteral("%1.%2.%3").arg(beside.completeBaseName(), language, beside.suffix());
+    }
+    names << beside.fileName();
     const auto readable = [](const QString& page) {
         QFile file(page);
         return QFileInfo(page).isFile() && file.open(QIODevice::ReadOnly);
     };
-    const QString page = readable(beside.filePath()) ? beside.filePath()
-                         : readable(installed)       ? QDir::cleanPath(installed)
-                                                     : QString();
+    QString page;
+    for (const QString& name : names) {
+        const QString here = beside.dir().filePath(name);
+        const QString installed = QDir::cleanPath(
+            QDir(beside.absolutePath()).filePath(QStringLiteral(HXR4C_DATA_FROM_PROGRAM "/")) +
+            name);
+        page = readable(here) ? here : readable(installed) ? installed : QString();
+        if (!page.isEmpty()) {
+            break;
+        }
+    }
     if (page.isEmpty()) {
         return false;
     }

@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>bridle length</source>
-        <translation>long. brida</translation>
+        <translation>longitud</translation>
     </message>
     <message>
         <source>A primary</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>sec. bridle</source>
-        <translation>brida secund.</translation>
+        <translation>secundaria</translation>
     </message>
 </context>
 <context>

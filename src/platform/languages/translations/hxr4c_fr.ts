@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>bridle length</source>
-        <translation>long. bride</translation>
+        <translation>longueur</translation>
     </message>
     <message>
         <source>A primary</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>sec. bridle</source>
-        <translation>bride second.</translation>
+        <translation>secondaire</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 
 #include "app/calculator.h"
 #include "app/state_file.h"
+#include "app/user_text.h"
 
 namespace hxr4c {
 
@@ -25,12 +26,18 @@ void Calculator::bring_back(const CalculatorState& state) {
 bool Calculator::restore_file(const std::string& path) {
     std::string bytes;
     if (const FileError error = platform_.read_file(path, bytes)) {
-        platform_.message("The kept kite " + path + " could not be read: " + *error);
+        platform_.message(user_text(
+            platform_,
+            HXR4C_TRANSLATABLE("hxr4c::Message", "The kept kite %1 could not be read: %2"),
+            {path, *error}));
         return false;
     }
     auto read = read_state_text(bytes, kite_.mark);
     if (const auto* reason = std::get_if<std::string>(&read)) {
-        platform_.message("The kept kite " + path + " was not restored: " + *reason + ".");
+        platform_.message(user_text(
+            platform_,
+            HXR4C_TRANSLATABLE("hxr4c::Message", "The kept kite %1 was not restored: %2."),
+            {path, *reason}));
         return false;
     }
     bring_back(std::get<CalculatorState>(read));

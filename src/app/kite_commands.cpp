@@ -6,6 +6,7 @@
 
 #include "app/calculator.h"
 #include "app/commands/file_kinds.h"
+#include "app/user_text.h"
 #include "dimension_file/fixed_texts.h"
 #include "dimension_file/line_sink.h"
 #include "dimension_file/line_source.h"
@@ -39,7 +40,10 @@ void Calculator::export_file(const ChosenFile& file) {
         return;
     }
     if (const FileError error = platform_.save_file(file.path, sink.bytes())) {
-        platform_.message("The dimension file could not be written: " + *error);
+        platform_.message(user_text(
+            platform_,
+            HXR4C_TRANSLATABLE("hxr4c::Message", "The dimension file could not be written: %1"),
+            {*error}));
         return;
     }
     platform_.dimension_file_used(file.path);
@@ -64,7 +68,10 @@ void Calculator::import_file(const ChosenFile& file) {
     record_step();
     std::string bytes;
     if (const FileError error = platform_.read_file(file.path, bytes)) {
-        platform_.message("The dimension file could not be read: " + *error);
+        platform_.message(user_text(
+            platform_,
+            HXR4C_TRANSLATABLE("hxr4c::Message", "The dimension file could not be read: %1"),
+            {*error}));
         return;
     }
     platform_.dimension_file_used(file.path);
@@ -77,15 +84,22 @@ void Calculator::import_file(const ChosenFile& file) {
 bool Calculator::size_for_surface(const std::string& surface_m2) {
     const TextField& A = kite_.form.field({FieldName::A});
     if (!A.enabled || !A.visible) {
-        platform_.message("The master size A can be changed in standard bridling only.");
+        platform_.message(user_text(
+            platform_,
+            HXR4C_TRANSLATABLE("hxr4c::Message",
+                               "The master size A can be changed in standard bridling only.")));
         return false;
     }
     const auto surface = parse_number(surface_m2, kite_.mark.symbol());
     const auto a = surface ? master_size_for_surface(*surface, kite_.model, kite_.mark.symbol())
                            : std::nullopt;
     if (!a) {
-        platform_.message("No master size gives a surface of \"" + surface_m2 +
-                          "\" m². Enter a surface greater than 0.");
+        platform_.message(
+            user_text(platform_,
+                      HXR4C_TRANSLATABLE("hxr4c::Message",
+                                         "No master size gives a surface of \"%1\" m². "
+                                         "Enter a surface greater than 0."),
+                      {surface_m2}));
         return false;
     }
     // As the user types a new size and leaves the field.

@@ -7,113 +7,144 @@
 #include "cli/file_actions.h"
 #include "cli/kite_actions.h"
 #include "cli/workshop_actions.h"
+#include "wing_model/translatable.h"
 
 namespace hxr4c {
 
 namespace {
 
+// The help of each row is shown in the user's language by --help.
 constexpr std::array kActions{
     ActionRow{"--click", "NAME",
-              "click a check box, an option button or the plot surface:\n"
-              "Check_brake_A[10], Check_show_B, show_lines,\n"
-              "bridling_Option[1], plot",
+              HXR4C_TRANSLATABLE("hxr4c::Usage",
+                                 "click a check box, an option button or the plot surface:\n"
+                                 "Check_brake_A[10], Check_show_B, show_lines,\n"
+                                 "bridling_Option[1], plot"),
               click_action},
     ActionRow{"--set", "NAME=TEXT",
-              "paste TEXT over the field's text, then leave it; a TEXT that\n"
-              "is not a number the key filter lets through empties it",
+              HXR4C_TRANSLATABLE("hxr4c::Usage",
+                                 "paste TEXT over the field's text, then leave it; a TEXT that\n"
+                                 "is not a number the key filter lets through empties it"),
               set_action},
     ActionRow{"--type", "NAME=KEYS",
-              "enter a field (its text selected), type KEYS through the key\n"
-              "filter, then leave it",
+              HXR4C_TRANSLATABLE("hxr4c::Usage",
+                                 "enter a field (its text selected), type KEYS through the key\n"
+                                 "filter, then leave it"),
               type_action},
-    ActionRow{"--bridles", "C=N,B=M", "choose the bridle counts in the Bridles dialog and press OK",
+    ActionRow{"--bridles", "C=N,B=M",
+              HXR4C_TRANSLATABLE("hxr4c::Usage",
+                                 "choose the bridle counts in the Bridles dialog and press OK"),
               bridles_action},
     ActionRow{"--state", "PATH",
-              "write the whole state of the kite as JSON (- for stdout):\n"
-              "every control, the model, the last redraw's results",
+              HXR4C_TRANSLATABLE("hxr4c::Usage",
+                                 "write the whole state of the kite as JSON (- for stdout):\n"
+                                 "every control, the model, the last redraw's results"),
               state_action},
     ActionRow{"--restore", "PATH",
-              "bring back the kite of a state file written by --state or\n"
-              "kept by the window, as one step --undo takes back",
+              HXR4C_TRANSLATABLE("hxr4c::Usage",
+                                 "bring back the kite of a state file written by --state or\n"
+                                 "kept by the window, as one step --undo takes back"),
               restore_action},
-    ActionRow{"--export", "PATH", "File > Export: write the dimension file to PATH", export_action},
-    ActionRow{"--import", "PATH", "File > Import: read the dimension file PATH", import_action},
+    ActionRow{"--export", "PATH",
+              HXR4C_TRANSLATABLE("hxr4c::Usage", "File > Export: write the dimension file to PATH"),
+              export_action},
+    ActionRow{"--import", "PATH",
+              HXR4C_TRANSLATABLE("hxr4c::Usage", "File > Import: read the dimension file PATH"),
+              import_action},
     ActionRow{"--vrml", "PATH",
-              "File > Render: write the kite's 3D model as a VRML world\n"
-              "to PATH (no viewer is opened)",
+              HXR4C_TRANSLATABLE("hxr4c::Usage",
+                                 "File > Render: write the kite's 3D model as a VRML world\n"
+                                 "to PATH (no viewer is opened)"),
               vrml_action},
     ActionRow{"--gltf", "PATH",
-              "File > Export 3D model: write the kite's mesh as binary\n"
-              "glTF 2.0 (.glb) to PATH",
+              HXR4C_TRANSLATABLE("hxr4c::Usage",
+                                 "File > Export 3D model: write the kite's mesh as binary\n"
+                                 "glTF 2.0 (.glb) to PATH"),
               gltf_action},
     ActionRow{"--obj", "PATH",
-              "the same as Wavefront OBJ, with its materials in the .mtl\n"
-              "file of the same name beside it",
+              HXR4C_TRANSLATABLE("hxr4c::Usage",
+                                 "the same as Wavefront OBJ, with its materials in the .mtl\n"
+                                 "file of the same name beside it"),
               obj_action},
-    ActionRow{"--undo", "", "Edit > Undo and Edit > Redo: one change back or forward", undo_action},
+    ActionRow{"--undo", "",
+              HXR4C_TRANSLATABLE("hxr4c::Usage",
+                                 "Edit > Undo and Edit > Redo: one change back or forward"),
+              undo_action},
     ActionRow{"--redo", "", "", redo_action},
     ActionRow{"--sweep", "NAME=FROM:TO:STEP",
-              "solve a copy of the kite for each value of one input from\n"
-              "FROM to TO by STEP (cm, written with a point), each pasted\n"
-              "into its field and the field left; the kite stays as it is.\n"
-              "NAME: A, B_B, C_C, A_pri, B_pri, C_pri, handle, or a bridle\n"
-              "by row and number from the top, A1 to A12, B1 to B6, C1 to C8",
+              HXR4C_TRANSLATABLE("hxr4c::Usage",
+                                 "solve a copy of the kite for each value of one input from\n"
+                                 "FROM to TO by STEP (cm, written with a point), each pasted\n"
+                                 "into its field and the field left; the kite stays as it is.\n"
+                                 "NAME: A, B_B, C_C, A_pri, B_pri, C_pri, handle, or a bridle\n"
+                                 "by row and number from the top, A1 to A12, B1 to B6, C1 to C8"),
               sweep_action},
     ActionRow{"--trim", "LINES[=KNOTS:STEP]",
-              "a trim ladder on a copy of the kite: every line of LINES (C,\n"
-              "the C row, or brake, the bridles with a brake box checked)\n"
-              "shorter and longer by 1 to KNOTS times STEP cm (3 and 0.5)",
+              HXR4C_TRANSLATABLE("hxr4c::Usage",
+                                 "a trim ladder on a copy of the kite: every line of LINES (C,\n"
+                                 "the C row, or brake, the bridles with a brake box checked)\n"
+                                 "shorter and longer by 1 to KNOTS times STEP cm (3 and 0.5)"),
               trim_action},
     ActionRow{"--csv", "PATH",
-              "write the table of the last sweep or trim ladder (value,\n"
-              "AoA_deg, thickness_pct, stopped, red_bridles; the C ladder\n"
-              "adds row C's own C_angle_deg and C_depth_pct) as\n"
-              "comma-separated values (- for stdout)",
+              HXR4C_TRANSLATABLE("hxr4c::Usage",
+                                 "write the table of the last sweep or trim ladder (value,\n"
+                                 "AoA_deg, thickness_pct, stopped, red_bridles; the C ladder\n"
+                                 "adds row C's own C_angle_deg and C_depth_pct) as\n"
+                                 "comma-separated values (- for stdout)"),
               csv_action},
     ActionRow{"--surface", "M2",
-              "Options > Size for a surface: set A to the master size whose\n"
-              "canopy has M2 square metres (the machine's notation)",
+              HXR4C_TRANSLATABLE("hxr4c::Usage",
+                                 "Options > Size for a surface: set A to the master size whose\n"
+                                 "canopy has M2 square metres (the machine's notation)"),
               surface_action},
     ActionRow{"--plot", "PATH",
-              "File > Save profile picture: the profiles as PATH.svg or\n"
-              "PATH.png, 1600 pixels wide",
+              HXR4C_TRANSLATABLE("hxr4c::Usage",
+                                 "File > Save profile picture: the profiles as PATH.svg or\n"
+                                 "PATH.png, 1600 pixels wide"),
               plot_action},
     ActionRow{"--cutting-list", "PATH",
-              "File > Cutting list: every line to cut and the trim ladders\n"
-              "of the C row and the brake lines, as PATH.csv (\",\" between\n"
-              "columns, \";\" with a decimal comma) or PATH.pdf",
+              HXR4C_TRANSLATABLE("hxr4c::Usage",
+                                 "File > Cutting list: every line to cut and the trim ladders\n"
+                                 "of the C row and the brake lines, as PATH.csv (\",\" between\n"
+                                 "columns, \";\" with a decimal comma) or PATH.pdf"),
               cutting_list_action},
     ActionRow{"--line-ends", "FILE",
-              "the line ends, tension and tolerance of FILE for the cutting\n"
-              "lists that follow, instead of those the window keeps",
+              HXR4C_TRANSLATABLE("hxr4c::Usage",
+                                 "the line ends, tension and tolerance of FILE for the cutting\n"
+                                 "lists that follow, instead of those the window keeps"),
               line_ends_action},
     ActionRow{"--measured", "PATH.csv",
-              "File > Check measured lines: read the lengths measured on\n"
-              "the built kite (the cutting list's CSV format, its\n"
-              "\"measured (cm)\" or \"finished (cm)\" column), print each\n"
-              "line off by more than the tolerance as \"name<TAB>design\n"
-              "<TAB>measured<TAB>difference\" on stdout, then carry on\n"
-              "with the measured kite (a new start, nothing to undo), so\n"
-              "that --state after it writes the measured kite",
+              HXR4C_TRANSLATABLE("hxr4c::Usage",
+                                 "File > Check measured lines: read the lengths measured on\n"
+                                 "the built kite (the cutting list's CSV format, its\n"
+                                 "\"measured (cm)\" or \"finished (cm)\" column), print each\n"
+                                 "line off by more than the tolerance as \"name<TAB>design\n"
+                                 "<TAB>measured<TAB>difference\" on stdout, then carry on\n"
+                                 "with the measured kite (a new start, nothing to undo), so\n"
+                                 "that --state after it writes the measured kite"),
               measured_action},
     ActionRow{"--pattern", "PATH",
-              "File > Canopy pattern: the canopy's pieces at full size with\n"
-              "their sewn and cut lines, tab marks, notches, darts and\n"
-              "labels, as PATH.pdf (printed at 1:1), PATH.dxf (mm; layers\n"
-              "CUT, SEW, MARK, TEXT) or PATH.svg",
+              HXR4C_TRANSLATABLE("hxr4c::Usage",
+                                 "File > Canopy pattern: the canopy's pieces at full size with\n"
+                                 "their sewn and cut lines, tab marks, notches, darts and\n"
+                                 "labels, as PATH.pdf (printed at 1:1), PATH.dxf (mm; layers\n"
+                                 "CUT, SEW, MARK, TEXT) or PATH.svg"),
               pattern_action},
     ActionRow{"--paper", "A4|Letter|A3|sheet",
-              "the paper of the PDF patterns that follow: pages of A4,\n"
-              "Letter or A3 to tape together, or the whole layout on one\n"
-              "sheet (default: Letter where the locale measures in inches,\n"
-              "else A4)",
+              HXR4C_TRANSLATABLE("hxr4c::Usage",
+                                 "the paper of the PDF patterns that follow: pages of A4,\n"
+                                 "Letter or A3 to tape together, or the whole layout on one\n"
+                                 "sheet (default: Letter where the locale measures in inches,\n"
+                                 "else A4)"),
               paper_action},
 };
 
 constexpr std::array kOptions{
-    OptionRow{"--decimal-mark", "M", "use M as the machine's decimal mark (default: the locale's)"},
-    OptionRow{"--help", "", "show this text"},
-    OptionRow{"--version", "", "show the program's version"},
+    OptionRow{"--decimal-mark", "M",
+              HXR4C_TRANSLATABLE("hxr4c::Usage",
+                                 "use M as the machine's decimal mark (default: the locale's)")},
+    OptionRow{"--help", "", HXR4C_TRANSLATABLE("hxr4c::Usage", "show this text")},
+    OptionRow{"--version", "", HXR4C_TRANSLATABLE("hxr4c::Usage", "show the program's version")},
 };
 
 }  // namespace

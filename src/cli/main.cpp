@@ -40,7 +40,10 @@ int run(int argc, char** argv) {
     }
     const CommandLine& line = std::get<CommandLine>(parsed);
     if (line.help) {
-        print_usage(std::cout);
+        BatchPlatform platform(std::cerr);
+        print_usage(std::cout, [&platform](const char* context, const char* english) {
+            return platform.translate(context, english);
+        });
         return 0;
     }
     if (line.version) {

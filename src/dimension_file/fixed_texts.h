@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "wing_model/translatable.h"
+
 namespace hxr4c {
 
 // Line 1 of every dimension file; the reader compares it whole.
@@ -11,6 +13,8 @@ inline constexpr std::string_view kDimensionSignature =
 
 // The main window's caption after a dimension file was written or read: this, then the file's
 // name without its folder.
-inline constexpr std::string_view kFileCaptionPrefix = "Kestrin Para Wing (model 4C) - ";
+// The window shows the prefix in its own language.
+inline constexpr std::string_view kFileCaptionPrefix =
+    HXR4C_TRANSLATABLE("hxr4c::Form", "Kestrin Para Wing (model 4C) - ");
 
 }  // namespace hxr4c

@@ -9,6 +9,7 @@
 #include "gui/main_window/main_window.h"
 #include "gui/platform/session_store.h"
 #include "gui/view_3d/render_command.h"
+#include "platform/languages/languages.h"
 #include "version.h"
 
 namespace {
@@ -24,6 +25,8 @@ int run(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("hxr4c-calculator");
     QApplication::setApplicationVersion(kVersionText);
+    // The desktop's language settings (LANGUAGE=de among them) choose the window's language.
+    install_translations(app, choose_language(QLocale::system().uiLanguages()));
     // The desktop finds the menu entry and its icon by this name.
     QGuiApplication::setDesktopFileName("org.example.hxr4c");
     std::vector<std::string> args;

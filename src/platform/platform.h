@@ -57,6 +57,10 @@ public:
     // Whether the current user may create files in `folder`.
     virtual bool folder_is_writable(const std::string& folder) = 0;
 
+    // `english`, a text of the calculator marked with HXR4C_TRANSLATABLE under `context`, in the
+    // user's language; as it is where the platform has no translation.
+    virtual std::string translate(const char* /*context*/, const char* english) { return english; }
+
     // A message box with one OK button; returns when it is closed.
     virtual void message(const std::string& text) = 0;
 

@@ -3,6 +3,7 @@
 #include "wing_model/bridle_rows.h"
 #include "wing_model/built_in_kite.h"
 #include "wing_model/number_text.h"
+#include "wing_model/translatable.h"
 
 namespace hxr4c {
 
@@ -28,14 +29,17 @@ void set_design_checks(Form& form) {
 }
 
 void set_design_labels(Form& form) {
-    form.label({LabelName::A_profile}).caption = "A profile";
-    form.label({LabelName::B_profile}).caption = "B profile";
-    form.label({LabelName::C_profile}).caption = "C profile";
-    form.label({LabelName::handle_label}).caption = "Handle";
+    form.label({LabelName::A_profile}).caption = HXR4C_TRANSLATABLE("hxr4c::Form", "A profile");
+    form.label({LabelName::B_profile}).caption = HXR4C_TRANSLATABLE("hxr4c::Form", "B profile");
+    form.label({LabelName::C_profile}).caption = HXR4C_TRANSLATABLE("hxr4c::Form", "C profile");
+    form.label({LabelName::handle_label}).caption = HXR4C_TRANSLATABLE("hxr4c::Form", "Handle");
     for (int i = 0; i < 3; ++i) {
-        form.label({LabelName::Label3, i}).caption = "bridle length";
+        form.label({LabelName::Label3, i}).caption =
+            HXR4C_TRANSLATABLE("hxr4c::Form", "bridle length");
     }
-    const char* primaries[] = {"A primary", "B primary", "C primary"};
+    const char* primaries[] = {HXR4C_TRANSLATABLE("hxr4c::Form", "A primary"),
+                               HXR4C_TRANSLATABLE("hxr4c::Form", "B primary"),
+                               HXR4C_TRANSLATABLE("hxr4c::Form", "C primary")};
     int n = 0;
     for (const LabelName name :
          {LabelName::A_pri_label, LabelName::B_pri_label, LabelName::C_pri_label}) {

@@ -2,6 +2,7 @@
 
 #include "wing_model/bridle_rows.h"
 #include "wing_model/checked_math.h"
+#include "wing_model/translatable.h"
 
 namespace hxr4c {
 
@@ -49,7 +50,9 @@ void set_bridling_mode(Kite& kite) {
     const bool standard = kite.form.standard_bridling();
     Form& form = kite.form;
     for (int i = 0; i < 3; ++i) {
-        form.label({LabelName::Label3, i}).caption = standard ? "bridle length" : "sec. bridle";
+        form.label({LabelName::Label3, i}).caption =
+            standard ? HXR4C_TRANSLATABLE("hxr4c::Form", "bridle length")
+                     : HXR4C_TRANSLATABLE("hxr4c::Form", "sec. bridle");
     }
     for (const Row row : kRows) {
         const WingModel& m = kite.model;

@@ -6,13 +6,18 @@
 #include <utility>
 
 #include "wing_model/number_text.h"
+#include "wing_model/translatable.h"
 
 namespace hxr4c {
 
 namespace {
 
-constexpr std::array<std::string_view, 5> kNames = {"knot", "sewn loop", "splice", "lark's head",
-                                                    "none"};
+// The names the settings file holds; the window shows them in its own language.
+constexpr std::array<std::string_view, 5> kNames = {
+    HXR4C_TRANSLATABLE("hxr4c::LineEnd", "knot"), HXR4C_TRANSLATABLE("hxr4c::LineEnd", "sewn loop"),
+    HXR4C_TRANSLATABLE("hxr4c::LineEnd", "splice"),
+    HXR4C_TRANSLATABLE("hxr4c::LineEnd", "lark's head"),
+    HXR4C_TRANSLATABLE("hxr4c::LineEnd", "none")};
 
 std::string_view trimmed(std::string_view text) {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };

@@ -85,14 +85,29 @@ std::variant<MeasuredTexts, std::string> read_measured_csv(std::string_view csv,
     if (csv.starts_with("\xEF\xBB\xBF")) {
         csv.remove_prefix(3);
     }
-    const char separator = mark == ',' ? ';' : ',';
-    const std::vector<Record> records = csv_records(csv, separator);
+    // A list is written with ";" between columns where the decimal mark is a comma, "," where it
+    // is a point. One written on a machine with the other mark (a German builder's list read in
+    // France) is read by its own: its header tells, and its lengths take this machine's mark.
     const std::string line_caption = line_columns().front();
-    const auto header = std::find_if(records.begin(), records.end(), [&](const Record& r) {
-        return !r.empty() && trimmed(r.front()) == line_caption;
-    });
+    const auto header_of = [&](const std::vector<Record>& records) {
+        return std::find_if(records.begin(), records.end(), [&](const Record& r) {
+            return !r.empty() && trimmed(r.front()) == line_caption;
+        });
+    };
+    const char own_separator = mark == ',' ? ';' : ',';
+    const char other_separator = mark == ',' ? ',' : ';';
+    std::vector<Record> records = csv_records(csv, own_separator);
+    bool other_mark = false;
+    if (header_of(records) == records.end()) {
+        std::vector<Record> others = csv_records(csv, other_separator);
+        if (header_of(others) != others.end()) {
+            records = std::move(others);
+            other_mark = true;
+        }
+    }
+    const auto header = header_of(records);
     size_t length_column = 1;
-    auto first = records.begin();
+    auto first = records.cbegin();
     if (header != records.end()) {
         const auto measured = column(*header, "measured (cm)");
         const auto finished = column(*header, "finished (cm)");
@@ -116,7 +131,11 @@ std::variant<MeasuredTexts, std::string> read_measured_csv(std::string_view csv,
         if (record->size() <= length_column) {
             return "line " + name + ": no length in the record";
         }
-        texts.emplace_back(name, trimmed(record->at(length_column)));
+        std::string length = trimmed(record->at(length_column));
+        if (other_mark) {
+            std::replace(length.begin(), length.end(), mark == ',' ? '.' : ',', mark);
+        }
+        texts.emplace_back(name, std::move(length));
     }
     if (texts.empty()) {
         return std::string("no line and length in the file");

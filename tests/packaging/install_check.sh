@@ -45,6 +45,10 @@ done
 # Where the installed window looks for its help page.
 [ -s "$prefix/bin/$data_from_program/Vaxo_HXR4C_calculator.html" ] ||
     fail "no help page in bin/$data_from_program"
+for language in de fr es; do
+    [ -s "$prefix/bin/$data_from_program/Vaxo_HXR4C_calculator.$language.html" ] ||
+        fail "no help page in $language in bin/$data_from_program"
+done
 
 # The desktop entry, and the program and icon it names.
 desktop=$share/applications/$id.desktop
@@ -53,6 +57,16 @@ report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: 
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
 [ -x "$prefix/bin/${exec_line%% *}" ] || fail "Exec=$exec_line is not an installed program"
 [ "$(sed -n 's/^Icon=//p' "$desktop")" = "$id" ] || fail "the entry's icon is not $id"
+# The menu entry and the software centre speak each language the window speaks.
+for language in de fr es; do
+    for key in Name GenericName Comment Keywords; do
+        grep -q "^$key\[$language\]=." "$desktop" || fail "the entry has no $key[$language]"
+    done
+    for element in name summary p li; do
+        grep -q "<$element xml:lang=\"$language\">" "$share/metainfo/$id.metainfo.xml" ||
+            fail "the AppStream description has no $element in $language"
+    done
+done
 
 # The AppStream description, its release the program's version.
 appstreamcli validate --no-net --strict "$share/metainfo/$id.metainfo.xml" ||

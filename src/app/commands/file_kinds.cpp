@@ -4,6 +4,8 @@
 #include <array>
 #include <cctype>
 
+#include "wing_model/translatable.h"
+
 namespace hxr4c {
 
 namespace {
@@ -19,31 +21,45 @@ constexpr std::array kPatternFormats{FileFormat{".pdf", 1}, FileFormat{".dxf", 2
                                      FileFormat{".svg", 3}};
 
 // In the order of FileKind.
+// The titles and the filters' captions are shown in the user's language.
 const std::array kKinds{
-    FileKindInfo{"Export Kestrin DoduRide dimensions to file",
-                 "Import Kestrin DoduRide dimensions from file",
-                 "All Files (*.*)|*.*|HXR4C Text Files (*.HXR4C.txt)|*.HXR4C.txt", 2,
-                 "kite.HXR4C.txt", kDimensionFormats, "dimensions"},
-    FileKindInfo{"Export Kestrin DoduRide to VRML format", "",
-                 "All Files (*.*)|*.*|HXR4c VRML Files (*wrl)|*.wrl", 2, "VRML_export.wrl",
-                 kVrmlFormats, "vrml_world"},
-    FileKindInfo{"Export Kestrin DoduRide 3D model", "",
-                 "glTF binary (*.glb)|*.glb|Wavefront OBJ (*.obj)|*.obj|All Files (*.*)|*.*", 1,
-                 "kite.glb", kMeshFormats, "model_3d"},
-    FileKindInfo{"Save the profile picture", "",
-                 "SVG picture (*.svg)|*.svg|PNG picture (*.png)|*.png", 1, "profile.svg",
-                 kPictureFormats, "profile_picture"},
-    FileKindInfo{"Save the cutting list", "",
-                 "CSV for a spreadsheet (*.csv)|*.csv|PDF to print (*.pdf)|*.pdf", 1,
-                 "cutting_list.csv", kListFormats, "cutting_list"},
+    FileKindInfo{
+        HXR4C_TRANSLATABLE("hxr4c::FileKind", "Export Kestrin DoduRide dimensions to file"),
+        HXR4C_TRANSLATABLE("hxr4c::FileKind", "Import Kestrin DoduRide dimensions from file"),
+        HXR4C_TRANSLATABLE("hxr4c::FileKind",
+                           "All Files (*.*)|*.*|HXR4C Text Files (*.HXR4C.txt)|*.HXR4C.txt"),
+        2, "kite.HXR4C.txt", kDimensionFormats, "dimensions"},
+    FileKindInfo{
+        HXR4C_TRANSLATABLE("hxr4c::FileKind", "Export Kestrin DoduRide to VRML format"), "",
+        HXR4C_TRANSLATABLE("hxr4c::FileKind", "All Files (*.*)|*.*|HXR4c VRML Files (*wrl)|*.wrl"),
+        2, "VRML_export.wrl", kVrmlFormats, "vrml_world"},
+    FileKindInfo{HXR4C_TRANSLATABLE("hxr4c::FileKind", "Export Kestrin DoduRide 3D model"), "",
+                 HXR4C_TRANSLATABLE(
+                     "hxr4c::FileKind",
+                     "glTF binary (*.glb)|*.glb|Wavefront OBJ (*.obj)|*.obj|All Files (*.*)|*.*"),
+                 1, "kite.glb", kMeshFormats, "model_3d"},
+    FileKindInfo{HXR4C_TRANSLATABLE("hxr4c::FileKind", "Save the profile picture"), "",
+                 HXR4C_TRANSLATABLE("hxr4c::FileKind",
+                                    "SVG picture (*.svg)|*.svg|PNG picture (*.png)|*.png"),
+                 1, "profile.svg", kPictureFormats, "profile_picture"},
+    FileKindInfo{
+        HXR4C_TRANSLATABLE("hxr4c::FileKind", "Save the cutting list"), "",
+        HXR4C_TRANSLATABLE("hxr4c::FileKind",
+                           "CSV for a spreadsheet (*.csv)|*.csv|PDF to print (*.pdf)|*.pdf"),
+        1, "cutting_list.csv", kListFormats, "cutting_list"},
     // The sweep's title and name end in the input swept: "Export the sweep of A1", "sweep_A1.csv".
-    FileKindInfo{"Export the sweep of ", "", "All Files (*.*)|*.*|CSV Files (*.csv)|*.csv", 2,
-                 "sweep_", kCsvFormats, "sweep_table"},
-    FileKindInfo{"", "Read measured lengths", "Cutting list as CSV (*.csv)|*.csv|Any file (*)|*", 1,
-                 "", kMeasuredFormats, "measured_lines"},
-    FileKindInfo{"Save the canopy pattern", "",
-                 "PDF to print at 1:1 (*.pdf)|*.pdf|DXF for a plotter or cutter (*.dxf)|*.dxf|"
-                 "SVG drawing (*.svg)|*.svg",
+    FileKindInfo{
+        HXR4C_TRANSLATABLE("hxr4c::FileKind", "Export the sweep of "), "",
+        HXR4C_TRANSLATABLE("hxr4c::FileKind", "All Files (*.*)|*.*|CSV Files (*.csv)|*.csv"), 2,
+        "sweep_", kCsvFormats, "sweep_table"},
+    FileKindInfo{
+        "", HXR4C_TRANSLATABLE("hxr4c::FileKind", "Read measured lengths"),
+        HXR4C_TRANSLATABLE("hxr4c::FileKind", "Cutting list as CSV (*.csv)|*.csv|Any file (*)|*"),
+        1, "", kMeasuredFormats, "measured_lines"},
+    FileKindInfo{HXR4C_TRANSLATABLE("hxr4c::FileKind", "Save the canopy pattern"), "",
+                 HXR4C_TRANSLATABLE("hxr4c::FileKind",
+                                    "PDF to print at 1:1 (*.pdf)|*.pdf|DXF for a plotter or cutter "
+                                    "(*.dxf)|*.dxf|SVG drawing (*.svg)|*.svg"),
                  1, "canopy-pattern.pdf", kPatternFormats, "canopy_pattern"},
 };
 

@@ -28,9 +28,13 @@ void VRML_export_Click(const Calculator& calculator, Platform& platform) {
         return;
     }
     if (!platform.open_document(chosen->path)) {
-        platform.message("The 3D model was written to " + chosen->path +
-                         ", but no viewer could be started for it. A VRML viewer is needed to "
-                         "look at it, for example the Debian package view3dscene.");
+        platform.message(user_text(
+            platform,
+            HXR4C_TRANSLATABLE("hxr4c::Message",
+                               "The 3D model was written to %1, but no viewer could be started "
+                               "for it. A VRML viewer is needed to look at it, for "
+                               "example the Debian package view3dscene."),
+            {chosen->path}));
     }
 }
 
@@ -40,11 +44,11 @@ bool save_vrml_world(const Calculator& calculator, Platform& platform, const std
     try {
         bytes = vrml_world(calculator.kite(), calculator.results());
     } catch (const ModelFailure& failure) {
-        platform.message(model_failure_message(failure));
+        platform.message(model_failure_message(platform, failure));
         return false;
     }
     if (const FileError error = platform.save_file(path, bytes)) {
-        platform.message(model_write_message(*error));
+        platform.message(model_write_message(platform, *error));
         return false;
     }
     return true;
@@ -69,12 +73,12 @@ bool save_3d_model(const Calculator& calculator, Platform& platform, const std::
     try {
         mesh = kite_mesh(calculator.kite(), calculator.results());
     } catch (const ModelFailure& failure) {
-        platform.message(model_failure_message(failure));
+        platform.message(model_failure_message(platform, failure));
         return false;
     }
     if (format == MeshFormat::glb) {
         if (const FileError error = platform.save_file(path, glb_file(mesh))) {
-            platform.message(model_write_message(*error));
+            platform.message(model_write_message(platform, *error));
             return false;
         }
         return true;
@@ -85,7 +89,7 @@ bool save_3d_model(const Calculator& calculator, Platform& platform, const std::
     for (const auto& [file, bytes] :
          {std::pair{beside(path, mtl_name), &files.mtl}, std::pair{path, &files.obj}}) {
         if (const FileError error = platform.save_file(file, *bytes)) {
-            platform.message(model_write_message(*error));
+            platform.message(model_write_message(platform, *error));
             return false;
         }
     }

@@ -4,17 +4,23 @@
 
 #include <string>
 
+#include "app/user_text.h"
 #include "vrml_export/model_failure.h"
 
 namespace hxr4c {
 
-inline std::string model_failure_message(const ModelFailure& failure) {
-    return std::string("The 3D model could not be built for this kite: ") + failure.what() +
-           ". No file was written.";
+inline std::string model_failure_message(Platform& platform, const ModelFailure& failure) {
+    return user_text(platform,
+                     HXR4C_TRANSLATABLE("hxr4c::Message",
+                                        "The 3D model could not be built for this kite: %1. "
+                                        "No file was written."),
+                     {failure.what()});
 }
 
-inline std::string model_write_message(const std::string& reason) {
-    return "The 3D model could not be written: " + reason;
+inline std::string model_write_message(Platform& platform, const std::string& reason) {
+    return user_text(platform,
+                     HXR4C_TRANSLATABLE("hxr4c::Message", "The 3D model could not be written: %1"),
+                     {reason});
 }
 
 }  // namespace hxr4c

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "app/explore/cutting_list_ladders.h"
+#include "app/user_text.h"
 #include "version.h"
 #include "wing_model/run_failure.h"
 #include "workshop/cutting_list_csv.h"
@@ -30,8 +31,12 @@ std::optional<FileFormat> take_format(FileKind kind, std::string& path, int filt
     return format;
 }
 
-std::string list_names_neither(const std::string& path) {
-    return "A cutting list is saved as .csv or .pdf: " + path + " names neither.";
+std::string list_names_neither(Platform& platform, const std::string& path) {
+    return user_text(
+        platform,
+        HXR4C_TRANSLATABLE("hxr4c::Message",
+                           "A cutting list is saved as .csv or .pdf: %1 names neither."),
+        {path});
 }
 
 }  // namespace
@@ -50,7 +55,11 @@ void profile_picture_Click(const Calculator& calculator, Platform& platform) {
     std::string path = chosen->path;
     const auto format = take_format(FileKind::profile_picture, path, chosen->filter_index);
     if (!format) {
-        platform.message("A profile picture is saved as .svg or .png: " + path + " names neither.");
+        platform.message(user_text(
+            platform,
+            HXR4C_TRANSLATABLE("hxr4c::Message",
+                               "A profile picture is saved as .svg or .png: %1 names neither."),
+            {path}));
         return;
     }
     save_profile_picture(calculator, platform, path, picture_format(*format));
@@ -64,11 +73,17 @@ bool save_profile_picture(const Calculator& calculator, Platform& platform, cons
                           PictureFormat format) {
     const auto bytes = platform.draw_profile_picture(profile_picture(calculator), format);
     if (!bytes) {
-        platform.message("The profile picture could not be drawn. No file was written.");
+        platform.message(user_text(
+            platform,
+            HXR4C_TRANSLATABLE("hxr4c::Message",
+                               "The profile picture could not be drawn. No file was written.")));
         return false;
     }
     if (const FileError error = platform.save_file(path, *bytes)) {
-        platform.message("The profile picture could not be written: " + *error);
+        platform.message(user_text(
+            platform,
+            HXR4C_TRANSLATABLE("hxr4c::Message", "The profile picture could not be written: %1"),
+            {*error}));
         return false;
     }
     return true;
@@ -90,7 +105,7 @@ void cutting_list_Click(const Calculator& calculator, Platform& platform) {
     }
     std::string path = chosen->path;
     if (!take_format(FileKind::cutting_list, path, chosen->filter_index)) {
-        platform.message(list_names_neither(path));
+        platform.message(list_names_neither(platform, path));
         return;
     }
     save_cutting_list(calculator, platform, path, platform.workshop_settings());
@@ -100,14 +115,16 @@ bool save_cutting_list(const Calculator& calculator, Platform& platform, const s
                        const WorkshopSettings& settings) {
     const auto format = format_named_by(FileKind::cutting_list, path);
     if (!format) {
-        platform.message(list_names_neither(path));
+        platform.message(list_names_neither(platform, path));
         return false;
     }
     if (!calculator.kite().form.standard_bridling() && !calculator.run_complete()) {
         // A secondary's length comes from the solved profile: none is known for this kite.
-        platform.message(
-            "The profiles of this kite could not be solved in cascade bridling, so its secondary "
-            "lengths are not known. No cutting list was written.");
+        platform.message(user_text(
+            platform, HXR4C_TRANSLATABLE("hxr4c::Message",
+                                         "The profiles of this kite could not be solved in cascade "
+                                         "bridling, so its secondary lengths are not "
+                                         "known. No cutting list was written.")));
         return false;
     }
     std::optional<std::string> bytes;
@@ -120,11 +137,17 @@ bool save_cutting_list(const Calculator& calculator, Platform& platform, const s
         bytes.reset();
     }
     if (!bytes) {
-        platform.message("The cutting list could not be made. No file was written.");
+        platform.message(user_text(
+            platform,
+            HXR4C_TRANSLATABLE("hxr4c::Message",
+                               "The cutting list could not be made. No file was written.")));
         return false;
     }
     if (const FileError error = platform.save_file(path, *bytes)) {
-        platform.message("The cutting list could not be written: " + *error);
+        platform.message(user_text(
+            platform,
+            HXR4C_TRANSLATABLE("hxr4c::Message", "The cutting list could not be written: %1"),
+            {*error}));
         return false;
     }
     return true;

@@ -6,6 +6,7 @@
 #include "app/commands/file_kinds.h"
 #include "app/commands/workshop_files.h"
 #include "app/explore/kite_copy.h"
+#include "app/user_text.h"
 #include "wing_model/number_text.h"
 
 namespace hxr4c {
@@ -137,19 +138,24 @@ std::optional<std::map<std::string, double>> read_measured_file(Platform& platfo
     }
     std::string text;
     if (const FileError error = platform.read_file(chosen->path, text)) {
-        platform.message("The measured lengths could not be read: " + *error);
+        platform.message(user_text(
+            platform,
+            HXR4C_TRANSLATABLE("hxr4c::Message", "The measured lengths could not be read: %1"),
+            {*error}));
         return std::nullopt;
     }
     const char mark = calculator.kite().mark.symbol();
     const auto texts = read_measured_csv(text, mark);
     if (const auto* problem = std::get_if<std::string>(&texts)) {
-        platform.message(chosen->title + ": " + *problem + ".");
+        platform.message(user_text(platform, HXR4C_TRANSLATABLE("hxr4c::Message", "%1: %2."),
+                                   {chosen->title, *problem}));
         return std::nullopt;
     }
     auto lengths =
         measured_lengths(design_lines(calculator, settings), std::get<MeasuredTexts>(texts), mark);
     if (const auto* problem = std::get_if<std::string>(&lengths)) {
-        platform.message(chosen->title + ": " + *problem + ".");
+        platform.message(user_text(platform, HXR4C_TRANSLATABLE("hxr4c::Message", "%1: %2."),
+                                   {chosen->title, *problem}));
         return std::nullopt;
     }
     return std::get<std::map<std::string, double>>(std::move(lengths));

@@ -4,6 +4,7 @@
 
 #include "app/commands/file_kinds.h"
 #include "app/explore/kite_copy.h"
+#include "app/user_text.h"
 #include "wing_model/number_text.h"
 
 namespace hxr4c {
@@ -151,13 +152,16 @@ bool save_sweep_csv(Platform& platform, const SweepTable& table) {
         proposed_file_dialog(platform, FileKind::sweep_table, true,
                              std::string(kind.proposed_name) + table.input +
                                  std::string(kind.formats.front().extension));
-    request.title += table.input;
+    // The title ends with the input swept, after the words of the table.
+    request.title = platform.translate("hxr4c::FileKind", request.title.c_str()) + table.input;
     const auto chosen = platform.choose_file(request);
     if (!chosen) {
         return false;
     }
     if (const FileError error = platform.save_file(chosen->path, sweep_csv(table))) {
-        platform.message("The table could not be written: " + *error);
+        platform.message(user_text(
+            platform, HXR4C_TRANSLATABLE("hxr4c::Message", "The table could not be written: %1"),
+            {*error}));
         return false;
     }
     return true;

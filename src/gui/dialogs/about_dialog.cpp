@@ -9,8 +9,10 @@
 #include <QSvgWidget>
 
 #include "gui/main_window/colours.h"
+#include "gui/main_window/form_widgets.h"
 #include "gui/main_window/link_label.h"
 #include "version.h"
+#include "wing_model/design_form.h"
 
 namespace hxr4c {
 
@@ -30,7 +32,7 @@ QLabel* make_text(const char* name, const QString& text, QWidget* parent) {
 AboutDialog::AboutDialog(std::function<void(const QString&)> open_address, QWidget* parent)
     : QDialog(parent) {
     setObjectName("frmAbout");
-    setWindowTitle("about : Tesk HXR calculator ");
+    setWindowTitle(tr("about : Tesk HXR calculator "));
     set_background(this, kCaptionYellow);
 
     auto* icon = new QSvgWidget(":/hxr4c/icon.svg", this);
@@ -40,7 +42,7 @@ AboutDialog::AboutDialog(std::function<void(const QString&)> open_address, QWidg
     auto* link =
         new LinkLabel(QString::fromUtf8(kAuthorAddress.data(), kAuthorAddress.size()), this);
     link->setObjectName("URL_brisane");
-    link->setToolTip("visit the author's site for all details on HXR construction");
+    link->setToolTip(tr("visit the author's site for all details on HXR construction"));
     connect(link, &LinkLabel::activated, this, [open_address = std::move(open_address)] {
         open_address(QString::fromUtf8(kAuthorAddress.data(), kAuthorAddress.size()));
     });
@@ -55,7 +57,7 @@ AboutDialog::AboutDialog(std::function<void(const QString&)> open_address, QWidg
     rule_palette.setColor(QPalette::Light, Qt::white);
     rule->setPalette(rule_palette);
 
-    auto* ok = new QPushButton("OK", this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName("cmdOK");
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -64,19 +66,17 @@ AboutDialog::AboutDialog(std::function<void(const QString&)> open_address, QWidg
     grid->setContentsMargins(16, 16, 16, 12);
     grid->setHorizontalSpacing(16);
     grid->addWidget(icon, 0, 0, 2, 1, Qt::AlignTop);
+    grid->addWidget(make_text("lblTitle", form_text(kWindowCaption), this), 0, 1);
     grid->addWidget(
-        make_text("lblTitle", "Kestrin Para Wing (model 4C) cascade bridling calculator", this), 0,
-        1);
-    grid->addWidget(make_text("lblVersion",
-                              QStringLiteral("Version %1.%2.%3")
-                                  .arg(kVersionMajor)
-                                  .arg(kVersionMinor)
-                                  .arg(kVersionRevision),
-                              this),
-                    1, 1);
+        make_text(
+            "lblVersion",
+            tr("Version %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision),
+            this),
+        1, 1);
     grid->setRowMinimumHeight(2, 8);
     grid->addWidget(
-        make_text("lblDescription", "all details on HXR construction available  at :", this), 3, 1);
+        make_text("lblDescription", tr("all details on HXR construction available  at :"), this), 3,
+        1);
     grid->addWidget(link, 4, 1, Qt::AlignLeft);
     grid->setRowMinimumHeight(5, 8);
     grid->addWidget(rule, 6, 0, 1, 2);

@@ -38,13 +38,13 @@ BridlesDialog::BridlesDialog(const BridleCountTexts& on_open, QWidget* parent)
       c_list_(make_list("C_bridles", kCBridlesItems, on_open.C_bridles, this)),
       b_list_(make_list("B_bridles", kBBridlesItems, on_open.B_bridles, this)) {
     setObjectName("frmbridles");
-    setWindowTitle("bridles options");
+    setWindowTitle(tr("bridles options"));
     set_background(this, kCaptionYellow);
 
-    auto* ok = new QPushButton("OK", this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName("OKButton");
     ok->setDefault(true);
-    auto* cancel = new QPushButton("Cancel", this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName("CancelButton");
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -54,10 +54,10 @@ BridlesDialog::BridlesDialog(const BridleCountTexts& on_open, QWidget* parent)
     grid->setContentsMargins(24, 16, 24, 16);
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(14);
-    grid->addWidget(make_list_caption("Label1", "number of C bridles ", c_list_, this), 0, 0);
+    grid->addWidget(make_list_caption("Label1", tr("number of C bridles "), c_list_, this), 0, 0);
     grid->addWidget(c_list_, 0, 1);
     grid->addWidget(ok, 0, 2);
-    grid->addWidget(make_list_caption("Label2", "number of B bridles ", b_list_, this), 1, 0);
+    grid->addWidget(make_list_caption("Label2", tr("number of B bridles "), b_list_, this), 1, 0);
     grid->addWidget(b_list_, 1, 1);
     grid->addWidget(cancel, 1, 2);
     setTabOrder(c_list_, b_list_);

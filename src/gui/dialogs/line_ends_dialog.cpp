@@ -1,5 +1,6 @@
 #include "gui/dialogs/line_ends_dialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -30,7 +31,8 @@ QComboBox* end_list(LineEnd chosen, const QString& name, QWidget* parent) {
     auto* list = new QComboBox(parent);
     list->setObjectName(name);
     for (const LineEnd end : kLineEnds) {
-        list->addItem(QString::fromStdString(std::string(line_end_name(end))));
+        list->addItem(
+            QCoreApplication::translate("hxr4c::LineEnd", std::string(line_end_name(end)).c_str()));
     }
     list->setCurrentIndex(static_cast<int>(chosen));
     return list;

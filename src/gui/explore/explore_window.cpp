@@ -29,7 +29,7 @@ QDoubleSpinBox* length_box(const char* name, Platform& platform, QWidget* parent
     box->setObjectName(name);
     box->setDecimals(2);
     box->setRange(0, 9999.99);
-    box->setSuffix(" cm");
+    box->setSuffix(ExploreWindow::tr(" cm"));
     filter_number_keys(box, box->locale().decimalPoint().front(), [&platform] { platform.beep(); });
     return box;
 }
@@ -39,7 +39,7 @@ QDoubleSpinBox* length_box(const char* name, Platform& platform, QWidget* parent
 ExploreWindow::ExploreWindow(const Calculator& calculator, Platform& platform, QWidget* parent)
     : QWidget(parent, Qt::Window), calculator_(calculator), platform_(platform) {
     setObjectName("explore");
-    setWindowTitle("Explore the kite");
+    setWindowTitle(tr("Explore the kite"));
     close_on_escape(this);
 
     input_ = new QComboBox(this);
@@ -48,9 +48,9 @@ ExploreWindow::ExploreWindow(const Calculator& calculator, Platform& platform, Q
     to_ = length_box("to", platform, this);
     step_ = length_box("step", platform, this);
     step_->setMinimum(0.01);
-    auto* run = new QPushButton("&Sweep", this);
+    auto* run = new QPushButton(tr("&Sweep"), this);
     run->setObjectName("sweep");
-    export_ = new QPushButton("&Export CSV…", this);
+    export_ = new QPushButton(tr("&Export CSV…"), this);
     export_->setObjectName("export_csv");
     export_->setEnabled(false);
     summary_ = new QLabel(this);
@@ -62,10 +62,10 @@ ExploreWindow::ExploreWindow(const Calculator& calculator, Platform& platform, Q
     view_->setMinimumSize(640, 400);
 
     auto* controls = new QFormLayout;
-    controls->addRow("&Input", input_);
-    controls->addRow("&From", from_);
-    controls->addRow("&To", to_);
-    controls->addRow("Ste&p", step_);
+    controls->addRow(tr("&Input"), input_);
+    controls->addRow(tr("&From"), from_);
+    controls->addRow(tr("&To"), to_);
+    controls->addRow(tr("Ste&p"), step_);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(run);
     buttons->addWidget(export_);
@@ -151,7 +151,7 @@ void ExploreWindow::sweep() {
                             {from_->value(), to_->value(), step_->value()});
     if (const auto* error = std::get_if<std::string>(&result)) {
         table_.reset();
-        summary_->setText(QString::fromStdString("No sweep: " + *error + "."));
+        summary_->setText(tr("No sweep: %1.").arg(QString::fromStdString(*error)));
     } else {
         table_ = std::get<SweepTable>(std::move(result));
     }
@@ -171,7 +171,7 @@ void ExploreWindow::show_table() {
     };
     const auto red = count([](const SweepStep& s) { return !s.red.empty() && s.aoa_degrees; });
     const auto stopped = count([](const SweepStep& s) { return s.stopped; });
-    QString summary = QString("%1 values, %2 with a bridle red, %3 with the redraw stopped")
+    QString summary = tr("%1 values, %2 with a bridle red, %3 with the redraw stopped")
                           .arg(table_->steps.size())
                           .arg(red)
                           .arg(stopped);
@@ -179,8 +179,9 @@ void ExploreWindow::show_table() {
     const auto first_stop = std::find_if(table_->steps.begin(), table_->steps.end(),
                                          [](const SweepStep& s) { return s.stopped; });
     if (first_stop != table_->steps.end()) {
-        summary += QString::fromStdString(" (at " + calculator_.kite().format(first_stop->value) +
-                                          ": " + first_stop->stop_reason + ")");
+        summary += tr(" (at %1: %2)")
+                       .arg(QString::fromStdString(calculator_.kite().format(first_stop->value)),
+                            QString::fromStdString(first_stop->stop_reason));
     }
     summary_->setText(summary);
 }

@@ -1,6 +1,7 @@
 #include "gui/explore/sweep_chart.h"
 
 #include <QChart>
+#include <QCoreApplication>
 #include <QLineSeries>
 #include <QLocale>
 #include <QScatterSeries>
@@ -19,14 +20,14 @@ struct SweepSeries {
 };
 
 void style(const SweepSeries& s) {
-    s.aoa->setName("AoA (°)");
+    s.aoa->setName(QCoreApplication::translate("hxr4c::ExploreWindow", "AoA (°)"));
     s.aoa->setColor(QColor(0, 90, 200));
-    s.thickness->setName("thickness (%)");
+    s.thickness->setName(QCoreApplication::translate("hxr4c::ExploreWindow", "thickness (%)"));
     s.thickness->setColor(QColor(230, 120, 0));
-    s.red->setName("a bridle red");
+    s.red->setName(QCoreApplication::translate("hxr4c::ExploreWindow", "a bridle red"));
     s.red->setColor(Qt::red);
     s.red->setMarkerSize(8);
-    s.stopped->setName("redraw stopped");
+    s.stopped->setName(QCoreApplication::translate("hxr4c::ExploreWindow", "redraw stopped"));
     s.stopped->setColor(Qt::black);
     s.stopped->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
     s.stopped->setMarkerSize(8);
@@ -83,8 +84,11 @@ std::unique_ptr<QChart> sweep_chart(const SweepTable* table) {
     // The input named as the window's caption names it ("B-B spacing").
     const QString input =
         table ? QString::fromStdString(sweep_input_caption(table->input)) : QString();
-    chart->setTitle(table ? QString("AoA and thickness against %1").arg(input)
-                          : QString("Choose an input and a range, then Sweep"));
+    chart->setTitle(
+        table ? QCoreApplication::translate("hxr4c::ExploreWindow", "AoA and thickness against %1")
+                    .arg(input)
+              : QCoreApplication::translate("hxr4c::ExploreWindow",
+                                            "Choose an input and a range, then Sweep"));
     const SweepSeries series;
     style(series);
     auto* x = new QValueAxis;
@@ -94,8 +98,10 @@ std::unique_ptr<QChart> sweep_chart(const SweepTable* table) {
         const double first = table->steps.front().value;
         x->setRange(first, std::max(table->steps.back().value, first + 1));
     }
-    QValueAxis* left = value_axis("AoA (°)", series.aoa);
-    QValueAxis* right = value_axis("thickness (%)", series.thickness);
+    QValueAxis* left =
+        value_axis(QCoreApplication::translate("hxr4c::ExploreWindow", "AoA (°)"), series.aoa);
+    QValueAxis* right = value_axis(
+        QCoreApplication::translate("hxr4c::ExploreWindow", "thickness (%)"), series.thickness);
     if (table) {
         for (const SweepStep& step : table->steps) {
             if (step.stopped) {

@@ -28,7 +28,9 @@ QTableWidget* make_rungs_table(QWidget* parent) {
     rungs->setEditTriggers(QAbstractItemView::NoEditTriggers);
     rungs->horizontalHeader()->setStretchLastSection(true);
     rungs->setHorizontalHeaderLabels(
-        {"change", "AoA", "thickness", "C angle", "C depth", "red bridles"});
+        {TrimLadderPanel::tr("change"), TrimLadderPanel::tr("AoA"),
+         TrimLadderPanel::tr("thickness"), TrimLadderPanel::tr("C angle"),
+         TrimLadderPanel::tr("C depth"), TrimLadderPanel::tr("red bridles")});
     rungs->resizeColumnsToContents();
     constexpr int kRungsShown = 2 * TrimRequest{}.knots + 1;
     rungs->setMinimumWidth(rungs->horizontalHeader()->length() +
@@ -44,12 +46,12 @@ QTableWidget* make_rungs_table(QWidget* parent) {
 }  // namespace
 
 TrimLadderPanel::TrimLadderPanel(const Calculator& calculator, Platform& platform, QWidget* parent)
-    : QGroupBox("Trim ladder", parent), calculator_(calculator), platform_(platform) {
+    : QGroupBox(tr("Trim ladder"), parent), calculator_(calculator), platform_(platform) {
     setObjectName("trim_ladder");
     lines_ = new QComboBox(this);
     lines_->setObjectName("trim_lines");
-    lines_->addItem("C row", static_cast<int>(TrimLines::C_row));
-    lines_->addItem("brake lines", static_cast<int>(TrimLines::brake_lines));
+    lines_->addItem(tr("C row"), static_cast<int>(TrimLines::C_row));
+    lines_->addItem(tr("brake lines"), static_cast<int>(TrimLines::brake_lines));
     knots_ = new QSpinBox(this);
     knots_->setObjectName("knots");
     knots_->setRange(1, kMaxTrimKnots);
@@ -62,11 +64,11 @@ TrimLadderPanel::TrimLadderPanel(const Calculator& calculator, Platform& platfor
     step_->setDecimals(2);
     step_->setRange(0.01, 100);
     step_->setValue(TrimRequest{}.step);
-    step_->setSuffix(" cm");
+    step_->setSuffix(tr(" cm"));
     filter_number_keys(step_, step_->locale().decimalPoint().front(), beep);
-    auto* make = new QPushButton("&Ladder", this);
+    auto* make = new QPushButton(tr("&Ladder"), this);
     make->setObjectName("ladder");
-    export_ = new QPushButton("Export ladder CS&V…", this);
+    export_ = new QPushButton(tr("Export ladder CS&V…"), this);
     export_->setObjectName("export_ladder");
     export_->setEnabled(false);
     note_ = new QLabel(this);
@@ -75,9 +77,9 @@ TrimLadderPanel::TrimLadderPanel(const Calculator& calculator, Platform& platfor
     rungs_ = make_rungs_table(this);
 
     auto* form = new QFormLayout;
-    form->addRow("Li&nes", lines_);
-    form->addRow("&Knots", knots_);
-    form->addRow("Knot step", step_);
+    form->addRow(tr("Li&nes"), lines_);
+    form->addRow(tr("&Knots"), knots_);
+    form->addRow(tr("Knot step"), step_);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(make);
     buttons->addWidget(export_);
@@ -103,10 +105,10 @@ void TrimLadderPanel::make_ladder() {
     auto result = trim_ladder(calculator_, request);
     if (const auto* error = std::get_if<std::string>(&result)) {
         ladder_.reset();
-        note_->setText(QString::fromStdString("No ladder: " + *error + "."));
+        note_->setText(tr("No ladder: %1.").arg(QString::fromStdString(*error)));
     } else {
         ladder_ = std::get<SweepTable>(std::move(result));
-        note_->setText("Every line of the row shortened (−) or lengthened (+) by the change.");
+        note_->setText(tr("Every line of the row shortened (−) or lengthened (+) by the change."));
     }
     show_ladder();
 }
@@ -115,12 +117,11 @@ void TrimLadderPanel::show_ladder() {
     export_->setEnabled(ladder_.has_value());
     // Row A hardly moves when the C lines do, so the C ladder shows row C's own profile too.
     const bool C_profile = ladder_ && ladder_->shows_C_profile;
-    QStringList columns{"change", "AoA", "thickness"};
+    QStringList columns{tr("change"), tr("AoA"), tr("thickness")};
     if (C_profile) {
-        columns << "C angle"
-                << "C depth";
+        columns << tr("C angle") << tr("C depth");
     }
-    columns << "red bridles";
+    columns << tr("red bridles");
     rungs_->setColumnCount(static_cast<int>(columns.size()));
     rungs_->setHorizontalHeaderLabels(columns);
     rungs_->setRowCount(ladder_ ? static_cast<int>(ladder_->steps.size()) : 0);
@@ -140,11 +141,11 @@ void TrimLadderPanel::show_ladder() {
         }
         const QString change =
             (rung.value > 0 ? "+" : "") + QString::fromStdString(kite.format(rung.value));
-        QStringList cells{change,
-                          rung.stopped
-                              ? QString::fromStdString("redraw stopped: " + rung.stop_reason)
-                              : QString::fromStdString(rung.AoA),
-                          rung.stopped ? QString() : QString::fromStdString(rung.Thickness)};
+        QStringList cells{
+            change,
+            rung.stopped ? tr("redraw stopped: %1").arg(QString::fromStdString(rung.stop_reason))
+                         : QString::fromStdString(rung.AoA),
+            rung.stopped ? QString() : QString::fromStdString(rung.Thickness)};
         if (C_profile) {
             cells << measure(rung.C_angle_degrees, "°") << measure(rung.C_depth_percent, "%");
         }

@@ -16,26 +16,34 @@ struct RowLook {
     // Where the captions of the row's bridles are: `Label1` holds A1..A12 then C1..C8.
     const char* caption_array;
     int first_caption;
-    QString length_tooltip;
-    QString brake_tooltip;
-    QString show_caption;
-    QString show_tooltip;
+    // The window's texts, translated where they are shown.
+    const char* length_tooltip;
+    const char* brake_tooltip;
+    const char* show_caption;
+    const char* show_tooltip;
 };
 
 // Row A has the most bridles: one line of the table for each.
 constexpr int kLines = entry_count(FieldName::A_length);
 
-const QString kBrakeTooltip = QStringLiteral("check for a brake line");
+const char* const kBrakeTooltip = QT_TRANSLATE_NOOP("hxr4c::MainWindow", "check for a brake line");
 
 std::array<RowLook, 3> row_looks() {
     return {{
         {Row::A, "Label1", 0,
-         "enter A bridle length in cm. Becomes red if incorrect length value for this profile",
-         kBrakeTooltip, "Show A profile", "check to display A profile"},
+         QT_TRANSLATE_NOOP("hxr4c::MainWindow",
+                           "enter A bridle length in cm. Becomes red if incorrect length "
+                           "value for this profile"),
+         kBrakeTooltip, QT_TRANSLATE_NOOP("hxr4c::MainWindow", "Show A profile"),
+         QT_TRANSLATE_NOOP("hxr4c::MainWindow", "check to display A profile")},
         {Row::B, "B_txt", 0,
-         "enter B bridle length in cm. Becomes red if incorrect length value for this profile",
-         kBrakeTooltip, "Show B profile", "check to display B profile"},
-        {Row::C, "Label1", 12, {}, {}, "Show C profile", {}},
+         QT_TRANSLATE_NOOP("hxr4c::MainWindow",
+                           "enter B bridle length in cm. Becomes red if incorrect length "
+                           "value for this profile"),
+         kBrakeTooltip, QT_TRANSLATE_NOOP("hxr4c::MainWindow", "Show B profile"),
+         QT_TRANSLATE_NOOP("hxr4c::MainWindow", "check to display B profile")},
+        {Row::C, "Label1", 12, "", "", QT_TRANSLATE_NOOP("hxr4c::MainWindow", "Show C profile"),
+         ""},
     }};
 }
 
@@ -53,8 +61,9 @@ QWidget* make_bridle_table(RegionContext& context, QWidget* parent) {
     for (const RowLook& look : row_looks()) {
         const int column = group * 4;  // brake, caption, length, then a gap
         const char letter = row_letter(look.row);
-        grid->addWidget(make_caption("brake", table, QStringLiteral("Label2[%1]").arg(group)), 0,
-                        column);
+        grid->addWidget(make_caption(window_text(QT_TRANSLATE_NOOP("hxr4c::MainWindow", "brake")),
+                                     table, QStringLiteral("Label2[%1]").arg(group)),
+                        0, column);
         auto* heading = make_caption({}, table, QStringLiteral("Label3[%1]").arg(group));
         context.widgets.labels[LabelId{LabelName::Label3, group}] = heading;
         grid->addWidget(heading, 0, column + 1, 1, 2);
@@ -64,10 +73,11 @@ QWidget* make_bridle_table(RegionContext& context, QWidget* parent) {
             const QString name = QStringLiteral("%1%2").arg(letter).arg(i + 1);
             const bool can_brake = i >= first_brake_entry(look.row);
             QCheckBox* brake = make_check(context, CheckId{brake_check(look.row), i}, {}, table,
-                                          can_brake ? look.brake_tooltip : QString());
-            brake->setAccessibleName(name + " brake");
-            NumberField* length =
-                make_field(context, FieldId{length_field(look.row), i}, table, look.length_tooltip);
+                                          can_brake ? window_text(look.brake_tooltip) : QString());
+            brake->setAccessibleName(
+                window_text(QT_TRANSLATE_NOOP("hxr4c::MainWindow", "%1 brake")).arg(name));
+            NumberField* length = make_field(context, FieldId{length_field(look.row), i}, table,
+                                             window_text(look.length_tooltip));
             QLabel* caption = make_field_caption(context, name, length, table);
             caption->setObjectName(
                 QStringLiteral("%1[%2]").arg(look.caption_array).arg(look.first_caption + i));
@@ -76,8 +86,9 @@ QWidget* make_bridle_table(RegionContext& context, QWidget* parent) {
             grid->addWidget(caption, i + 1, column + 1);
             grid->addWidget(length, i + 1, column + 2);
         }
-        QCheckBox* show = make_check(context, CheckId{show_check(look.row)}, look.show_caption,
-                                     table, look.show_tooltip);
+        QCheckBox* show =
+            make_check(context, CheckId{show_check(look.row)}, window_text(look.show_caption),
+                       table, window_text(look.show_tooltip));
         grid->addWidget(show, kLines + 1, column, 1, 3);
         ++group;
     }

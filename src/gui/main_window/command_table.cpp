@@ -10,6 +10,7 @@
 #include "app/commands/window_commands.h"
 #include "app/commands/workshop_files.h"
 #include "gui/main_window/main_window.h"
+#include "gui/main_window/region_parts.h"
 #include "gui/main_window/session_keeper.h"
 
 namespace hxr4c {
@@ -23,10 +24,10 @@ struct MenuTitle {
 
 // By Menu, in its order.
 constexpr std::array<MenuTitle, 5> kMenuTitles{{
-    {"File", "&File"},
-    {"Options", "&Options"},
-    {"View", "&View"},
-    {"Edit", "&Edit"},
+    {"File", QT_TRANSLATE_NOOP("hxr4c::MainWindow", "&File")},
+    {"Options", QT_TRANSLATE_NOOP("hxr4c::MainWindow", "&Options")},
+    {"View", QT_TRANSLATE_NOOP("hxr4c::MainWindow", "&View")},
+    {"Edit", QT_TRANSLATE_NOOP("hxr4c::MainWindow", "&Edit")},
     {"help", "?"},
 }};
 
@@ -48,51 +49,51 @@ std::vector<CommandRow> MainWindow::command_table() {
     const auto always = [] { return true; };
     // clang-format off
     return {
-        {Menu::file, "import", "&Import", ctrl(Qt::Key_I),
+        {Menu::file, "import", QT_TRANSLATE_NOOP("hxr4c::MainWindow", "&Import"), ctrl(Qt::Key_I),
          [this] { calculator_->import_Click(); }, always},
-        {Menu::file, "export", "E&xport", ctrl(Qt::Key_E),
+        {Menu::file, "export", QT_TRANSLATE_NOOP("hxr4c::MainWindow", "E&xport"), ctrl(Qt::Key_E),
          [this] { calculator_->export_Click(); }, always},
-        {Menu::file, "VRML_export", "&Render (VRML export)", ctrl(Qt::Key_R),
+        {Menu::file, "VRML_export", QT_TRANSLATE_NOOP("hxr4c::MainWindow", "&Render (VRML export)"), ctrl(Qt::Key_R),
          [this] { VRML_export_Click(*calculator_, *platform_); }, always},
-        {Menu::file, "export_3d_model", "Export 3D &model…", {},
+        {Menu::file, "export_3d_model", QT_TRANSLATE_NOOP("hxr4c::MainWindow", "Export 3D &model…"), {},
          [this] { export_3d_model_Click(*calculator_, *platform_); }, always},
-        {Menu::file, "profile_picture", "Save profile &picture…", {},
+        {Menu::file, "profile_picture", QT_TRANSLATE_NOOP("hxr4c::MainWindow", "Save profile &picture…"), {},
          [this] { profile_picture_Click(*calculator_, *platform_); }, always},
-        {Menu::file, "cutting_list", "&Cutting list…", {},
+        {Menu::file, "cutting_list", QT_TRANSLATE_NOOP("hxr4c::MainWindow", "&Cutting list…"), {},
          [this] { cutting_list_Click(*calculator_, *platform_); }, always},
-        {Menu::file, "check_measured_lines", "Check mea&sured lines…", {},
+        {Menu::file, "check_measured_lines", QT_TRANSLATE_NOOP("hxr4c::MainWindow", "Check mea&sured lines…"), {},
          [this] { open_measured_lines(); }, always},
-        {Menu::file, "canopy_pattern", "Canopy pa&ttern…", {},
+        {Menu::file, "canopy_pattern", QT_TRANSLATE_NOOP("hxr4c::MainWindow", "Canopy pa&ttern…"), {},
          [this] { open_canopy_pattern(); }, always},
-        {Menu::file, "reopen_last_kite", "Reopen &last kite", {},
+        {Menu::file, "reopen_last_kite", QT_TRANSLATE_NOOP("hxr4c::MainWindow", "Reopen &last kite"), {},
          [this] { reopen_last_kite(); }, [this] { return session_ != nullptr; }},
-        {Menu::file, "reopen_kite", "Reopen a &kite…", {},
+        {Menu::file, "reopen_kite", QT_TRANSLATE_NOOP("hxr4c::MainWindow", "Reopen a &kite…"), {},
          [this] { reopen_kite(); }, [this] { return session_ != nullptr; }},
-        {Menu::file, "quit", "&Quit", ctrl(Qt::Key_Q),
+        {Menu::file, "quit", QT_TRANSLATE_NOOP("hxr4c::MainWindow", "&Quit"), ctrl(Qt::Key_Q),
          [this] { quit(); }, always},
 
-        {Menu::options, "bridles_options", "&Bridles", {},
+        {Menu::options, "bridles_options", QT_TRANSLATE_NOOP("hxr4c::MainWindow", "&Bridles"), {},
          [this] { open_bridles_options(); }, always},
-        {Menu::options, "explore", "&Explore…", {},
+        {Menu::options, "explore", QT_TRANSLATE_NOOP("hxr4c::MainWindow", "&Explore…"), {},
          [this] { open_explore(); }, always},
-        {Menu::options, "size_for_surface", "&Size for a surface…", {},
+        {Menu::options, "size_for_surface", QT_TRANSLATE_NOOP("hxr4c::MainWindow", "&Size for a surface…"), {},
          [this] { open_size_for_surface(); }, always},
-        {Menu::options, "line_ends", "&Line ends…", {},
+        {Menu::options, "line_ends", QT_TRANSLATE_NOOP("hxr4c::MainWindow", "&Line ends…"), {},
          [this] { open_line_ends(); }, always},
 
-        {Menu::view, "view_3d", "&3D view", {},
+        {Menu::view, "view_3d", QT_TRANSLATE_NOOP("hxr4c::MainWindow", "&3D view"), {},
          [this] { open_view_3d(); }, always},
 
-        {Menu::edit, "Copy", "&Copy", ctrl(Qt::Key_C),
+        {Menu::edit, "Copy", QT_TRANSLATE_NOOP("hxr4c::MainWindow", "&Copy"), ctrl(Qt::Key_C),
          [this] { Copy_Click(*calculator_, *platform_); }, always},
-        {Menu::edit, "undo", "&Undo", QKeySequence::Undo,
+        {Menu::edit, "undo", QT_TRANSLATE_NOOP("hxr4c::MainWindow", "&Undo"), QKeySequence::Undo,
          [this] { calculator_->undo(); }, [this] { return calculator_->can_undo(); }},
-        {Menu::edit, "redo", "&Redo", redo_keys(),
+        {Menu::edit, "redo", QT_TRANSLATE_NOOP("hxr4c::MainWindow", "&Redo"), redo_keys(),
          [this] { calculator_->redo(); }, [this] { return calculator_->can_redo(); }},
 
-        {Menu::help, "menu_help", "&Help", ctrl(Qt::Key_H),
+        {Menu::help, "menu_help", QT_TRANSLATE_NOOP("hxr4c::MainWindow", "&Help"), ctrl(Qt::Key_H),
          [this] { menu_help(*calculator_, *platform_); }, always},
-        {Menu::help, "about", "about", {},
+        {Menu::help, "about", QT_TRANSLATE_NOOP("hxr4c::MainWindow", "about"), {},
          [this] { open_about(); }, always},
     };
     // clang-format on
@@ -107,10 +108,10 @@ std::vector<CommandAction> add_menus(
         QMenu*& menu = menus[row.menu];
         if (menu == nullptr) {
             const MenuTitle& title = kMenuTitles.at(static_cast<std::size_t>(row.menu));
-            menu = bar.addMenu(title.caption);
+            menu = bar.addMenu(window_text(title.caption));
             menu->setObjectName(title.name);
         }
-        QAction* action = menu->addAction(row.caption);
+        QAction* action = menu->addAction(window_text(row.caption));
         action->setObjectName(row.name);
         if (const auto* standard = std::get_if<QKeySequence::StandardKey>(&row.shortcut)) {
             action->setShortcuts(*standard);

@@ -21,7 +21,8 @@ struct CommandRow {
     Menu menu = Menu::file;
     // The action's object name, by which tests find it.
     const char* name = "";
-    QString caption;  // with its mnemonic
+    // With its mnemonic, in English: the menu shows it in the window's language.
+    const char* caption = "";
     // None, one key, the platform's keys for a standard command, or a list of keys.
     std::variant<QKeySequence, QKeySequence::StandardKey, QList<QKeySequence>> shortcut;
     std::function<void()> run;

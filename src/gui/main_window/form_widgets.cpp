@@ -1,6 +1,9 @@
 #include "gui/main_window/form_widgets.h"
 
+#include <QCoreApplication>
 #include <QSignalBlocker>
+
+#include "dimension_file/fixed_texts.h"
 
 namespace hxr4c {
 
@@ -34,6 +37,19 @@ void show_field(const TextField& field, const std::string& shown, NumberField* w
 
 }  // namespace
 
+QString form_text(const std::string& text) {
+    return QCoreApplication::translate("hxr4c::Form", text.c_str());
+}
+
+QString window_caption(const std::string& caption) {
+    // After a file was written or read the caption ends with the file's name, which stays as it is.
+    const std::string prefix(kFileCaptionPrefix);
+    if (caption.starts_with(prefix)) {
+        return form_text(prefix) + QString::fromStdString(caption.substr(prefix.size()));
+    }
+    return form_text(caption);
+}
+
 void show_form(const Calculator& calculator, FormWidgets& widgets) {
     const Form& form = calculator.kite().form;
     for (const auto& [id, widget] : widgets.fields) {
@@ -51,7 +67,7 @@ void show_form(const Calculator& calculator, FormWidgets& widgets) {
     }
     for (const auto& [id, widget] : widgets.labels) {
         const Label& label = form.label(id);
-        widget->setText(QString::fromStdString(label.caption));
+        widget->setText(form_text(label.caption));
         widget->setVisible(label.visible);
         if (label.color) {
             set_text_colour(widget, QPalette::WindowText, *label.color);

@@ -25,6 +25,12 @@ struct FormWidgets {
     QWidget* extra_dart = nullptr;
 };
 
+// A caption the form holds (`Label3`, "A profile", ...) in the window's language.
+QString form_text(const std::string& text);
+
+// The window's caption for the form's, in the window's language; a file's name in it is kept.
+QString window_caption(const std::string& caption);
+
 // Copies text, enabled, visible and text colour of every field, the check boxes, the option pair,
 // the labels and the extra dart from the calculator's form. The field being typed into shows its
 // text as typed. Signals are blocked while writing, so nothing is sent back; a field whose text is

@@ -56,7 +56,8 @@ QWidget* make_dimension(RegionContext& context, const Placement& placement, QWid
     row->setSpacing(kCaptionGap);
     NumberField* field = make_field(context, id, box);
     if (placement.name == FieldName::A) {
-        field->setToolTip("enter this dimension to change HXR size");
+        field->setToolTip(window_text(
+            QT_TRANSLATE_NOOP("hxr4c::MainWindow", "enter this dimension to change HXR size")));
         set_entry_background(field, kEntryCyan);
     }
     // A locked in cascade bridling, like the outputs, must stay legible.
@@ -85,7 +86,7 @@ SvgPicture* make_image1(RegionContext& context, QWidget* parent) {
     }
     auto* dart = new QSvgWidget(":/hxr4c/extra_dart.svg", picture);
     dart->setObjectName("extra_dart");
-    dart->setAccessibleName("extra dart");
+    dart->setAccessibleName(window_text(QT_TRANSLATE_NOOP("hxr4c::MainWindow", "extra dart")));
     picture->picture_layout()->add_scaled_widget(dart, kExtraDartSlot);
     context.widgets.extra_dart = dart;
     return picture;
@@ -105,7 +106,8 @@ SvgPicture* make_image2(RegionContext& context, QWidget* parent) {
     row->setSpacing(kCaptionGap);
     NumberField* surface = make_field(context, FieldId{FieldName::surface}, box);
     set_readable_when_disabled(surface);
-    row->addWidget(make_field_caption(context, "surface = ", surface, box));
+    row->addWidget(make_field_caption(
+        context, window_text(QT_TRANSLATE_NOOP("hxr4c::MainWindow", "surface = ")), surface, box));
     row->addWidget(surface);
     row->addWidget(make_white_caption(QStringLiteral("m\u00b2"), box));
     for (int i = 0; i < row->count(); ++i) {

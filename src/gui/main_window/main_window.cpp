@@ -173,7 +173,7 @@ void MainWindow::leave_focused_field() {
 
 void MainWindow::refresh() {
     show_form(*calculator_, widgets_);
-    setWindowTitle(QString::fromStdString(calculator_->kite().form.caption));
+    setWindowTitle(window_caption(calculator_->kite().form.caption));
     plot_->update();
     if (view_3d_ && view_3d_->isVisible()) {
         view_3d_->show_kite(calculator_->kite(), calculator_->results());

@@ -35,17 +35,23 @@ NumberField* make_entry(RegionContext& context, FieldId id, QWidget* parent,
 constexpr int kMode = 0, kPrimaries = 3, kSpacings = 6;
 
 void add_bridling_options(RegionContext& context, QWidget* block, QGridLayout* grid) {
-    grid->addWidget(make_heading("bridling", block), 0, kMode, 1, 2);
-    const char* option_captions[] = {"standard", "cascade"};
-    const char* option_tooltips[] = {"check for standard bridling. Enables bridles modification",
-                                     "check for cascade bridling. Disables bridles modification"};
+    grid->addWidget(
+        make_heading(window_text(QT_TRANSLATE_NOOP("hxr4c::MainWindow", "bridling")), block), 0,
+        kMode, 1, 2);
+    const char* option_captions[] = {QT_TRANSLATE_NOOP("hxr4c::MainWindow", "standard"),
+                                     QT_TRANSLATE_NOOP("hxr4c::MainWindow", "cascade")};
+    const char* option_tooltips[] = {
+        QT_TRANSLATE_NOOP("hxr4c::MainWindow",
+                          "check for standard bridling. Enables bridles modification"),
+        QT_TRANSLATE_NOOP("hxr4c::MainWindow",
+                          "check for cascade bridling. Disables bridles modification")};
     auto* options = new QButtonGroup(block);
     for (int entry = 0; entry < 2; ++entry) {
         auto* option = new FormButton<QRadioButton>(
-            option_captions[entry], block,
+            window_text(option_captions[entry]), block,
             [callback = context.option_clicked, entry] { callback(entry); });
         option->setObjectName(QStringLiteral("bridling_Option[%1]").arg(entry));
-        option->setToolTip(option_tooltips[entry]);
+        option->setToolTip(window_text(option_tooltips[entry]));
         options->addButton(option, entry);
         context.widgets.bridling_Option[static_cast<size_t>(entry)] = option;
         grid->addWidget(option, entry + 1, kMode, 1, 2);
@@ -58,9 +64,13 @@ void add_primaries(RegionContext& context, QWidget* block, QGridLayout* grid) {
                                                    {Row::C, LabelName::C_pri_label}};
     int line = 0;
     for (const auto& [row, label_name] : primaries) {
-        NumberField* field = make_entry(context, FieldId{primary_field(row)}, block,
-                                        row == Row::A ? "length for all A primary bridles" : "");
-        const QString caption = QStringLiteral("%1 primary").arg(row_letter(row));
+        NumberField* field =
+            make_entry(context, FieldId{primary_field(row)}, block,
+                       row == Row::A ? window_text(QT_TRANSLATE_NOOP(
+                                           "hxr4c::MainWindow", "length for all A primary bridles"))
+                                     : QString());
+        const QString caption =
+            window_text(QT_TRANSLATE_NOOP("hxr4c::MainWindow", "%1 primary")).arg(row_letter(row));
         QLabel* label = make_field_caption(context, caption, field, block, false);
         label->setObjectName(QString::fromStdString(control_name(LabelId{label_name})));
         context.widgets.labels[LabelId{label_name}] = label;
@@ -71,9 +81,13 @@ void add_primaries(RegionContext& context, QWidget* block, QGridLayout* grid) {
 }
 
 void add_handle(RegionContext& context, QWidget* block, QGridLayout* grid) {
-    NumberField* handle = make_entry(context, FieldId{FieldName::handle, 0}, block,
-                                     "handle length (small effect on profile)");
-    QLabel* handle_label = make_field_caption(context, "Handle", handle, block, false);
+    NumberField* handle =
+        make_entry(context, FieldId{FieldName::handle, 0}, block,
+                   window_text(QT_TRANSLATE_NOOP("hxr4c::MainWindow",
+                                                 "handle length (small effect on profile)")));
+    QLabel* handle_label =
+        make_field_caption(context, window_text(QT_TRANSLATE_NOOP("hxr4c::MainWindow", "Handle")),
+                           handle, block, false);
     handle_label->setObjectName("handle_label");
     context.widgets.labels[LabelId{LabelName::handle_label}] = handle_label;
     grid->addWidget(handle_label, 3, kMode);
@@ -81,23 +95,29 @@ void add_handle(RegionContext& context, QWidget* block, QGridLayout* grid) {
 }
 
 void add_spacings(RegionContext& context, QWidget* block, QGridLayout* grid) {
-    grid->addWidget(make_heading("bridles spacing", block), 0, kSpacings, 1, 2);
-    const std::pair<FieldName, const char*> spacings[] = {{FieldName::A_A, "A-A spacing"},
-                                                          {FieldName::B_B, "B-B spacing"},
-                                                          {FieldName::C_C, "C-C spacing"}};
-    const char* spacing_tooltips[] = {"distance between two A bridle points",
-                                      "distance between two B bridle points",
-                                      "distance between two C bridle points"};
+    grid->addWidget(
+        make_heading(window_text(QT_TRANSLATE_NOOP("hxr4c::MainWindow", "bridles spacing")), block),
+        0, kSpacings, 1, 2);
+    const std::pair<FieldName, const char*> spacings[] = {
+        {FieldName::A_A, QT_TRANSLATE_NOOP("hxr4c::MainWindow", "A-A spacing")},
+        {FieldName::B_B, QT_TRANSLATE_NOOP("hxr4c::MainWindow", "B-B spacing")},
+        {FieldName::C_C, QT_TRANSLATE_NOOP("hxr4c::MainWindow", "C-C spacing")}};
+    const char* spacing_tooltips[] = {
+        QT_TRANSLATE_NOOP("hxr4c::MainWindow", "distance between two A bridle points"),
+        QT_TRANSLATE_NOOP("hxr4c::MainWindow", "distance between two B bridle points"),
+        QT_TRANSLATE_NOOP("hxr4c::MainWindow", "distance between two C bridle points")};
     int n = 0;
     for (const auto& [name, caption] : spacings) {
         // A_A follows the master size and is never typed in; it keeps the toolkit's colours.
-        NumberField* field = name == FieldName::A_A
-                                 ? make_field(context, FieldId{name}, block, spacing_tooltips[n])
-                                 : make_entry(context, FieldId{name}, block, spacing_tooltips[n]);
+        NumberField* field =
+            name == FieldName::A_A
+                ? make_field(context, FieldId{name}, block, window_text(spacing_tooltips[n]))
+                : make_entry(context, FieldId{name}, block, window_text(spacing_tooltips[n]));
         if (name == FieldName::A_A) {
             set_readable_when_disabled(field);
         }
-        grid->addWidget(make_field_caption(context, caption, field, block), n + 1, kSpacings);
+        grid->addWidget(make_field_caption(context, window_text(caption), field, block), n + 1,
+                        kSpacings);
         grid->addWidget(field, n + 1, kSpacings + 1);
         ++n;
     }

@@ -34,15 +34,18 @@ PlotWidget* make_plot_area(RegionContext& context, QWidget* parent) {
 
     // The show-lines box, then the legend in one line: the drawing keeps most of the height.
     auto* top = new QHBoxLayout;
-    QCheckBox* lines = make_check(context, CheckId{CheckName::show_lines}, "show lines", plot,
-                                  "check to show profile plus lines");
+    QCheckBox* lines = make_check(
+        context, CheckId{CheckName::show_lines},
+        window_text(QT_TRANSLATE_NOOP("hxr4c::MainWindow", "show lines")), plot,
+        window_text(QT_TRANSLATE_NOOP("hxr4c::MainWindow", "check to show profile plus lines")));
     set_background(lines, kShowLinesYellow);
     top->addWidget(lines);
     top->addStretch(1);
     for (const Row row : kRows) {
         const LabelId id{profile_label(row)};
-        QLabel* label = make_caption(QStringLiteral("%1 profile").arg(row_letter(row)), plot,
-                                     QString::fromStdString(control_name(id)));
+        QLabel* label = make_caption(
+            window_text(QT_TRANSLATE_NOOP("hxr4c::MainWindow", "%1 profile")).arg(row_letter(row)),
+            plot, QString::fromStdString(control_name(id)));
         QFont font = label->font();
         font.setBold(true);
         label->setFont(font);
@@ -62,12 +65,17 @@ PlotWidget* make_plot_area(RegionContext& context, QWidget* parent) {
     plot->set_drawing_area(drawing);
 
     auto* bottom = new QHBoxLayout;
-    NumberField* aoa = make_result(context, FieldName::AoA, plot, "display the Angle of Attack");
+    NumberField* aoa = make_result(
+        context, FieldName::AoA, plot,
+        window_text(QT_TRANSLATE_NOOP("hxr4c::MainWindow", "display the Angle of Attack")));
     NumberField* thickness = make_result(context, FieldName::Thickness, plot);
-    bottom->addWidget(make_field_caption(context, "AoA =", aoa, plot));
+    bottom->addWidget(make_field_caption(
+        context, window_text(QT_TRANSLATE_NOOP("hxr4c::MainWindow", "AoA =")), aoa, plot));
     bottom->addWidget(aoa);
     bottom->addSpacing(12);
-    bottom->addWidget(make_field_caption(context, "Thickness =", thickness, plot));
+    bottom->addWidget(make_field_caption(
+        context, window_text(QT_TRANSLATE_NOOP("hxr4c::MainWindow", "Thickness =")), thickness,
+        plot));
     bottom->addWidget(thickness);
     bottom->addStretch(1);
     column->addLayout(bottom);

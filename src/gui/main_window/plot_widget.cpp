@@ -23,7 +23,7 @@ PlotWidget::PlotWidget(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::ClickFocus);
     setMinimumSize(240, 240);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setAccessibleName("profile plot");
+    setAccessibleName(tr("profile plot"));
 }
 
 void PlotWidget::set_picture(const DisplayList* picture) {

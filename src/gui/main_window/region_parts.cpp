@@ -3,7 +3,13 @@
 #include "gui/main_window/colours.h"
 #include "gui/main_window/form_button.h"
 
+#include <QCoreApplication>
+
 namespace hxr4c {
+
+QString window_text(const char* text) {
+    return QCoreApplication::translate("hxr4c::MainWindow", text);
+}
 
 NumberField* make_field(RegionContext& context, FieldId id, QWidget* parent,
                         const QString& tooltip) {

@@ -36,6 +36,10 @@ QLabel* make_field_caption(RegionContext& context, const QString& text, NumberFi
 // A framed light-yellow panel of the window, such as the bridle table or the mode block.
 QFrame* make_panel(const char* object_name, QWidget* parent);
 
+// A text of the main window marked with QT_TRANSLATE_NOOP("hxr4c::MainWindow", ...), in the
+// window's language.
+QString window_text(const char* text);
+
 // A plain caption.
 QLabel* make_caption(const QString& text, QWidget* parent, const QString& object_name = {});
 

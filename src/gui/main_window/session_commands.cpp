@@ -29,17 +29,22 @@ QString summary(const KeptSession& session, DecimalMark mark) {
     std::string bytes;
     if (const FileError error =
             read_whole_file(session.path.toStdString(), bytes, SpecialFiles::refuse)) {
-        return when + QStringLiteral(" · cannot be read: ") + QString::fromStdString(*error);
+        return QCoreApplication::translate("hxr4c::MainWindow", "%1 · cannot be read: %2")
+            .arg(when, QString::fromStdString(*error));
     }
     const auto read = read_state_text(bytes, mark);
     if (const auto* reason = std::get_if<std::string>(&read)) {
-        return when + QStringLiteral(" · cannot be reopened: ") + QString::fromStdString(*reason);
+        return QCoreApplication::translate("hxr4c::MainWindow", "%1 · cannot be reopened: %2")
+            .arg(when, QString::fromStdString(*reason));
     }
     const CalculatorState& state = std::get<CalculatorState>(read);
     const Form& form = *state.form;
-    return QStringLiteral("%1 · A %2 cm · %3 bridling · %4 A, %5 B, %6 C bridles")
+    return QCoreApplication::translate("hxr4c::MainWindow",
+                                       "%1 · A %2 cm · %3 · %4 A, %5 B, %6 C bridles")
         .arg(when, QString::fromStdString(form.field({FieldName::A}).text),
-             form.standard_bridling() ? QStringLiteral("standard") : QStringLiteral("cascade"))
+             form.standard_bridling()
+                 ? QCoreApplication::translate("hxr4c::MainWindow", "standard bridling")
+                 : QCoreApplication::translate("hxr4c::MainWindow", "cascade bridling"))
         .arg(state.model->A_bridles)
         .arg(state.model->B_bridles)
         .arg(state.model->C_bridles);
@@ -79,7 +84,7 @@ void MainWindow::reopen_last_kite() {
     }
     const std::vector<KeptSession> ended = session_->store().ended();
     if (ended.empty()) {
-        platform_->message("No kite has been kept from an earlier session yet.");
+        platform_->message(tr("No kite has been kept from an earlier session yet.").toStdString());
         return;
     }
     calculator_->restore_file(ended.front().path.toStdString());
@@ -94,7 +99,7 @@ void MainWindow::reopen_kite() {
         rows.push_back({each.path, summary(each, calculator_->kite().mark)});
     }
     if (rows.empty()) {
-        platform_->message("No kite has been kept from an earlier session yet.");
+        platform_->message(tr("No kite has been kept from an earlier session yet.").toStdString());
         return;
     }
     auto* dialog = new KeptKitesDialog(rows, this);
@@ -137,8 +142,10 @@ void MainWindow::add_recent_files_menu() {
 void MainWindow::open_recent_file(const QString& path) {
     if (!QFileInfo::exists(path)) {
         drop_recent_file(path);
-        platform_->message("The dimension file " + path.toStdString() +
-                           " is no longer there; it is taken off the recent files.");
+        platform_->message(
+            tr("The dimension file %1 is no longer there; it is taken off the recent files.")
+                .arg(path)
+                .toStdString());
         return;
     }
     calculator_->import_file(

@@ -62,7 +62,7 @@ void SessionKeeper::written(const FileError& outcome) {
     // Said once: the window goes on, and the next change tries again.
     if (!failure_said_) {
         failure_said_ = true;
-        say_(QStringLiteral("The kite cannot be kept in %1: %2")
+        say_(tr("The kite cannot be kept in %1: %2")
                  .arg(store_->own_path(), QString::fromStdString(*outcome)));
     }
 }

@@ -68,18 +68,19 @@ MeasuredLinesWindow::MeasuredLinesWindow(Calculator& calculator, Platform& platf
       platform_(platform),
       settings_(platform.workshop_settings()) {
     setObjectName("measured_lines");
-    setWindowTitle("Check measured lines");
+    setWindowTitle(tr("Check measured lines"));
     close_on_escape(this);
 
     table_ = new QTableWidget(0, 4, this);
     table_->setObjectName("lines");
-    table_->setHorizontalHeaderLabels({"line", "design (cm)", "measured (cm)", "difference (cm)"});
+    table_->setHorizontalHeaderLabels(
+        {tr("line"), tr("design (cm)"), tr("measured (cm)"), tr("difference (cm)")});
     table_->verticalHeader()->hide();
     // Tab goes from one measured length to the next, not from cell to cell.
     table_->setTabKeyNavigation(false);
-    auto* read = new QPushButton("&Read CSV…", this);
+    auto* read = new QPushButton(tr("&Read CSV…"), this);
     read->setObjectName("read_csv");
-    auto* close = new QPushButton("Close", this);
+    auto* close = new QPushButton(tr("Close"), this);
     close->setObjectName("close");
     summary_ = new QLabel(this);
     summary_->setObjectName("summary");
@@ -97,9 +98,9 @@ MeasuredLinesWindow::MeasuredLinesWindow(Calculator& calculator, Platform& platf
     buttons->addWidget(close);
     side->addLayout(buttons);
     auto* pictures = new QVBoxLayout;
-    pictures->addWidget(new QLabel("Design", this));
+    pictures->addWidget(new QLabel(tr("Design"), this));
     pictures->addWidget(design_, 1);
-    pictures->addWidget(new QLabel("Measured", this));
+    pictures->addWidget(new QLabel(tr("Measured"), this));
     pictures->addWidget(measured_, 1);
     pictures->addWidget(summary_);
     auto* layout = new QHBoxLayout(this);
@@ -135,7 +136,8 @@ void MeasuredLinesWindow::fill_table(const std::vector<MeasuredLine>& lines,
         }
         auto* field = new QLineEdit(table_);
         field->setObjectName(QString::fromStdString("measured_" + line.name));
-        field->setAccessibleName(QString::fromStdString(line.name + ", measured length in cm"));
+        field->setAccessibleName(
+            tr("%1, measured length in cm").arg(QString::fromStdString(line.name)));
         field->setValidator(new LengthValidator(kite.mark.symbol(), field));
         filter_number_keys(field, QLatin1Char(kite.mark.symbol()), [this] { platform_.beep(); });
         if (const auto found = kept.find(line.name); found != kept.end()) {
@@ -264,18 +266,25 @@ void MeasuredLinesWindow::show_check() {
         flagged += line.flagged ? 1 : 0;
     }
     const auto state = [](const SweepStep& step) {
-        return step.stopped ? "the redraw stopped (" + step.stop_reason + ")"
-                            : "AoA " + step.AoA + ", thickness " + step.Thickness;
+        return step.stopped
+                   ? tr("the redraw stopped (%1)").arg(QString::fromStdString(step.stop_reason))
+                   : tr("AoA %1, thickness %2")
+                         .arg(QString::fromStdString(step.AoA),
+                              QString::fromStdString(step.Thickness));
     };
     if (!solved_) {
-        summary_->setText(
-            "The profiles of this kite could not be solved, so its lines' lengths are not known.");
+        summary_->setText(tr(
+            "The profiles of this kite could not be solved, so its lines' lengths are not known."));
         return;
     }
-    summary_->setText(QString::fromStdString(
-        "Design: " + state(check_.design) + ". Measured: " + state(check_.measured) + ". " +
-        std::to_string(flagged) + (flagged == 1 ? " line" : " lines") + " off by more than ±" +
-        check_.tolerance + " cm."));
+    // One line, or none and many: the English words, which every language here follows.
+    const QString summary = flagged == 1
+                                ? tr("Design: %1. Measured: %2. %4 line off by more than ±%3 cm.")
+                                : tr("Design: %1. Measured: %2. %4 lines off by more than ±%3 cm.");
+    summary_->setText(summary
+                          .arg(state(check_.design), state(check_.measured),
+                               QString::fromStdString(check_.tolerance))
+                          .arg(flagged));
     design_->update();
     measured_->update();
 }

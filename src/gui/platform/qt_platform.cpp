@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
@@ -17,6 +18,7 @@
 #include "platform/files/file_read.h"
 #include "platform/files/file_save.h"
 #include "platform/files/folder_check.h"
+#include "platform/languages/languages.h"
 #include "platform/render/cutting_list_pdf.h"
 #include "platform/render/pattern_pdf.h"
 #include "platform/render/picture_files.h"
@@ -80,10 +82,12 @@ QtPlatform::QtPlatform(QWidget* window) : window_(window) {}
 QtPlatform::~QtPlatform() = default;
 
 std::optional<ChosenFile> QtPlatform::choose_file(const FileDialogRequest& request) {
-    QFileDialog dialog(window_, QString::fromStdString(request.title));
+    // The titles and filters of the file kinds table, in the window's language.
+    QFileDialog dialog(window_,
+                       QString::fromStdString(translate("hxr4c::FileKind", request.title.c_str())));
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    const QStringList filters = qt_filters(request.filter);
+    const QStringList filters = qt_filters(translate("hxr4c::FileKind", request.filter.c_str()));
     dialog.setNameFilters(filters);
     if (request.filter_index >= 1 && request.filter_index <= filters.size()) {
         dialog.selectNameFilter(filters[request.filter_index - 1]);
@@ -129,6 +133,10 @@ bool QtPlatform::folder_is_writable(const std::string& folder) {
     return hxr4c::folder_is_writable(folder);
 }
 
+std::string QtPlatform::translate(const char* context, const char* english) {
+    return QCoreApplication::translate(context, english).toStdString();
+}
+
 void QtPlatform::message(const std::string& text) {
     // The window's caption is the program's name; a display name would be added to the caption.
     const QString title =
@@ -148,18 +156,31 @@ bool QtPlatform::open_document(const std::string& path_or_address) {
 
 bool QtPlatform::show_help(const std::string& path) {
     // The page lies beside the program in the build folder; an installed program finds it in its
-    // data folder instead, as no page may lie beside /usr/bin/hxr4c-calculator.
+    // data folder instead, as no page may lie beside /usr/bin/hxr4c-calculator. The page in the
+    // window's language ("Vaxo_HXR4C_calculator.de.html") comes before the English one.
     const QFileInfo beside(QString::fromStdString(path));
-    const QString installed =
-        QDir(beside.absolutePath()).filePath(QStringLiteral(HXR4C_DATA_FROM_PROGRAM "/")) +
-        beside.fileName();
+    const QString language = choose_language(QLocale::system().uiLanguages());
+    QStringList names;
+    if (language != QLatin1String("en")) {
+        names
+            << QStringLiteral("%1.%2.%3").arg(beside.completeBaseName(), language, beside.suffix());
+    }
+    names << beside.fileName();
     const auto readable = [](const QString& page) {
         QFile file(page);
         return QFileInfo(page).isFile() && file.open(QIODevice::ReadOnly);
     };
-    const QString page = readable(beside.filePath()) ? beside.filePath()
-                         : readable(installed)       ? QDir::cleanPath(installed)
-                                                     : QString();
+    QString page;
+    for (const QString& name : names) {
+        const QString here = beside.dir().filePath(name);
+        const QString installed = QDir::cleanPath(
+            QDir(beside.absolutePath()).filePath(QStringLiteral(HXR4C_DATA_FROM_PROGRAM "/")) +
+            name);
+        page = readable(here) ? here : readable(installed) ? installed : QString();
+        if (!page.isEmpty()) {
+            break;
+        }
+    }
     if (page.isEmpty()) {
         return false;
     }
@@ -173,7 +194,10 @@ bool QtPlatform::show_help(const std::string& path) {
 
 void QtPlatform::open_address(const std::string& address) {
     if (!open_document(address)) {
-        message("No web browser could be started for " + address + ".");
+        message(QCoreApplication::translate("hxr4c::QtPlatform",
+                                            "No web browser could be started for %1.")
+                    .arg(QString::fromStdString(address))
+                    .toStdString());
     }
 }
 

@@ -23,6 +23,7 @@ public:
     FileError save_file(const std::string& path, const std::string& bytes) override;
     FileError read_file(const std::string& path, std::string& bytes) override;
     bool folder_is_writable(const std::string& folder) override;
+    std::string translate(const char* context, const char* english) override;
     void message(const std::string& text) override;
     void beep() override;
     bool open_document(const std::string& path_or_address) override;

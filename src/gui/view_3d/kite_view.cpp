@@ -8,7 +8,7 @@ namespace hxr4c {
 
 KiteView::KiteView(QWidget* parent) : QOpenGLWidget(parent) {
     setObjectName("kite_view");
-    setAccessibleName("3D view of the kite");
+    setAccessibleName(tr("3D view of the kite"));
     setMinimumSize(320, 240);
     setFocusPolicy(Qt::ClickFocus);
 }

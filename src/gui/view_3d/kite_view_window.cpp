@@ -16,9 +16,10 @@ namespace hxr4c {
 
 namespace {
 
-const QString kNoOpenGl = QStringLiteral(
-    "The 3D view needs OpenGL, which this display does not offer.\n"
-    "File > Export 3D model… writes the kite for any 3D viewer instead.");
+const char* const kNoOpenGl =
+    QT_TRANSLATE_NOOP("hxr4c::KiteViewWindow",
+                      "The 3D view needs OpenGL, which this display does not offer.\n"
+                      "File > Export 3D model… writes the kite for any 3D viewer instead.");
 
 }  // namespace
 
@@ -35,7 +36,7 @@ bool opengl_available() {
 
 KiteViewWindow::KiteViewWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName("view_3d");
-    setWindowTitle("Kestrin Para Wing (model 4C) in 3D");
+    setWindowTitle(tr("Kestrin Para Wing (model 4C) in 3D"));
     close_on_escape(this);
     stack_ = new QStackedWidget(this);
     message_ = new QLabel(stack_);
@@ -51,13 +52,13 @@ KiteViewWindow::KiteViewWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
         stack_->setCurrentWidget(view_);
         connect(view_, &KiteView::unavailable, this, [this] {
             opengl_ = false;
-            show_message(kNoOpenGl);
+            show_message(tr(kNoOpenGl));
         });
     } else {
-        show_message(kNoOpenGl);
+        show_message(tr(kNoOpenGl));
     }
 
-    auto* front = new QPushButton("&Front view", this);
+    auto* front = new QPushButton(tr("&Front view"), this);
     front->setObjectName("front_view");
     front->setEnabled(view_ != nullptr);
     connect(front, &QPushButton::clicked, this, [this] {
@@ -65,7 +66,7 @@ KiteViewWindow::KiteViewWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
             view_->show_front();
         }
     });
-    auto* hint = new QLabel("Drag to turn, right-drag to move, wheel to zoom", this);
+    auto* hint = new QLabel(tr("Drag to turn, right-drag to move, wheel to zoom"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(front);
     buttons->addWidget(hint, 1);
@@ -83,7 +84,7 @@ void KiteViewWindow::show_kite(const Kite& kite, const ProfileResults& results) 
         view_->set_mesh(kite_mesh(kite, results));
         stack_->setCurrentWidget(view_);
     } catch (const ModelFailure& failure) {
-        show_message(QString("There is no 3D model for this kite: %1.").arg(failure.what()));
+        show_message(tr("There is no 3D model for this kite: %1.").arg(failure.what()));
     }
 }
 

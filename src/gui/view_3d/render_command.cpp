@@ -30,7 +30,7 @@ int render_3d_picture(const WindowCommandLine& line, const std::string& program_
     try {
         mesh = kite_mesh(calculator.kite(), calculator.results());
     } catch (const ModelFailure& failure) {
-        platform.message(model_failure_message(failure));
+        platform.message(model_failure_message(platform, failure));
         return 1;
     }
     const auto image = render_kite_front(mesh, {line.render_width, line.render_height});
@@ -44,7 +44,7 @@ int render_3d_picture(const WindowCommandLine& line, const std::string& program_
     image->save(&buffer, "PNG");
     if (const FileError error =
             platform.save_file(*line.render_3d, std::string(png.constData(), png.size()))) {
-        platform.message(model_write_message(*error));
+        platform.message(model_write_message(platform, *error));
         return 1;
     }
     return 0;

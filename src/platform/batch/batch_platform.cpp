@@ -15,6 +15,12 @@ ChosenFile chosen_file(std::string path) {
     return ChosenFile{std::move(path), std::move(title)};
 }
 
+BatchPlatform::BatchPlatform(std::ostream& err) : err_(err), translation_(desktop_translation()) {}
+
+std::string BatchPlatform::translate(const char* context, const char* english) {
+    return translation_(context, english);
+}
+
 std::optional<ChosenFile> BatchPlatform::choose_file(const FileDialogRequest&) {
     return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <utility>
 
+#include "platform/languages/translation.h"
 #include "platform/platform.h"
 #include "platform/render/gui_session.h"
 
@@ -16,7 +17,8 @@ ChosenFile chosen_file(std::string path);
 
 class BatchPlatform final : public Platform {
 public:
-    explicit BatchPlatform(std::ostream& err) : err_(err) {}
+    // Messages go to `err` in the desktop's language.
+    explicit BatchPlatform(std::ostream& err);
 
     // Whether a file could not be saved or read since the last call.
     bool take_file_failure() { return std::exchange(file_failed_, false); }
@@ -26,6 +28,7 @@ public:
     FileError save_file(const std::string& path, const std::string& bytes) override;
     FileError read_file(const std::string& path, std::string& bytes) override;
     bool folder_is_writable(const std::string& folder) override;
+    std::string translate(const char* context, const char* english) override;
     void message(const std::string& text) override;
     void beep() override;
     bool open_document(const std::string& path_or_address) override;
@@ -46,6 +49,7 @@ public:
 
 private:
     std::ostream& err_;
+    Translation translation_;
     bool file_failed_ = false;
     std::optional<WorkshopSettings> settings_;
     std::unique_ptr<GuiSession> gui_;

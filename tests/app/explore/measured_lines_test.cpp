@@ -171,5 +171,37 @@ TEST(MeasuredFile, AMeasuredColumnIsReadBeforeTheFinishedOne) {
     EXPECT_EQ(std::get<MeasuredTexts>(texts), (MeasuredTexts{{"A3", "171.5"}, {"B 2", "2"}}));
 }
 
+// A list written on a machine with the other decimal mark (a German builder's, read in France, or
+// the other way round) is read by its own separator, its lengths in this machine's mark.
+struct OtherMarkFile {
+    const char* name;
+    const char* csv;
+    char mark;
+    MeasuredTexts read;
+};
+
+class ListsOfTheOtherMark : public testing::TestWithParam<OtherMarkFile> {};
+
+TEST_P(ListsOfTheOtherMark, AreReadInThisMachinesMark) {
+    const OtherMarkFile& file = GetParam();
+    const auto texts = read_measured_csv(file.csv, file.mark);
+    ASSERT_TRUE(std::holds_alternative<MeasuredTexts>(texts)) << std::get<std::string>(texts);
+    EXPECT_EQ(std::get<MeasuredTexts>(texts), file.read);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ListsOfTheOtherMark,
+    testing::Values(
+        OtherMarkFile{"comma_list_on_a_point_machine",
+                      "master size A (cm);150,50\r\n\r\nline;finished (cm)\r\nA3;170,40\r\n"
+                      "\"B primary 2\";88,5\r\n",
+                      '.', MeasuredTexts{{"A3", "170.40"}, {"B primary 2", "88.5"}}},
+        OtherMarkFile{"point_list_on_a_comma_machine",
+                      "line,measured (cm)\r\nA3,170.40\r\nC8,1\r\n", ',',
+                      MeasuredTexts{{"A3", "170,40"}, {"C8", "1"}}},
+        OtherMarkFile{"own_list_kept_as_written", "line;measured (cm)\r\nA3;170,40\r\n", ',',
+                      MeasuredTexts{{"A3", "170,40"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace hxr4c::test

@@ -1,0 +1,1098 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>hxr4c::AboutDialog</name>
+    <message>
+        <source>about : Tesk HXR calculator </source>
+        <translation>über : Tesk-HXR-Rechner </translation>
+    </message>
+    <message>
+        <source>visit the author&apos;s site for all details on HXR construction</source>
+        <translation>zur Seite des Autors: alles zum Bau des HXR</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Version %1.%2.%3</translation>
+    </message>
+    <message>
+        <source>all details on HXR construction available  at :</source>
+        <translation>Alles zum Bau des HXR steht unter:</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::BridlesDialog</name>
+    <message>
+        <source>bridles options</source>
+        <translation>Waageleinen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>number of C bridles </source>
+        <translation>Anzahl der C-Waageleinen </translation>
+    </message>
+    <message>
+        <source>number of B bridles </source>
+        <translation>Anzahl der B-Waageleinen </translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::ExploreWindow</name>
+    <message>
+        <source> cm</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source>Explore the kite</source>
+        <translation>Den Drachen erkunden</translation>
+    </message>
+    <message>
+        <source>&amp;Sweep</source>
+        <translation>&amp;Durchlaufen</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV…</source>
+        <translation>CSV &amp;exportieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Input</source>
+        <translation>&amp;Eingabe</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <translation>&amp;Von</translation>
+    </message>
+    <message>
+        <source>&amp;To</source>
+        <translation>&amp;Bis</translation>
+    </message>
+    <message>
+        <source>Ste&amp;p</source>
+        <translation>&amp;Schritt</translation>
+    </message>
+    <message>
+        <source>No sweep: %1.</source>
+        <translation>Kein Durchlauf: %1.</translation>
+    </message>
+    <message>
+        <source>%1 values, %2 with a bridle red, %3 with the redraw stopped</source>
+        <translation>%1 Werte, %2 mit einer roten Waageleine, %3 mit abgebrochener Zeichnung</translation>
+    </message>
+    <message>
+        <source>AoA (°)</source>
+        <translation>Anstellwinkel (°)</translation>
+    </message>
+    <message>
+        <source>thickness (%)</source>
+        <translation>Profildicke (%)</translation>
+    </message>
+    <message>
+        <source>a bridle red</source>
+        <translation>eine Waageleine rot</translation>
+    </message>
+    <message>
+        <source>redraw stopped</source>
+        <translation>Zeichnung abgebrochen</translation>
+    </message>
+    <message>
+        <source>AoA and thickness against %1</source>
+        <translation>Anstellwinkel und Profildicke über %1</translation>
+    </message>
+    <message>
+        <source>Choose an input and a range, then Sweep</source>
+        <translation>Eingabe und Bereich wählen, dann Durchlaufen</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::FileKind</name>
+    <message>
+        <source>Export Kestrin DoduRide dimensions to file</source>
+        <translation>Kestrin-DoduRide-Maße in Datei exportieren</translation>
+    </message>
+    <message>
+        <source>Import Kestrin DoduRide dimensions from file</source>
+        <translation>Kestrin-DoduRide-Maße aus Datei importieren</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)|*.*|HXR4C Text Files (*.HXR4C.txt)|*.HXR4C.txt</source>
+        <translation>Alle Dateien (*.*)|*.*|HXR4C-Textdateien (*.HXR4C.txt)|*.HXR4C.txt</translation>
+    </message>
+    <message>
+        <source>Export Kestrin DoduRide to VRML format</source>
+        <translation>Kestrin DoduRide als VRML exportieren</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)|*.*|HXR4c VRML Files (*wrl)|*.wrl</source>
+        <translation>Alle Dateien (*.*)|*.*|HXR4c-VRML-Dateien (*wrl)|*.wrl</translation>
+    </message>
+    <message>
+        <source>Export Kestrin DoduRide 3D model</source>
+        <translation>3D-Modell des Kestrin DoduRide exportieren</translation>
+    </message>
+    <message>
+        <source>glTF binary (*.glb)|*.glb|Wavefront OBJ (*.obj)|*.obj|All Files (*.*)|*.*</source>
+        <translation>glTF binär (*.glb)|*.glb|Wavefront OBJ (*.obj)|*.obj|Alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Save the profile picture</source>
+        <translation>Profilbild speichern</translation>
+    </message>
+    <message>
+        <source>SVG picture (*.svg)|*.svg|PNG picture (*.png)|*.png</source>
+        <translation>SVG-Bild (*.svg)|*.svg|PNG-Bild (*.png)|*.png</translation>
+    </message>
+    <message>
+        <source>Save the cutting list</source>
+        <translation>Zuschnittliste speichern</translation>
+    </message>
+    <message>
+        <source>CSV for a spreadsheet (*.csv)|*.csv|PDF to print (*.pdf)|*.pdf</source>
+        <translation>CSV für die Tabellenkalkulation (*.csv)|*.csv|PDF zum Drucken (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>Export the sweep of </source>
+        <translation>Durchlauf exportieren: </translation>
+    </message>
+    <message>
+        <source>All Files (*.*)|*.*|CSV Files (*.csv)|*.csv</source>
+        <translation>Alle Dateien (*.*)|*.*|CSV-Dateien (*.csv)|*.csv</translation>
+    </message>
+    <message>
+        <source>Read measured lengths</source>
+        <translation>Gemessene Längen lesen</translation>
+    </message>
+    <message>
+        <source>Cutting list as CSV (*.csv)|*.csv|Any file (*)|*</source>
+        <translation>Zuschnittliste als CSV (*.csv)|*.csv|Jede Datei (*)|*</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::Form</name>
+    <message>
+        <source>Kestrin Para Wing (model 4C) - </source>
+        <translation>Kestrin Para Wing (Modell 4C) - </translation>
+    </message>
+    <message>
+        <source>A profile</source>
+        <translation>A-Profil</translation>
+    </message>
+    <message>
+        <source>B profile</source>
+        <translation>B-Profil</translation>
+    </message>
+    <message>
+        <source>C profile</source>
+        <translation>C-Profil</translation>
+    </message>
+    <message>
+        <source>Handle</source>
+        <translation>Griff</translation>
+    </message>
+    <message>
+        <source>bridle length</source>
+        <translation>Leinenlänge</translation>
+    </message>
+    <message>
+        <source>A primary</source>
+        <translation>Stammleine A</translation>
+    </message>
+    <message>
+        <source>B primary</source>
+        <translation>Stammleine B</translation>
+    </message>
+    <message>
+        <source>C primary</source>
+        <translation>Stammleine C</translation>
+    </message>
+    <message>
+        <source>Kestrin Para Wing (model 4C) cascade bridling calculator</source>
+        <translation>Kestrin Para Wing (Modell 4C) – Rechner für die Kaskadenwaage</translation>
+    </message>
+    <message>
+        <source>sec. bridle</source>
+        <translation>Galerieleine</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::KeptKitesDialog</name>
+    <message>
+        <source>Reopen a kite</source>
+        <translation>Einen Drachen wieder öffnen</translation>
+    </message>
+    <message>
+        <source>Kites kept from earlier sessions, the newest first:</source>
+        <translation>Aus früheren Sitzungen aufbewahrte Drachen, der neueste zuerst:</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::KiteView</name>
+    <message>
+        <source>3D view of the kite</source>
+        <translation>3D-Ansicht des Drachens</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::KiteViewWindow</name>
+    <message>
+        <source>The 3D view needs OpenGL, which this display does not offer.
+File &gt; Export 3D model… writes the kite for any 3D viewer instead.</source>
+        <translation>Die 3D-Ansicht braucht OpenGL, das diese Anzeige nicht bietet.
+Datei &gt; 3D-Modell exportieren… schreibt den Drachen stattdessen für jeden 3D-Betrachter.</translation>
+    </message>
+    <message>
+        <source>Kestrin Para Wing (model 4C) in 3D</source>
+        <translation>Kestrin Para Wing (Modell 4C) in 3D</translation>
+    </message>
+    <message>
+        <source>&amp;Front view</source>
+        <translation>&amp;Vorderansicht</translation>
+    </message>
+    <message>
+        <source>Drag to turn, right-drag to move, wheel to zoom</source>
+        <translation>Ziehen dreht, rechts ziehen verschiebt, Mausrad zoomt</translation>
+    </message>
+    <message>
+        <source>There is no 3D model for this kite: %1.</source>
+        <translation>Für diesen Drachen gibt es kein 3D-Modell: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::LineEnd</name>
+    <message>
+        <source>knot</source>
+        <translation>Knoten</translation>
+    </message>
+    <message>
+        <source>sewn loop</source>
+        <translation>genähte Schlaufe</translation>
+    </message>
+    <message>
+        <source>splice</source>
+        <translation>Spleiß</translation>
+    </message>
+    <message>
+        <source>lark&apos;s head</source>
+        <translation>Ankerstich</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keins</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::LineEndsDialog</name>
+    <message>
+        <source>Line ends</source>
+        <translation>Leinenenden</translation>
+    </message>
+    <message>
+        <source>&amp;Knot:</source>
+        <translation>&amp;Knoten:</translation>
+    </message>
+    <message>
+        <source>Sewn &amp;loop:</source>
+        <translation>Genähte &amp;Schlaufe:</translation>
+    </message>
+    <message>
+        <source>S&amp;plice:</source>
+        <translation>S&amp;pleiß:</translation>
+    </message>
+    <message>
+        <source>Lark&apos;s &amp;head:</source>
+        <translation>&amp;Ankerstich:</translation>
+    </message>
+    <message>
+        <source>&amp;None:</source>
+        <translation>&amp;Keins:</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source> daN</source>
+        <translation> daN</translation>
+    </message>
+    <message>
+        <source>Measuring &amp;tension:</source>
+        <translation>Mess&amp;zug:</translation>
+    </message>
+    <message>
+        <source>T&amp;olerance (±):</source>
+        <translation>T&amp;oleranz (±):</translation>
+    </message>
+    <message>
+        <source>What each end takes of a line, added to its finished length to give the length to cut:</source>
+        <translation>Was jedes Ende von einer Leine braucht, zur fertigen Länge addiert ergibt die Zuschnittlänge:</translation>
+    </message>
+    <message>
+        <source>The ends of each line, at the top and at the bottom:</source>
+        <translation>Die Enden jeder Leine, oben und unten:</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>Leine</translation>
+    </message>
+    <message>
+        <source>upper end</source>
+        <translation>oberes Ende</translation>
+    </message>
+    <message>
+        <source>lower end</source>
+        <translation>unteres Ende</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::MainWindow</name>
+    <message>
+        <source>check for a brake line</source>
+        <translation>ankreuzen für eine Bremsleine</translation>
+    </message>
+    <message>
+        <source>enter A bridle length in cm. Becomes red if incorrect length value for this profile</source>
+        <translation>Länge der A-Waageleine in cm eingeben. Wird rot, wenn das Profil diese Länge nicht annehmen kann</translation>
+    </message>
+    <message>
+        <source>Show A profile</source>
+        <translation>A-Profil zeigen</translation>
+    </message>
+    <message>
+        <source>check to display A profile</source>
+        <translation>ankreuzen, um das A-Profil zu zeichnen</translation>
+    </message>
+    <message>
+        <source>enter B bridle length in cm. Becomes red if incorrect length value for this profile</source>
+        <translation>Länge der B-Waageleine in cm eingeben. Wird rot, wenn das Profil diese Länge nicht annehmen kann</translation>
+    </message>
+    <message>
+        <source>Show B profile</source>
+        <translation>B-Profil zeigen</translation>
+    </message>
+    <message>
+        <source>check to display B profile</source>
+        <translation>ankreuzen, um das B-Profil zu zeichnen</translation>
+    </message>
+    <message>
+        <source>Show C profile</source>
+        <translation>C-Profil zeigen</translation>
+    </message>
+    <message>
+        <source>brake</source>
+        <translation>Bremse</translation>
+    </message>
+    <message>
+        <source>%1 brake</source>
+        <translation>Bremse %1</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>E&amp;xportieren</translation>
+    </message>
+    <message>
+        <source>&amp;Render (VRML export)</source>
+        <translation>&amp;Rendern (VRML-Export)</translation>
+    </message>
+    <message>
+        <source>Export 3D &amp;model…</source>
+        <translation>3D-&amp;Modell exportieren…</translation>
+    </message>
+    <message>
+        <source>Save profile &amp;picture…</source>
+        <translation>&amp;Profilbild speichern…</translation>
+    </message>
+    <message>
+        <source>&amp;Cutting list…</source>
+        <translation>&amp;Zuschnittliste…</translation>
+    </message>
+    <message>
+        <source>Check mea&amp;sured lines…</source>
+        <translation>&amp;Gemessene Leinen prüfen…</translation>
+    </message>
+    <message>
+        <source>Reopen &amp;last kite</source>
+        <translation>&amp;Letzten Drachen wieder öffnen</translation>
+    </message>
+    <message>
+        <source>Reopen a &amp;kite…</source>
+        <translation>Einen &amp;Drachen wieder öffnen…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Bridles</source>
+        <translation>&amp;Waageleinen</translation>
+    </message>
+    <message>
+        <source>&amp;Explore…</source>
+        <translation>&amp;Erkunden…</translation>
+    </message>
+    <message>
+        <source>&amp;Size for a surface…</source>
+        <translation>&amp;Größe nach Fläche…</translation>
+    </message>
+    <message>
+        <source>&amp;Line ends…</source>
+        <translation>&amp;Leinenenden…</translation>
+    </message>
+    <message>
+        <source>&amp;3D view</source>
+        <translation>&amp;3D-Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>about</source>
+        <translation>über</translation>
+    </message>
+    <message>
+        <source>enter this dimension to change HXR size</source>
+        <translation>dieses Maß eingeben, um die Größe des HXR zu ändern</translation>
+    </message>
+    <message>
+        <source>extra dart</source>
+        <translation>zusätzlicher Abnäher</translation>
+    </message>
+    <message>
+        <source>surface = </source>
+        <translation>Fläche = </translation>
+    </message>
+    <message>
+        <source>bridling</source>
+        <translation>Waage</translation>
+    </message>
+    <message>
+        <source>standard</source>
+        <translation>einfach</translation>
+    </message>
+    <message>
+        <source>cascade</source>
+        <translation>Kaskade</translation>
+    </message>
+    <message>
+        <source>check for standard bridling. Enables bridles modification</source>
+        <translation>ankreuzen für die einfache Waage. Die Waageleinen lassen sich ändern</translation>
+    </message>
+    <message>
+        <source>check for cascade bridling. Disables bridles modification</source>
+        <translation>ankreuzen für die Kaskadenwaage. Die Waageleinen lassen sich nicht ändern</translation>
+    </message>
+    <message>
+        <source>length for all A primary bridles</source>
+        <translation>Länge aller A-Stammleinen</translation>
+    </message>
+    <message>
+        <source>%1 primary</source>
+        <translation>Stammleine %1</translation>
+    </message>
+    <message>
+        <source>handle length (small effect on profile)</source>
+        <translation>Länge des Griffs (wenig Einfluss auf das Profil)</translation>
+    </message>
+    <message>
+        <source>Handle</source>
+        <translation>Griff</translation>
+    </message>
+    <message>
+        <source>bridles spacing</source>
+        <translation>Abstand der Waagepunkte</translation>
+    </message>
+    <message>
+        <source>A-A spacing</source>
+        <translation>Abstand A-A</translation>
+    </message>
+    <message>
+        <source>B-B spacing</source>
+        <translation>Abstand B-B</translation>
+    </message>
+    <message>
+        <source>C-C spacing</source>
+        <translation>Abstand C-C</translation>
+    </message>
+    <message>
+        <source>distance between two A bridle points</source>
+        <translation>Abstand zweier A-Waagepunkte</translation>
+    </message>
+    <message>
+        <source>distance between two B bridle points</source>
+        <translation>Abstand zweier B-Waagepunkte</translation>
+    </message>
+    <message>
+        <source>distance between two C bridle points</source>
+        <translation>Abstand zweier C-Waagepunkte</translation>
+    </message>
+    <message>
+        <source>show lines</source>
+        <translation>Leinen zeigen</translation>
+    </message>
+    <message>
+        <source>check to show profile plus lines</source>
+        <translation>ankreuzen, um Profil und Leinen zu zeichnen</translation>
+    </message>
+    <message>
+        <source>%1 profile</source>
+        <translation>%1-Profil</translation>
+    </message>
+    <message>
+        <source>display the Angle of Attack</source>
+        <translation>zeigt den Anstellwinkel</translation>
+    </message>
+    <message>
+        <source>AoA =</source>
+        <translation>Anstellwinkel =</translation>
+    </message>
+    <message>
+        <source>Thickness =</source>
+        <translation>Profildicke =</translation>
+    </message>
+    <message>
+        <source>%1 · cannot be read: %2</source>
+        <translation>%1 · nicht lesbar: %2</translation>
+    </message>
+    <message>
+        <source>%1 · cannot be reopened: %2</source>
+        <translation>%1 · nicht wieder zu öffnen: %2</translation>
+    </message>
+    <message>
+        <source>%1 · A %2 cm · %3 · %4 A, %5 B, %6 C bridles</source>
+        <translation>%1 · A %2 cm · %3 · %4 A-, %5 B-, %6 C-Waageleinen</translation>
+    </message>
+    <message>
+        <source>standard bridling</source>
+        <translation>einfache Waage</translation>
+    </message>
+    <message>
+        <source>cascade bridling</source>
+        <translation>Kaskadenwaage</translation>
+    </message>
+    <message>
+        <source>The calculator did not end normally last time. File &gt; Reopen last kite brings back the kite it showed.</source>
+        <translation>Der Rechner wurde letztes Mal nicht normal beendet. Datei &gt; Letzten Drachen wieder öffnen holt den Drachen zurück, den er zeigte.</translation>
+    </message>
+    <message>
+        <source>Recent &amp;files</source>
+        <translation>Zuletzt ben&amp;utzte Dateien</translation>
+    </message>
+    <message>
+        <source>No files yet</source>
+        <translation>Noch keine Dateien</translation>
+    </message>
+    <message>
+        <source>No kite has been kept from an earlier session yet.</source>
+        <translation>Aus früheren Sitzungen ist noch kein Drachen aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The dimension file %1 is no longer there; it is taken off the recent files.</source>
+        <translation>Die Maßdatei %1 ist nicht mehr da; sie wird aus der Liste der zuletzt benutzten Dateien genommen.</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::MeasuredLinesWindow</name>
+    <message>
+        <source>Check measured lines</source>
+        <translation>Gemessene Leinen prüfen</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>Leine</translation>
+    </message>
+    <message>
+        <source>design (cm)</source>
+        <translation>Entwurf (cm)</translation>
+    </message>
+    <message>
+        <source>measured (cm)</source>
+        <translation>gemessen (cm)</translation>
+    </message>
+    <message>
+        <source>difference (cm)</source>
+        <translation>Abweichung (cm)</translation>
+    </message>
+    <message>
+        <source>&amp;Read CSV…</source>
+        <translation>CSV &amp;lesen…</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>Entwurf</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>Gemessen</translation>
+    </message>
+    <message>
+        <source>%1, measured length in cm</source>
+        <translation>%1, gemessene Länge in cm</translation>
+    </message>
+    <message>
+        <source>the redraw stopped</source>
+        <translation>die Zeichnung brach ab</translation>
+    </message>
+    <message>
+        <source>AoA %1, thickness %2</source>
+        <translation>Anstellwinkel %1, Profildicke %2</translation>
+    </message>
+    <message>
+        <source>The profiles of this kite could not be solved, so its lines&apos; lengths are not known.</source>
+        <translation>Die Profile dieses Drachens ließen sich nicht berechnen, daher sind die Längen seiner Leinen nicht bekannt.</translation>
+    </message>
+    <message>
+        <source>Design: %1. Measured: %2. %4 line off by more than ±%3 cm.</source>
+        <translation>Entwurf: %1. Gemessen: %2. %4 Leine weicht um mehr als ±%3 cm ab.</translation>
+    </message>
+    <message>
+        <source>Design: %1. Measured: %2. %4 lines off by more than ±%3 cm.</source>
+        <translation>Entwurf: %1. Gemessen: %2. %4 Leinen weichen um mehr als ±%3 cm ab.</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::Message</name>
+    <message>
+        <source>The 3D model was written to %1, but no viewer could be started for it. A VRML viewer is needed to look at it, for example the Debian package view3dscene.</source>
+        <translation>Das 3D-Modell wurde nach %1 geschrieben, aber kein Betrachter ließ sich dafür starten. Zum Anschauen braucht es einen VRML-Betrachter, zum Beispiel das Debian-Paket view3dscene.</translation>
+    </message>
+    <message>
+        <source>The 3D model could not be built for this kite: %1. No file was written.</source>
+        <translation>Für diesen Drachen ließ sich kein 3D-Modell bauen: %1. Es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>The 3D model could not be written: %1</source>
+        <translation>Das 3D-Modell ließ sich nicht schreiben: %1</translation>
+    </message>
+    <message>
+        <source>The picture of the window could not be copied to the clipboard.</source>
+        <translation>Das Bild des Fensters ließ sich nicht in die Zwischenablage kopieren.</translation>
+    </message>
+    <message>
+        <source>The help page %1 could not be read.</source>
+        <translation>Die Hilfeseite %1 ließ sich nicht lesen.</translation>
+    </message>
+    <message>
+        <source>A cutting list is saved as .csv or .pdf: %1 names neither.</source>
+        <translation>Eine Zuschnittliste wird als .csv oder .pdf gespeichert: %1 endet auf keins von beiden.</translation>
+    </message>
+    <message>
+        <source>A profile picture is saved as .svg or .png: %1 names neither.</source>
+        <translation>Ein Profilbild wird als .svg oder .png gespeichert: %1 endet auf keins von beiden.</translation>
+    </message>
+    <message>
+        <source>The profile picture could not be drawn. No file was written.</source>
+        <translation>Das Profilbild ließ sich nicht zeichnen. Es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>The profile picture could not be written: %1</source>
+        <translation>Das Profilbild ließ sich nicht schreiben: %1</translation>
+    </message>
+    <message>
+        <source>The profiles of this kite could not be solved in cascade bridling, so its secondary lengths are not known. No cutting list was written.</source>
+        <translation>Die Profile dieses Drachens ließen sich mit Kaskadenwaage nicht berechnen, daher sind die Längen der Galerieleinen nicht bekannt. Es wurde keine Zuschnittliste geschrieben.</translation>
+    </message>
+    <message>
+        <source>The cutting list could not be made. No file was written.</source>
+        <translation>Die Zuschnittliste ließ sich nicht erstellen. Es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>The cutting list could not be written: %1</source>
+        <translation>Die Zuschnittliste ließ sich nicht schreiben: %1</translation>
+    </message>
+    <message>
+        <source>The measured lengths could not be read: %1</source>
+        <translation>Die gemessenen Längen ließen sich nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>The table could not be written: %1</source>
+        <translation>Die Tabelle ließ sich nicht schreiben: %1</translation>
+    </message>
+    <message>
+        <source>The kept kite %1 could not be read: %2</source>
+        <translation>Der aufbewahrte Drachen %1 ließ sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>The kept kite %1 was not restored: %2.</source>
+        <translation>Der aufbewahrte Drachen %1 wurde nicht zurückgeholt: %2.</translation>
+    </message>
+    <message>
+        <source>The dimension file could not be written: %1</source>
+        <translation>Die Maßdatei ließ sich nicht schreiben: %1</translation>
+    </message>
+    <message>
+        <source>The dimension file could not be read: %1</source>
+        <translation>Die Maßdatei ließ sich nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>The master size A can be changed in standard bridling only.</source>
+        <translation>Das Grundmaß A lässt sich nur bei einfacher Waage ändern.</translation>
+    </message>
+    <message>
+        <source>No master size gives a surface of &quot;%1&quot; m². Enter a surface greater than 0.</source>
+        <translation>Kein Grundmaß ergibt eine Fläche von „%1“ m². Eine Fläche größer als 0 eingeben.</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::PlotWidget</name>
+    <message>
+        <source>profile plot</source>
+        <translation>Profilzeichnung</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::QtPlatform</name>
+    <message>
+        <source>No web browser could be started for %1.</source>
+        <translation>Für %1 ließ sich kein Webbrowser starten.</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::SessionKeeper</name>
+    <message>
+        <source>The kite cannot be kept in %1: %2</source>
+        <translation>Der Drachen kann nicht in %1 aufbewahrt werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::SurfaceDialog</name>
+    <message>
+        <source>Size for a surface</source>
+        <translation>Größe nach Fläche</translation>
+    </message>
+    <message>
+        <source>The kite&apos;s master size A follows the canopy&apos;s surface.</source>
+        <translation>Das Grundmaß A des Drachens folgt aus der Segelfläche.</translation>
+    </message>
+    <message>
+        <source>&amp;Surface (m²):</source>
+        <translation>&amp;Fläche (m²):</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::TrimLadderPanel</name>
+    <message>
+        <source>Trim ladder</source>
+        <translation>Trimmleiter</translation>
+    </message>
+    <message>
+        <source>C row</source>
+        <translation>C-Ebene</translation>
+    </message>
+    <message>
+        <source>brake lines</source>
+        <translation>Bremsleinen</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source>&amp;Ladder</source>
+        <translation>&amp;Leiter</translation>
+    </message>
+    <message>
+        <source>Export ladder CS&amp;V…</source>
+        <translation>Leiter als CS&amp;V exportieren…</translation>
+    </message>
+    <message>
+        <source>change</source>
+        <translation>Änderung</translation>
+    </message>
+    <message>
+        <source>AoA</source>
+        <translation>Anstellwinkel</translation>
+    </message>
+    <message>
+        <source>thickness</source>
+        <translation>Profildicke</translation>
+    </message>
+    <message>
+        <source>red bridles</source>
+        <translation>rote Waageleinen</translation>
+    </message>
+    <message>
+        <source>Li&amp;nes</source>
+        <translation>Lei&amp;nen</translation>
+    </message>
+    <message>
+        <source>&amp;Knots</source>
+        <translation>&amp;Knoten</translation>
+    </message>
+    <message>
+        <source>Knot step</source>
+        <translation>Knotenabstand</translation>
+    </message>
+    <message>
+        <source>No ladder: %1.</source>
+        <translation>Keine Leiter: %1.</translation>
+    </message>
+    <message>
+        <source>Every line of the row shortened (−) or lengthened (+) by the change.</source>
+        <translation>Jede Leine der Ebene um die Änderung gekürzt (−) oder verlängert (+).</translation>
+    </message>
+    <message>
+        <source>redraw stopped</source>
+        <translation>Zeichnung abgebrochen</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::Usage</name>
+    <message>
+        <source>click a check box, an option button or the plot surface:
+Check_brake_A[10], Check_show_B, show_lines,
+bridling_Option[1], plot</source>
+        <translation>ein Kästchen, eine Option oder die Zeichenfläche klicken:
+Check_brake_A[10], Check_show_B, show_lines,
+bridling_Option[1], plot</translation>
+    </message>
+    <message>
+        <source>paste TEXT over the field&apos;s text, then leave it; a TEXT that
+is not a number the key filter lets through empties it</source>
+        <translation>TEXT über den Text des Feldes einfügen, dann das Feld
+verlassen; ein TEXT, den die Tastenprüfung nicht als Zahl
+durchlässt, leert es</translation>
+    </message>
+    <message>
+        <source>enter a field (its text selected), type KEYS through the key
+filter, then leave it</source>
+        <translation>ein Feld betreten (sein Text markiert), KEYS durch die
+Tastenprüfung tippen, dann das Feld verlassen</translation>
+    </message>
+    <message>
+        <source>choose the bridle counts in the Bridles dialog and press OK</source>
+        <translation>die Zahl der Waageleinen im Dialog Waageleinen wählen und OK
+drücken</translation>
+    </message>
+    <message>
+        <source>write the whole state of the kite as JSON (- for stdout):
+every control, the model, the last redraw&apos;s results</source>
+        <translation>den ganzen Zustand des Drachens als JSON schreiben (- für
+stdout): jedes Bedienelement, das Modell, die Ergebnisse der
+letzten Zeichnung</translation>
+    </message>
+    <message>
+        <source>bring back the kite of a state file written by --state or
+kept by the window, as one step --undo takes back</source>
+        <translation>den Drachen einer Zustandsdatei zurückholen, die --state
+schrieb oder das Fenster aufbewahrte, als ein Schritt, den
+--undo zurücknimmt</translation>
+    </message>
+    <message>
+        <source>File &gt; Export: write the dimension file to PATH</source>
+        <translation>Datei &gt; Exportieren: die Maßdatei nach PATH schreiben</translation>
+    </message>
+    <message>
+        <source>File &gt; Import: read the dimension file PATH</source>
+        <translation>Datei &gt; Importieren: die Maßdatei PATH lesen</translation>
+    </message>
+    <message>
+        <source>File &gt; Render: write the kite&apos;s 3D model as a VRML world
+to PATH (no viewer is opened)</source>
+        <translation>Datei &gt; Rendern: das 3D-Modell des Drachens als VRML-Welt
+nach PATH schreiben (kein Betrachter wird geöffnet)</translation>
+    </message>
+    <message>
+        <source>File &gt; Export 3D model: write the kite&apos;s mesh as binary
+glTF 2.0 (.glb) to PATH</source>
+        <translation>Datei &gt; 3D-Modell exportieren: das Netz des Drachens als
+binäres glTF 2.0 (.glb) nach PATH schreiben</translation>
+    </message>
+    <message>
+        <source>the same as Wavefront OBJ, with its materials in the .mtl
+file of the same name beside it</source>
+        <translation>dasselbe als Wavefront OBJ, mit den Materialien in der
+gleichnamigen .mtl-Datei daneben</translation>
+    </message>
+    <message>
+        <source>Edit &gt; Undo and Edit &gt; Redo: one change back or forward</source>
+        <translation>Bearbeiten &gt; Rückgängig und Bearbeiten &gt; Wiederherstellen:
+eine Änderung zurück oder vor</translation>
+    </message>
+    <message>
+        <source>solve a copy of the kite for each value of one input from
+FROM to TO by STEP (cm, written with a point), each pasted
+into its field and the field left; the kite stays as it is.
+NAME: A, B_B, C_C, A_pri, B_pri, C_pri, handle, or a bridle
+by row and number from the top, A1 to A12, B1 to B6, C1 to C8</source>
+        <translation>eine Kopie des Drachens für jeden Wert einer Eingabe von
+FROM bis TO in Schritten von STEP berechnen (cm, mit Punkt
+geschrieben), jeder in sein Feld eingefügt und das Feld
+verlassen; der Drachen bleibt, wie er ist.
+NAME: A, B_B, C_C, A_pri, B_pri, C_pri, handle, oder eine
+Waageleine nach Ebene und Nummer von oben, A1 bis A12, B1
+bis B6, C1 bis C8</translation>
+    </message>
+    <message>
+        <source>a trim ladder on a copy of the kite: every line of LINES (C,
+the C row, or brake, the bridles with a brake box checked)
+shorter and longer by 1 to KNOTS times STEP cm (3 and 0.5)</source>
+        <translation>eine Trimmleiter an einer Kopie des Drachens: jede Leine von
+LINES (C, die C-Ebene, oder brake, die Waageleinen mit
+angekreuzter Bremse) um 1 bis KNOTS mal STEP cm kürzer und
+länger (3 und 0.5)</translation>
+    </message>
+    <message>
+        <source>write the table of the last sweep or trim ladder (value,
+AoA_deg, thickness_pct, stopped, red_bridles) as
+comma-separated values (- for stdout)</source>
+        <translation>die Tabelle des letzten Durchlaufs oder der letzten
+Trimmleiter (value, AoA_deg, thickness_pct, stopped,
+red_bridles) als kommagetrennte Werte schreiben (- für
+stdout)</translation>
+    </message>
+    <message>
+        <source>Options &gt; Size for a surface: set A to the master size whose
+canopy has M2 square metres (the machine&apos;s notation)</source>
+        <translation>Optionen &gt; Größe nach Fläche: A auf das Grundmaß setzen,
+dessen Segel M2 Quadratmeter hat (in der Schreibweise des
+Rechners)</translation>
+    </message>
+    <message>
+        <source>File &gt; Save profile picture: the profiles as PATH.svg or
+PATH.png, 1600 pixels wide</source>
+        <translation>Datei &gt; Profilbild speichern: die Profile als PATH.svg oder
+PATH.png, 1600 Pixel breit</translation>
+    </message>
+    <message>
+        <source>File &gt; Cutting list: every line to cut and the trim ladders
+of the C row and the brake lines, as PATH.csv (&quot;,&quot; between
+columns, &quot;;&quot; with a decimal comma) or PATH.pdf</source>
+        <translation>Datei &gt; Zuschnittliste: jede zu schneidende Leine und die
+Trimmleitern der C-Ebene und der Bremsleinen, als PATH.csv
+(&quot;,&quot; zwischen Spalten, &quot;;&quot; bei Dezimalkomma) oder PATH.pdf</translation>
+    </message>
+    <message>
+        <source>the line ends, tension and tolerance of FILE for the cutting
+lists that follow, instead of those the window keeps</source>
+        <translation>die Leinenenden, den Messzug und die Toleranz aus FILE für
+die folgenden Zuschnittlisten, statt der des Fensters</translation>
+    </message>
+    <message>
+        <source>File &gt; Check measured lines: read the lengths measured on
+the built kite (the cutting list&apos;s CSV format, its
+&quot;measured (cm)&quot; or &quot;finished (cm)&quot; column), print each
+line off by more than the tolerance as &quot;name&lt;TAB&gt;design
+&lt;TAB&gt;measured&lt;TAB&gt;difference&quot; on stdout, then carry on
+with the measured kite (a new start, nothing to undo), so
+that --state after it writes the measured kite</source>
+        <translation>Datei &gt; Gemessene Leinen prüfen: die am gebauten Drachen
+gemessenen Längen lesen (das CSV-Format der Zuschnittliste,
+ihre Spalte &quot;measured (cm)&quot; oder &quot;finished (cm)&quot;), jede
+Leine, die mehr als die Toleranz abweicht, als &quot;name&lt;TAB&gt;
+design&lt;TAB&gt;measured&lt;TAB&gt;difference&quot; auf stdout ausgeben,
+dann mit dem gemessenen Drachen weitermachen (ein neuer
+Start, nichts rückgängig zu machen), so dass --state danach
+den gemessenen Drachen schreibt</translation>
+    </message>
+    <message>
+        <source>use M as the machine&apos;s decimal mark (default: the locale&apos;s)</source>
+        <translation>M als Dezimalzeichen des Rechners nehmen (sonst das der
+Ländereinstellung)</translation>
+    </message>
+    <message>
+        <source>show this text</source>
+        <translation>diesen Text zeigen</translation>
+    </message>
+    <message>
+        <source>show the program&apos;s version</source>
+        <translation>die Version des Programms zeigen</translation>
+    </message>
+    <message>
+        <source>Starts the Kestrin Para Wing (model 4C) calculator as its window does (start-up,
+then one redraw) and applies the actions left to right.
+
+Actions:
+</source>
+        <translation>Startet den Rechner des Kestrin Para Wing (Modell 4C) wie sein Fenster (Start,
+dann eine Zeichnung) und führt die Aktionen von links nach rechts aus.
+
+Aktionen:
+</translation>
+    </message>
+    <message>
+        <source>A line-ends file holds &quot;name = value&quot; lines, &quot;#&quot; starting a comment: the cm each
+end takes (knot = 4, sewn loop = 3, splice = 6, lark&apos;s head = 1, none = 0), the
+measuring tension in daN (tension = 5), the tolerance in cm (tolerance = 0.5), and
+a line&apos;s own ends, upper then lower (A3 = splice, knot; B primary 2 = knot, none).
+What the file leaves out keeps the default shown here.
+
+Options:
+</source>
+        <translation>Eine Leinenenden-Datei enthält Zeilen &quot;name = value&quot;, &quot;#&quot; beginnt einen Kommentar:
+die cm, die jedes Ende braucht (knot = 4, sewn loop = 3, splice = 6, lark&apos;s
+head = 1, none = 0), den Messzug in daN (tension = 5), die Toleranz in cm
+(tolerance = 0.5) und die eigenen Enden einer Leine, oben, dann unten (A3 =
+splice, knot; B primary 2 = knot, none). Was die Datei auslässt, behält den hier
+gezeigten Wert. Die Namen in der Datei sind die englischen.
+
+Optionen:
+</translation>
+    </message>
+    <message>
+        <source>Each text the window would show in a message box goes to stderr as one line
+&quot;message: TEXT&quot;. A usage error exits with status 2 before any action runs; a path
+that cannot be read or written exits with status 1 after its message.
+
+A file is replaced whole, or left as it was when the save fails. A link is followed;
+a device or a FIFO is written into (--state /dev/null, --export /dev/stdout) or read
+(--import /dev/stdin); a folder or a file you may not write is refused.
+</source>
+        <translation>Jeder Text, den das Fenster in einem Meldungsfenster zeigen würde, geht als eine
+Zeile &quot;message: TEXT&quot; nach stderr. Ein Aufruffehler endet mit Status 2, bevor
+eine Aktion läuft; ein Pfad, der sich nicht lesen oder schreiben lässt, endet
+nach seiner Meldung mit Status 1.
+
+Eine Datei wird ganz ersetzt oder bleibt, wie sie war, wenn das Speichern
+scheitert. Einem Link wird gefolgt; in ein Gerät oder ein FIFO wird geschrieben
+(--state /dev/null, --export /dev/stdout) oder daraus gelesen (--import
+/dev/stdin); ein Ordner oder eine Datei ohne Schreibrecht wird abgelehnt.
+</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1094 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>hxr4c::AboutDialog</name>
+    <message>
+        <source>about : Tesk HXR calculator </source>
+        <translation>acerca de : calculadora HXR de Tesk </translation>
+    </message>
+    <message>
+        <source>visit the author&apos;s site for all details on HXR construction</source>
+        <translation>visitar la página del autor: todo sobre la construcción del HXR</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Versión %1.%2.%3</translation>
+    </message>
+    <message>
+        <source>all details on HXR construction available  at :</source>
+        <translation>todos los detalles sobre la construcción del HXR en:</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::BridlesDialog</name>
+    <message>
+        <source>bridles options</source>
+        <translation>opciones de bridas</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>number of C bridles </source>
+        <translation>número de bridas C </translation>
+    </message>
+    <message>
+        <source>number of B bridles </source>
+        <translation>número de bridas B </translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::ExploreWindow</name>
+    <message>
+        <source> cm</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source>Explore the kite</source>
+        <translation>Explorar la cometa</translation>
+    </message>
+    <message>
+        <source>&amp;Sweep</source>
+        <translation>&amp;Barrido</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV…</source>
+        <translation>&amp;Exportar CSV…</translation>
+    </message>
+    <message>
+        <source>&amp;Input</source>
+        <translation>&amp;Entrada</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <translation>&amp;Desde</translation>
+    </message>
+    <message>
+        <source>&amp;To</source>
+        <translation>&amp;Hasta</translation>
+    </message>
+    <message>
+        <source>Ste&amp;p</source>
+        <translation>&amp;Paso</translation>
+    </message>
+    <message>
+        <source>No sweep: %1.</source>
+        <translation>Sin barrido: %1.</translation>
+    </message>
+    <message>
+        <source>%1 values, %2 with a bridle red, %3 with the redraw stopped</source>
+        <translation>%1 valores, %2 con una brida en rojo, %3 con el dibujo interrumpido</translation>
+    </message>
+    <message>
+        <source>AoA (°)</source>
+        <translation>ángulo de ataque (°)</translation>
+    </message>
+    <message>
+        <source>thickness (%)</source>
+        <translation>espesor (%)</translation>
+    </message>
+    <message>
+        <source>a bridle red</source>
+        <translation>una brida en rojo</translation>
+    </message>
+    <message>
+        <source>redraw stopped</source>
+        <translation>dibujo interrumpido</translation>
+    </message>
+    <message>
+        <source>AoA and thickness against %1</source>
+        <translation>ángulo de ataque y espesor según %1</translation>
+    </message>
+    <message>
+        <source>Choose an input and a range, then Sweep</source>
+        <translation>Elegir una entrada y un intervalo, luego Barrido</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::FileKind</name>
+    <message>
+        <source>Export Kestrin DoduRide dimensions to file</source>
+        <translation>Exportar las medidas Kestrin DoduRide a un archivo</translation>
+    </message>
+    <message>
+        <source>Import Kestrin DoduRide dimensions from file</source>
+        <translation>Importar las medidas Kestrin DoduRide de un archivo</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)|*.*|HXR4C Text Files (*.HXR4C.txt)|*.HXR4C.txt</source>
+        <translation>Todos los archivos (*.*)|*.*|Archivos de texto HXR4C (*.HXR4C.txt)|*.HXR4C.txt</translation>
+    </message>
+    <message>
+        <source>Export Kestrin DoduRide to VRML format</source>
+        <translation>Exportar Kestrin DoduRide en formato VRML</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)|*.*|HXR4c VRML Files (*wrl)|*.wrl</source>
+        <translation>Todos los archivos (*.*)|*.*|Archivos VRML HXR4c (*wrl)|*.wrl</translation>
+    </message>
+    <message>
+        <source>Export Kestrin DoduRide 3D model</source>
+        <translation>Exportar el modelo 3D Kestrin DoduRide</translation>
+    </message>
+    <message>
+        <source>glTF binary (*.glb)|*.glb|Wavefront OBJ (*.obj)|*.obj|All Files (*.*)|*.*</source>
+        <translation>glTF binario (*.glb)|*.glb|Wavefront OBJ (*.obj)|*.obj|Todos los archivos (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Save the profile picture</source>
+        <translation>Guardar la imagen del perfil</translation>
+    </message>
+    <message>
+        <source>SVG picture (*.svg)|*.svg|PNG picture (*.png)|*.png</source>
+        <translation>Imagen SVG (*.svg)|*.svg|Imagen PNG (*.png)|*.png</translation>
+    </message>
+    <message>
+        <source>Save the cutting list</source>
+        <translation>Guardar la lista de corte</translation>
+    </message>
+    <message>
+        <source>CSV for a spreadsheet (*.csv)|*.csv|PDF to print (*.pdf)|*.pdf</source>
+        <translation>CSV para hoja de cálculo (*.csv)|*.csv|PDF para imprimir (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>Export the sweep of </source>
+        <translation>Exportar el barrido de </translation>
+    </message>
+    <message>
+        <source>All Files (*.*)|*.*|CSV Files (*.csv)|*.csv</source>
+        <translation>Todos los archivos (*.*)|*.*|Archivos CSV (*.csv)|*.csv</translation>
+    </message>
+    <message>
+        <source>Read measured lengths</source>
+        <translation>Leer las longitudes medidas</translation>
+    </message>
+    <message>
+        <source>Cutting list as CSV (*.csv)|*.csv|Any file (*)|*</source>
+        <translation>Lista de corte en CSV (*.csv)|*.csv|Cualquier archivo (*)|*</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::Form</name>
+    <message>
+        <source>Kestrin Para Wing (model 4C) - </source>
+        <translation>Kestrin Para Wing (modelo 4C) - </translation>
+    </message>
+    <message>
+        <source>A profile</source>
+        <translation>perfil A</translation>
+    </message>
+    <message>
+        <source>B profile</source>
+        <translation>perfil B</translation>
+    </message>
+    <message>
+        <source>C profile</source>
+        <translation>perfil C</translation>
+    </message>
+    <message>
+        <source>Handle</source>
+        <translation>Asa</translation>
+    </message>
+    <message>
+        <source>bridle length</source>
+        <translation>longitud</translation>
+    </message>
+    <message>
+        <source>A primary</source>
+        <translation>primaria A</translation>
+    </message>
+    <message>
+        <source>B primary</source>
+        <translation>primaria B</translation>
+    </message>
+    <message>
+        <source>C primary</source>
+        <translation>primaria C</translation>
+    </message>
+    <message>
+        <source>Kestrin Para Wing (model 4C) cascade bridling calculator</source>
+        <translation>Kestrin Para Wing (modelo 4C) – cálculo de bridas en cascada</translation>
+    </message>
+    <message>
+        <source>sec. bridle</source>
+        <translation>secundaria</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::KeptKitesDialog</name>
+    <message>
+        <source>Reopen a kite</source>
+        <translation>Reabrir una cometa</translation>
+    </message>
+    <message>
+        <source>Kites kept from earlier sessions, the newest first:</source>
+        <translation>Cometas guardadas de sesiones anteriores, la más reciente primero:</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::KiteView</name>
+    <message>
+        <source>3D view of the kite</source>
+        <translation>vista 3D de la cometa</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::KiteViewWindow</name>
+    <message>
+        <source>The 3D view needs OpenGL, which this display does not offer.
+File &gt; Export 3D model… writes the kite for any 3D viewer instead.</source>
+        <translation>La vista 3D necesita OpenGL, que esta pantalla no ofrece.
+Archivo &gt; Exportar modelo 3D… escribe la cometa para cualquier visor 3D.</translation>
+    </message>
+    <message>
+        <source>Kestrin Para Wing (model 4C) in 3D</source>
+        <translation>Kestrin Para Wing (modelo 4C) en 3D</translation>
+    </message>
+    <message>
+        <source>&amp;Front view</source>
+        <translation>Vista &amp;frontal</translation>
+    </message>
+    <message>
+        <source>Drag to turn, right-drag to move, wheel to zoom</source>
+        <translation>Arrastrar para girar, botón derecho para mover, rueda para acercar</translation>
+    </message>
+    <message>
+        <source>There is no 3D model for this kite: %1.</source>
+        <translation>No hay modelo 3D para esta cometa: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::LineEnd</name>
+    <message>
+        <source>knot</source>
+        <translation>nudo</translation>
+    </message>
+    <message>
+        <source>sewn loop</source>
+        <translation>gaza cosida</translation>
+    </message>
+    <message>
+        <source>splice</source>
+        <translation>empalme</translation>
+    </message>
+    <message>
+        <source>lark&apos;s head</source>
+        <translation>nudo de alondra</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::LineEndsDialog</name>
+    <message>
+        <source>Line ends</source>
+        <translation>Remates de líneas</translation>
+    </message>
+    <message>
+        <source>&amp;Knot:</source>
+        <translation>&amp;Nudo:</translation>
+    </message>
+    <message>
+        <source>Sewn &amp;loop:</source>
+        <translation>&amp;Gaza cosida:</translation>
+    </message>
+    <message>
+        <source>S&amp;plice:</source>
+        <translation>&amp;Empalme:</translation>
+    </message>
+    <message>
+        <source>Lark&apos;s &amp;head:</source>
+        <translation>Nudo de &amp;alondra:</translation>
+    </message>
+    <message>
+        <source>&amp;None:</source>
+        <translation>N&amp;inguno:</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source> daN</source>
+        <translation> daN</translation>
+    </message>
+    <message>
+        <source>Measuring &amp;tension:</source>
+        <translation>&amp;Tensión de medida:</translation>
+    </message>
+    <message>
+        <source>T&amp;olerance (±):</source>
+        <translation>T&amp;olerancia (±):</translation>
+    </message>
+    <message>
+        <source>What each end takes of a line, added to its finished length to give the length to cut:</source>
+        <translation>Lo que cada remate toma de una línea, sumado a su longitud terminada da la longitud de corte:</translation>
+    </message>
+    <message>
+        <source>The ends of each line, at the top and at the bottom:</source>
+        <translation>Los remates de cada línea, arriba y abajo:</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>línea</translation>
+    </message>
+    <message>
+        <source>upper end</source>
+        <translation>remate superior</translation>
+    </message>
+    <message>
+        <source>lower end</source>
+        <translation>remate inferior</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::MainWindow</name>
+    <message>
+        <source>check for a brake line</source>
+        <translation>marcar para una línea de freno</translation>
+    </message>
+    <message>
+        <source>enter A bridle length in cm. Becomes red if incorrect length value for this profile</source>
+        <translation>introducir la longitud de brida A en cm. Se vuelve roja si el perfil no admite esa longitud</translation>
+    </message>
+    <message>
+        <source>Show A profile</source>
+        <translation>Ver perfil A</translation>
+    </message>
+    <message>
+        <source>check to display A profile</source>
+        <translation>marcar para dibujar el perfil A</translation>
+    </message>
+    <message>
+        <source>enter B bridle length in cm. Becomes red if incorrect length value for this profile</source>
+        <translation>introducir la longitud de brida B en cm. Se vuelve roja si el perfil no admite esa longitud</translation>
+    </message>
+    <message>
+        <source>Show B profile</source>
+        <translation>Ver perfil B</translation>
+    </message>
+    <message>
+        <source>check to display B profile</source>
+        <translation>marcar para dibujar el perfil B</translation>
+    </message>
+    <message>
+        <source>Show C profile</source>
+        <translation>Ver perfil C</translation>
+    </message>
+    <message>
+        <source>brake</source>
+        <translation>freno</translation>
+    </message>
+    <message>
+        <source>%1 brake</source>
+        <translation>freno %1</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edición</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importar</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>E&amp;xportar</translation>
+    </message>
+    <message>
+        <source>&amp;Render (VRML export)</source>
+        <translation>&amp;Renderizar (exportar VRML)</translation>
+    </message>
+    <message>
+        <source>Export 3D &amp;model…</source>
+        <translation>Exportar &amp;modelo 3D…</translation>
+    </message>
+    <message>
+        <source>Save profile &amp;picture…</source>
+        <translation>Guardar imagen del &amp;perfil…</translation>
+    </message>
+    <message>
+        <source>&amp;Cutting list…</source>
+        <translation>Lista de &amp;corte…</translation>
+    </message>
+    <message>
+        <source>Check mea&amp;sured lines…</source>
+        <translation>Comprobar bridas me&amp;didas…</translation>
+    </message>
+    <message>
+        <source>Reopen &amp;last kite</source>
+        <translation>Reabrir la ú&amp;ltima cometa</translation>
+    </message>
+    <message>
+        <source>Reopen a &amp;kite…</source>
+        <translation>Reabrir una c&amp;ometa…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Bridles</source>
+        <translation>&amp;Bridas</translation>
+    </message>
+    <message>
+        <source>&amp;Explore…</source>
+        <translation>&amp;Explorar…</translation>
+    </message>
+    <message>
+        <source>&amp;Size for a surface…</source>
+        <translation>&amp;Tamaño según superficie…</translation>
+    </message>
+    <message>
+        <source>&amp;Line ends…</source>
+        <translation>&amp;Remates de líneas…</translation>
+    </message>
+    <message>
+        <source>&amp;3D view</source>
+        <translation>Vista &amp;3D</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>about</source>
+        <translation>acerca de</translation>
+    </message>
+    <message>
+        <source>enter this dimension to change HXR size</source>
+        <translation>introducir esta medida para cambiar el tamaño del HXR</translation>
+    </message>
+    <message>
+        <source>extra dart</source>
+        <translation>pinza adicional</translation>
+    </message>
+    <message>
+        <source>surface = </source>
+        <translation>superficie = </translation>
+    </message>
+    <message>
+        <source>bridling</source>
+        <translation>bridas</translation>
+    </message>
+    <message>
+        <source>standard</source>
+        <translation>simple</translation>
+    </message>
+    <message>
+        <source>cascade</source>
+        <translation>cascada</translation>
+    </message>
+    <message>
+        <source>check for standard bridling. Enables bridles modification</source>
+        <translation>marcar para bridas simples. Permite cambiar las bridas</translation>
+    </message>
+    <message>
+        <source>check for cascade bridling. Disables bridles modification</source>
+        <translation>marcar para bridas en cascada. Las bridas ya no se pueden cambiar</translation>
+    </message>
+    <message>
+        <source>length for all A primary bridles</source>
+        <translation>longitud de todas las bridas primarias A</translation>
+    </message>
+    <message>
+        <source>%1 primary</source>
+        <translation>primaria %1</translation>
+    </message>
+    <message>
+        <source>handle length (small effect on profile)</source>
+        <translation>longitud del asa (poco efecto en el perfil)</translation>
+    </message>
+    <message>
+        <source>Handle</source>
+        <translation>Asa</translation>
+    </message>
+    <message>
+        <source>bridles spacing</source>
+        <translation>separación de bridas</translation>
+    </message>
+    <message>
+        <source>A-A spacing</source>
+        <translation>separación A-A</translation>
+    </message>
+    <message>
+        <source>B-B spacing</source>
+        <translation>separación B-B</translation>
+    </message>
+    <message>
+        <source>C-C spacing</source>
+        <translation>separación C-C</translation>
+    </message>
+    <message>
+        <source>distance between two A bridle points</source>
+        <translation>distancia entre dos puntos de brida A</translation>
+    </message>
+    <message>
+        <source>distance between two B bridle points</source>
+        <translation>distancia entre dos puntos de brida B</translation>
+    </message>
+    <message>
+        <source>distance between two C bridle points</source>
+        <translation>distancia entre dos puntos de brida C</translation>
+    </message>
+    <message>
+        <source>show lines</source>
+        <translation>ver las bridas</translation>
+    </message>
+    <message>
+        <source>check to show profile plus lines</source>
+        <translation>marcar para dibujar el perfil y las bridas</translation>
+    </message>
+    <message>
+        <source>%1 profile</source>
+        <translation>perfil %1</translation>
+    </message>
+    <message>
+        <source>display the Angle of Attack</source>
+        <translation>muestra el ángulo de ataque</translation>
+    </message>
+    <message>
+        <source>AoA =</source>
+        <translation>Ángulo de ataque =</translation>
+    </message>
+    <message>
+        <source>Thickness =</source>
+        <translation>Espesor =</translation>
+    </message>
+    <message>
+        <source>%1 · cannot be read: %2</source>
+        <translation>%1 · no se puede leer: %2</translation>
+    </message>
+    <message>
+        <source>%1 · cannot be reopened: %2</source>
+        <translation>%1 · no se puede reabrir: %2</translation>
+    </message>
+    <message>
+        <source>%1 · A %2 cm · %3 · %4 A, %5 B, %6 C bridles</source>
+        <translation>%1 · A %2 cm · %3 · bridas: %4 A, %5 B, %6 C</translation>
+    </message>
+    <message>
+        <source>standard bridling</source>
+        <translation>bridas simples</translation>
+    </message>
+    <message>
+        <source>cascade bridling</source>
+        <translation>bridas en cascada</translation>
+    </message>
+    <message>
+        <source>The calculator did not end normally last time. File &gt; Reopen last kite brings back the kite it showed.</source>
+        <translation>La calculadora no terminó con normalidad la última vez. Archivo &gt; Reabrir la última cometa recupera la cometa que mostraba.</translation>
+    </message>
+    <message>
+        <source>Recent &amp;files</source>
+        <translation>Arc&amp;hivos recientes</translation>
+    </message>
+    <message>
+        <source>No files yet</source>
+        <translation>Todavía no hay archivos</translation>
+    </message>
+    <message>
+        <source>No kite has been kept from an earlier session yet.</source>
+        <translation>Todavía no se ha guardado ninguna cometa de una sesión anterior.</translation>
+    </message>
+    <message>
+        <source>The dimension file %1 is no longer there; it is taken off the recent files.</source>
+        <translation>El archivo de medidas %1 ya no está; se quita de los archivos recientes.</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::MeasuredLinesWindow</name>
+    <message>
+        <source>Check measured lines</source>
+        <translation>Comprobar bridas medidas</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>brida</translation>
+    </message>
+    <message>
+        <source>design (cm)</source>
+        <translation>diseño (cm)</translation>
+    </message>
+    <message>
+        <source>measured (cm)</source>
+        <translation>medida (cm)</translation>
+    </message>
+    <message>
+        <source>difference (cm)</source>
+        <translation>diferencia (cm)</translation>
+    </message>
+    <message>
+        <source>&amp;Read CSV…</source>
+        <translation>&amp;Leer CSV…</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>Diseño</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>Medido</translation>
+    </message>
+    <message>
+        <source>%1, measured length in cm</source>
+        <translation>%1, longitud medida en cm</translation>
+    </message>
+    <message>
+        <source>the redraw stopped</source>
+        <translation>el dibujo se interrumpió</translation>
+    </message>
+    <message>
+        <source>AoA %1, thickness %2</source>
+        <translation>ángulo de ataque %1, espesor %2</translation>
+    </message>
+    <message>
+        <source>The profiles of this kite could not be solved, so its lines&apos; lengths are not known.</source>
+        <translation>Los perfiles de esta cometa no se pudieron calcular, así que no se conocen las longitudes de sus bridas.</translation>
+    </message>
+    <message>
+        <source>Design: %1. Measured: %2. %4 line off by more than ±%3 cm.</source>
+        <translation>Diseño: %1. Medido: %2. %4 brida se desvía más de ±%3 cm.</translation>
+    </message>
+    <message>
+        <source>Design: %1. Measured: %2. %4 lines off by more than ±%3 cm.</source>
+        <translation>Diseño: %1. Medido: %2. %4 bridas se desvían más de ±%3 cm.</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::Message</name>
+    <message>
+        <source>The 3D model was written to %1, but no viewer could be started for it. A VRML viewer is needed to look at it, for example the Debian package view3dscene.</source>
+        <translation>El modelo 3D se escribió en %1, pero no se pudo abrir ningún visor. Hace falta un visor VRML para verlo, por ejemplo el paquete de Debian view3dscene.</translation>
+    </message>
+    <message>
+        <source>The 3D model could not be built for this kite: %1. No file was written.</source>
+        <translation>No se pudo construir el modelo 3D de esta cometa: %1. No se escribió ningún archivo.</translation>
+    </message>
+    <message>
+        <source>The 3D model could not be written: %1</source>
+        <translation>No se pudo escribir el modelo 3D: %1</translation>
+    </message>
+    <message>
+        <source>The picture of the window could not be copied to the clipboard.</source>
+        <translation>No se pudo copiar la imagen de la ventana al portapapeles.</translation>
+    </message>
+    <message>
+        <source>The help page %1 could not be read.</source>
+        <translation>No se pudo leer la página de ayuda %1.</translation>
+    </message>
+    <message>
+        <source>A cutting list is saved as .csv or .pdf: %1 names neither.</source>
+        <translation>Una lista de corte se guarda como .csv o .pdf: %1 no termina en ninguno de los dos.</translation>
+    </message>
+    <message>
+        <source>A profile picture is saved as .svg or .png: %1 names neither.</source>
+        <translation>Una imagen de perfil se guarda como .svg o .png: %1 no termina en ninguno de los dos.</translation>
+    </message>
+    <message>
+        <source>The profile picture could not be drawn. No file was written.</source>
+        <translation>No se pudo dibujar la imagen del perfil. No se escribió ningún archivo.</translation>
+    </message>
+    <message>
+        <source>The profile picture could not be written: %1</source>
+        <translation>No se pudo escribir la imagen del perfil: %1</translation>
+    </message>
+    <message>
+        <source>The profiles of this kite could not be solved in cascade bridling, so its secondary lengths are not known. No cutting list was written.</source>
+        <translation>Los perfiles de esta cometa no se pudieron calcular con bridas en cascada, así que no se conocen las longitudes de las bridas secundarias. No se escribió ninguna lista de corte.</translation>
+    </message>
+    <message>
+        <source>The cutting list could not be made. No file was written.</source>
+        <translation>No se pudo hacer la lista de corte. No se escribió ningún archivo.</translation>
+    </message>
+    <message>
+        <source>The cutting list could not be written: %1</source>
+        <translation>No se pudo escribir la lista de corte: %1</translation>
+    </message>
+    <message>
+        <source>The measured lengths could not be read: %1</source>
+        <translation>No se pudieron leer las longitudes medidas: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>The table could not be written: %1</source>
+        <translation>No se pudo escribir la tabla: %1</translation>
+    </message>
+    <message>
+        <source>The kept kite %1 could not be read: %2</source>
+        <translation>No se pudo leer la cometa guardada %1: %2</translation>
+    </message>
+    <message>
+        <source>The kept kite %1 was not restored: %2.</source>
+        <translation>La cometa guardada %1 no se recuperó: %2.</translation>
+    </message>
+    <message>
+        <source>The dimension file could not be written: %1</source>
+        <translation>No se pudo escribir el archivo de medidas: %1</translation>
+    </message>
+    <message>
+        <source>The dimension file could not be read: %1</source>
+        <translation>No se pudo leer el archivo de medidas: %1</translation>
+    </message>
+    <message>
+        <source>The master size A can be changed in standard bridling only.</source>
+        <translation>La medida maestra A solo se puede cambiar con bridas simples.</translation>
+    </message>
+    <message>
+        <source>No master size gives a surface of &quot;%1&quot; m². Enter a surface greater than 0.</source>
+        <translation>Ninguna medida maestra da una superficie de «%1» m². Introducir una superficie mayor que 0.</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::PlotWidget</name>
+    <message>
+        <source>profile plot</source>
+        <translation>dibujo de los perfiles</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::QtPlatform</name>
+    <message>
+        <source>No web browser could be started for %1.</source>
+        <translation>No se pudo abrir ningún navegador web para %1.</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::SessionKeeper</name>
+    <message>
+        <source>The kite cannot be kept in %1: %2</source>
+        <translation>La cometa no se puede guardar en %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::SurfaceDialog</name>
+    <message>
+        <source>Size for a surface</source>
+        <translation>Tamaño según superficie</translation>
+    </message>
+    <message>
+        <source>The kite&apos;s master size A follows the canopy&apos;s surface.</source>
+        <translation>La medida maestra A de la cometa sale de la superficie de la vela.</translation>
+    </message>
+    <message>
+        <source>&amp;Surface (m²):</source>
+        <translation>&amp;Superficie (m²):</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::TrimLadderPanel</name>
+    <message>
+        <source>Trim ladder</source>
+        <translation>Escalera de trimado</translation>
+    </message>
+    <message>
+        <source>C row</source>
+        <translation>fila C</translation>
+    </message>
+    <message>
+        <source>brake lines</source>
+        <translation>líneas de freno</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source>&amp;Ladder</source>
+        <translation>&amp;Escalera</translation>
+    </message>
+    <message>
+        <source>Export ladder CS&amp;V…</source>
+        <translation>Exportar escalera CS&amp;V…</translation>
+    </message>
+    <message>
+        <source>change</source>
+        <translation>cambio</translation>
+    </message>
+    <message>
+        <source>AoA</source>
+        <translation>ángulo de ataque</translation>
+    </message>
+    <message>
+        <source>thickness</source>
+        <translation>espesor</translation>
+    </message>
+    <message>
+        <source>red bridles</source>
+        <translation>bridas en rojo</translation>
+    </message>
+    <message>
+        <source>Li&amp;nes</source>
+        <translation>Lí&amp;neas</translation>
+    </message>
+    <message>
+        <source>&amp;Knots</source>
+        <translation>N&amp;udos</translation>
+    </message>
+    <message>
+        <source>Knot step</source>
+        <translation>Paso entre nudos</translation>
+    </message>
+    <message>
+        <source>No ladder: %1.</source>
+        <translation>Sin escalera: %1.</translation>
+    </message>
+    <message>
+        <source>Every line of the row shortened (−) or lengthened (+) by the change.</source>
+        <translation>Cada línea de la fila acortada (−) o alargada (+) según el cambio.</translation>
+    </message>
+    <message>
+        <source>redraw stopped</source>
+        <translation>dibujo interrumpido</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::Usage</name>
+    <message>
+        <source>click a check box, an option button or the plot surface:
+Check_brake_A[10], Check_show_B, show_lines,
+bridling_Option[1], plot</source>
+        <translation>pulsar una casilla, una opción o la zona de dibujo:
+Check_brake_A[10], Check_show_B, show_lines,
+bridling_Option[1], plot</translation>
+    </message>
+    <message>
+        <source>paste TEXT over the field&apos;s text, then leave it; a TEXT that
+is not a number the key filter lets through empties it</source>
+        <translation>pegar TEXT sobre el texto del campo y salir de él; un TEXT
+que el filtro de teclas no deja pasar lo vacía</translation>
+    </message>
+    <message>
+        <source>enter a field (its text selected), type KEYS through the key
+filter, then leave it</source>
+        <translation>entrar en un campo (con su texto seleccionado), teclear KEYS
+a través del filtro de teclas y salir de él</translation>
+    </message>
+    <message>
+        <source>choose the bridle counts in the Bridles dialog and press OK</source>
+        <translation>elegir el número de bridas en el diálogo Bridas y pulsar
+Aceptar</translation>
+    </message>
+    <message>
+        <source>write the whole state of the kite as JSON (- for stdout):
+every control, the model, the last redraw&apos;s results</source>
+        <translation>escribir todo el estado de la cometa en JSON (- para stdout):
+cada control, el modelo, los resultados del último dibujo</translation>
+    </message>
+    <message>
+        <source>bring back the kite of a state file written by --state or
+kept by the window, as one step --undo takes back</source>
+        <translation>recuperar la cometa de un archivo de estado escrito por
+--state o guardado por la ventana, como un paso que --undo
+deshace</translation>
+    </message>
+    <message>
+        <source>File &gt; Export: write the dimension file to PATH</source>
+        <translation>Archivo &gt; Exportar: escribir el archivo de medidas en PATH</translation>
+    </message>
+    <message>
+        <source>File &gt; Import: read the dimension file PATH</source>
+        <translation>Archivo &gt; Importar: leer el archivo de medidas PATH</translation>
+    </message>
+    <message>
+        <source>File &gt; Render: write the kite&apos;s 3D model as a VRML world
+to PATH (no viewer is opened)</source>
+        <translation>Archivo &gt; Renderizar: escribir el modelo 3D de la cometa
+como mundo VRML en PATH (no se abre ningún visor)</translation>
+    </message>
+    <message>
+        <source>File &gt; Export 3D model: write the kite&apos;s mesh as binary
+glTF 2.0 (.glb) to PATH</source>
+        <translation>Archivo &gt; Exportar modelo 3D: escribir la malla de la
+cometa como glTF 2.0 binario (.glb) en PATH</translation>
+    </message>
+    <message>
+        <source>the same as Wavefront OBJ, with its materials in the .mtl
+file of the same name beside it</source>
+        <translation>lo mismo en Wavefront OBJ, con sus materiales en el
+archivo .mtl del mismo nombre al lado</translation>
+    </message>
+    <message>
+        <source>Edit &gt; Undo and Edit &gt; Redo: one change back or forward</source>
+        <translation>Edición &gt; Deshacer y Edición &gt; Rehacer: un cambio atrás o
+adelante</translation>
+    </message>
+    <message>
+        <source>solve a copy of the kite for each value of one input from
+FROM to TO by STEP (cm, written with a point), each pasted
+into its field and the field left; the kite stays as it is.
+NAME: A, B_B, C_C, A_pri, B_pri, C_pri, handle, or a bridle
+by row and number from the top, A1 to A12, B1 to B6, C1 to C8</source>
+        <translation>calcular una copia de la cometa para cada valor de una
+entrada de FROM a TO en pasos de STEP (cm, escritos con
+punto), cada uno pegado en su campo y saliendo del campo;
+la cometa queda como está.
+NAME: A, B_B, C_C, A_pri, B_pri, C_pri, handle, o una brida
+por fila y número desde arriba, A1 a A12, B1 a B6, C1 a C8</translation>
+    </message>
+    <message>
+        <source>a trim ladder on a copy of the kite: every line of LINES (C,
+the C row, or brake, the bridles with a brake box checked)
+shorter and longer by 1 to KNOTS times STEP cm (3 and 0.5)</source>
+        <translation>una escalera de trimado sobre una copia de la cometa: cada
+línea de LINES (C, la fila C, o brake, las bridas con la
+casilla de freno marcada) más corta y más larga de 1 a KNOTS
+veces STEP cm (3 y 0.5)</translation>
+    </message>
+    <message>
+        <source>write the table of the last sweep or trim ladder (value,
+AoA_deg, thickness_pct, stopped, red_bridles) as
+comma-separated values (- for stdout)</source>
+        <translation>escribir la tabla del último barrido o escalera (value,
+AoA_deg, thickness_pct, stopped, red_bridles) como valores
+separados por comas (- para stdout)</translation>
+    </message>
+    <message>
+        <source>Options &gt; Size for a surface: set A to the master size whose
+canopy has M2 square metres (the machine&apos;s notation)</source>
+        <translation>Opciones &gt; Tamaño según superficie: poner A en la medida
+cuya vela tiene M2 metros cuadrados (notación de la máquina)</translation>
+    </message>
+    <message>
+        <source>File &gt; Save profile picture: the profiles as PATH.svg or
+PATH.png, 1600 pixels wide</source>
+        <translation>Archivo &gt; Guardar imagen del perfil: los perfiles como
+PATH.svg o PATH.png, de 1600 píxeles de ancho</translation>
+    </message>
+    <message>
+        <source>File &gt; Cutting list: every line to cut and the trim ladders
+of the C row and the brake lines, as PATH.csv (&quot;,&quot; between
+columns, &quot;;&quot; with a decimal comma) or PATH.pdf</source>
+        <translation>Archivo &gt; Lista de corte: cada línea que cortar y las
+escaleras de la fila C y de las líneas de freno, como
+PATH.csv (&quot;,&quot; entre columnas, &quot;;&quot; con coma decimal) o
+PATH.pdf</translation>
+    </message>
+    <message>
+        <source>the line ends, tension and tolerance of FILE for the cutting
+lists that follow, instead of those the window keeps</source>
+        <translation>los remates, la tensión y la tolerancia de FILE para las
+listas de corte que siguen, en lugar de las de la ventana</translation>
+    </message>
+    <message>
+        <source>File &gt; Check measured lines: read the lengths measured on
+the built kite (the cutting list&apos;s CSV format, its
+&quot;measured (cm)&quot; or &quot;finished (cm)&quot; column), print each
+line off by more than the tolerance as &quot;name&lt;TAB&gt;design
+&lt;TAB&gt;measured&lt;TAB&gt;difference&quot; on stdout, then carry on
+with the measured kite (a new start, nothing to undo), so
+that --state after it writes the measured kite</source>
+        <translation>Archivo &gt; Comprobar bridas medidas: leer las longitudes
+medidas en la cometa construida (el formato CSV de la lista
+de corte, su columna &quot;measured (cm)&quot; o &quot;finished (cm)&quot;),
+mostrar en stdout cada línea que se desvía más que la
+tolerancia como &quot;name&lt;TAB&gt;design&lt;TAB&gt;measured&lt;TAB&gt;
+difference&quot;, y seguir con la cometa medida (un nuevo
+comienzo, nada que deshacer), para que --state escriba
+después la cometa medida</translation>
+    </message>
+    <message>
+        <source>use M as the machine&apos;s decimal mark (default: the locale&apos;s)</source>
+        <translation>usar M como separador decimal de la máquina (por defecto:
+el de la configuración regional)</translation>
+    </message>
+    <message>
+        <source>show this text</source>
+        <translation>mostrar este texto</translation>
+    </message>
+    <message>
+        <source>show the program&apos;s version</source>
+        <translation>mostrar la versión del programa</translation>
+    </message>
+    <message>
+        <source>Starts the Kestrin Para Wing (model 4C) calculator as its window does (start-up,
+then one redraw) and applies the actions left to right.
+
+Actions:
+</source>
+        <translation>Arranca la calculadora del Kestrin Para Wing (modelo 4C) como su ventana
+(arranque y un dibujo) y aplica las acciones de izquierda a derecha.
+
+Acciones:
+</translation>
+    </message>
+    <message>
+        <source>A line-ends file holds &quot;name = value&quot; lines, &quot;#&quot; starting a comment: the cm each
+end takes (knot = 4, sewn loop = 3, splice = 6, lark&apos;s head = 1, none = 0), the
+measuring tension in daN (tension = 5), the tolerance in cm (tolerance = 0.5), and
+a line&apos;s own ends, upper then lower (A3 = splice, knot; B primary 2 = knot, none).
+What the file leaves out keeps the default shown here.
+
+Options:
+</source>
+        <translation>Un archivo de remates contiene líneas &quot;name = value&quot;, &quot;#&quot; empieza un comentario:
+los cm que toma cada remate (knot = 4, sewn loop = 3, splice = 6, lark&apos;s head =
+1, none = 0), la tensión de medida en daN (tension = 5), la tolerancia en cm
+(tolerance = 0.5) y los remates propios de una línea, arriba y luego abajo (A3 =
+splice, knot; B primary 2 = knot, none). Lo que el archivo omite conserva el
+valor mostrado aquí. Los nombres del archivo siguen en inglés.
+
+Opciones:
+</translation>
+    </message>
+    <message>
+        <source>Each text the window would show in a message box goes to stderr as one line
+&quot;message: TEXT&quot;. A usage error exits with status 2 before any action runs; a path
+that cannot be read or written exits with status 1 after its message.
+
+A file is replaced whole, or left as it was when the save fails. A link is followed;
+a device or a FIFO is written into (--state /dev/null, --export /dev/stdout) or read
+(--import /dev/stdin); a folder or a file you may not write is refused.
+</source>
+        <translation>Cada texto que la ventana mostraría en un cuadro de mensaje va a stderr como una
+línea &quot;message: TEXT&quot;. Un error de uso termina con estado 2 antes de ejecutar
+ninguna acción; una ruta que no se puede leer o escribir termina con estado 1
+tras su mensaje.
+
+Un archivo se sustituye entero, o queda como estaba si falla el guardado. Se
+sigue un enlace; en un dispositivo o un FIFO se escribe (--state /dev/null,
+--export /dev/stdout) o se lee (--import /dev/stdin); una carpeta o un archivo
+que no se puede escribir se rechaza.
+</translation>
+    </message>
+</context>
+</TS>

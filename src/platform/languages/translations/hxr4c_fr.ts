@@ -1,0 +1,1096 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>hxr4c::AboutDialog</name>
+    <message>
+        <source>about : Tesk HXR calculator </source>
+        <translation>à propos : calculatrice HXR de Tesk </translation>
+    </message>
+    <message>
+        <source>visit the author&apos;s site for all details on HXR construction</source>
+        <translation>voir le site de l&apos;auteur : tout sur la construction du HXR</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Version %1.%2.%3</translation>
+    </message>
+    <message>
+        <source>all details on HXR construction available  at :</source>
+        <translation>tous les détails sur la construction du HXR sur :</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::BridlesDialog</name>
+    <message>
+        <source>bridles options</source>
+        <translation>options des brides</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>number of C bridles </source>
+        <translation>nombre de brides C </translation>
+    </message>
+    <message>
+        <source>number of B bridles </source>
+        <translation>nombre de brides B </translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::ExploreWindow</name>
+    <message>
+        <source> cm</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source>Explore the kite</source>
+        <translation>Explorer le cerf-volant</translation>
+    </message>
+    <message>
+        <source>&amp;Sweep</source>
+        <translation>&amp;Balayer</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV…</source>
+        <translation>&amp;Exporter en CSV…</translation>
+    </message>
+    <message>
+        <source>&amp;Input</source>
+        <translation>&amp;Entrée</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <translation>&amp;De</translation>
+    </message>
+    <message>
+        <source>&amp;To</source>
+        <translation>&amp;À</translation>
+    </message>
+    <message>
+        <source>Ste&amp;p</source>
+        <translation>&amp;Pas</translation>
+    </message>
+    <message>
+        <source>No sweep: %1.</source>
+        <translation>Pas de balayage : %1.</translation>
+    </message>
+    <message>
+        <source>%1 values, %2 with a bridle red, %3 with the redraw stopped</source>
+        <translation>%1 valeurs, %2 avec une bride en rouge, %3 avec le tracé interrompu</translation>
+    </message>
+    <message>
+        <source>AoA (°)</source>
+        <translation>incidence (°)</translation>
+    </message>
+    <message>
+        <source>thickness (%)</source>
+        <translation>épaisseur (%)</translation>
+    </message>
+    <message>
+        <source>a bridle red</source>
+        <translation>une bride en rouge</translation>
+    </message>
+    <message>
+        <source>redraw stopped</source>
+        <translation>tracé interrompu</translation>
+    </message>
+    <message>
+        <source>AoA and thickness against %1</source>
+        <translation>incidence et épaisseur selon %1</translation>
+    </message>
+    <message>
+        <source>Choose an input and a range, then Sweep</source>
+        <translation>Choisir une entrée et une plage, puis Balayer</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::FileKind</name>
+    <message>
+        <source>Export Kestrin DoduRide dimensions to file</source>
+        <translation>Exporter les cotes Kestrin DoduRide dans un fichier</translation>
+    </message>
+    <message>
+        <source>Import Kestrin DoduRide dimensions from file</source>
+        <translation>Importer les cotes Kestrin DoduRide d&apos;un fichier</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)|*.*|HXR4C Text Files (*.HXR4C.txt)|*.HXR4C.txt</source>
+        <translation>Tous les fichiers (*.*)|*.*|Fichiers texte HXR4C (*.HXR4C.txt)|*.HXR4C.txt</translation>
+    </message>
+    <message>
+        <source>Export Kestrin DoduRide to VRML format</source>
+        <translation>Exporter Kestrin DoduRide au format VRML</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)|*.*|HXR4c VRML Files (*wrl)|*.wrl</source>
+        <translation>Tous les fichiers (*.*)|*.*|Fichiers VRML HXR4c (*wrl)|*.wrl</translation>
+    </message>
+    <message>
+        <source>Export Kestrin DoduRide 3D model</source>
+        <translation>Exporter le modèle 3D Kestrin DoduRide</translation>
+    </message>
+    <message>
+        <source>glTF binary (*.glb)|*.glb|Wavefront OBJ (*.obj)|*.obj|All Files (*.*)|*.*</source>
+        <translation>glTF binaire (*.glb)|*.glb|Wavefront OBJ (*.obj)|*.obj|Tous les fichiers (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Save the profile picture</source>
+        <translation>Enregistrer l&apos;image du profil</translation>
+    </message>
+    <message>
+        <source>SVG picture (*.svg)|*.svg|PNG picture (*.png)|*.png</source>
+        <translation>Image SVG (*.svg)|*.svg|Image PNG (*.png)|*.png</translation>
+    </message>
+    <message>
+        <source>Save the cutting list</source>
+        <translation>Enregistrer la liste de coupe</translation>
+    </message>
+    <message>
+        <source>CSV for a spreadsheet (*.csv)|*.csv|PDF to print (*.pdf)|*.pdf</source>
+        <translation>CSV pour un tableur (*.csv)|*.csv|PDF à imprimer (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>Export the sweep of </source>
+        <translation>Exporter le balayage de </translation>
+    </message>
+    <message>
+        <source>All Files (*.*)|*.*|CSV Files (*.csv)|*.csv</source>
+        <translation>Tous les fichiers (*.*)|*.*|Fichiers CSV (*.csv)|*.csv</translation>
+    </message>
+    <message>
+        <source>Read measured lengths</source>
+        <translation>Lire les longueurs mesurées</translation>
+    </message>
+    <message>
+        <source>Cutting list as CSV (*.csv)|*.csv|Any file (*)|*</source>
+        <translation>Liste de coupe en CSV (*.csv)|*.csv|Tout fichier (*)|*</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::Form</name>
+    <message>
+        <source>Kestrin Para Wing (model 4C) - </source>
+        <translation>Kestrin Para Wing (modèle 4C) - </translation>
+    </message>
+    <message>
+        <source>A profile</source>
+        <translation>profil A</translation>
+    </message>
+    <message>
+        <source>B profile</source>
+        <translation>profil B</translation>
+    </message>
+    <message>
+        <source>C profile</source>
+        <translation>profil C</translation>
+    </message>
+    <message>
+        <source>Handle</source>
+        <translation>Poignée</translation>
+    </message>
+    <message>
+        <source>bridle length</source>
+        <translation>longueur</translation>
+    </message>
+    <message>
+        <source>A primary</source>
+        <translation>primaire A</translation>
+    </message>
+    <message>
+        <source>B primary</source>
+        <translation>primaire B</translation>
+    </message>
+    <message>
+        <source>C primary</source>
+        <translation>primaire C</translation>
+    </message>
+    <message>
+        <source>Kestrin Para Wing (model 4C) cascade bridling calculator</source>
+        <translation>Kestrin Para Wing (modèle 4C) – calcul du bridage en cascade</translation>
+    </message>
+    <message>
+        <source>sec. bridle</source>
+        <translation>secondaire</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::KeptKitesDialog</name>
+    <message>
+        <source>Reopen a kite</source>
+        <translation>Rouvrir un cerf-volant</translation>
+    </message>
+    <message>
+        <source>Kites kept from earlier sessions, the newest first:</source>
+        <translation>Cerfs-volants gardés des séances précédentes, le plus récent d&apos;abord :</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::KiteView</name>
+    <message>
+        <source>3D view of the kite</source>
+        <translation>vue 3D du cerf-volant</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::KiteViewWindow</name>
+    <message>
+        <source>The 3D view needs OpenGL, which this display does not offer.
+File &gt; Export 3D model… writes the kite for any 3D viewer instead.</source>
+        <translation>La vue 3D a besoin d&apos;OpenGL, que cet écran n&apos;offre pas.
+Fichier &gt; Exporter le modèle 3D… écrit le cerf-volant pour n&apos;importe quel visualiseur 3D.</translation>
+    </message>
+    <message>
+        <source>Kestrin Para Wing (model 4C) in 3D</source>
+        <translation>Kestrin Para Wing (modèle 4C) en 3D</translation>
+    </message>
+    <message>
+        <source>&amp;Front view</source>
+        <translation>Vue de &amp;face</translation>
+    </message>
+    <message>
+        <source>Drag to turn, right-drag to move, wheel to zoom</source>
+        <translation>Glisser pour tourner, clic droit pour déplacer, molette pour zoomer</translation>
+    </message>
+    <message>
+        <source>There is no 3D model for this kite: %1.</source>
+        <translation>Pas de modèle 3D pour ce cerf-volant : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::LineEnd</name>
+    <message>
+        <source>knot</source>
+        <translation>nœud</translation>
+    </message>
+    <message>
+        <source>sewn loop</source>
+        <translation>boucle cousue</translation>
+    </message>
+    <message>
+        <source>splice</source>
+        <translation>épissure</translation>
+    </message>
+    <message>
+        <source>lark&apos;s head</source>
+        <translation>tête d&apos;alouette</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::LineEndsDialog</name>
+    <message>
+        <source>Line ends</source>
+        <translation>Terminaisons des lignes</translation>
+    </message>
+    <message>
+        <source>&amp;Knot:</source>
+        <translation>&amp;Nœud :</translation>
+    </message>
+    <message>
+        <source>Sewn &amp;loop:</source>
+        <translation>&amp;Boucle cousue :</translation>
+    </message>
+    <message>
+        <source>S&amp;plice:</source>
+        <translation>É&amp;pissure :</translation>
+    </message>
+    <message>
+        <source>Lark&apos;s &amp;head:</source>
+        <translation>Tête d&apos;&amp;alouette :</translation>
+    </message>
+    <message>
+        <source>&amp;None:</source>
+        <translation>&amp;Aucune :</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source> daN</source>
+        <translation> daN</translation>
+    </message>
+    <message>
+        <source>Measuring &amp;tension:</source>
+        <translation>&amp;Tension de mesure :</translation>
+    </message>
+    <message>
+        <source>T&amp;olerance (±):</source>
+        <translation>T&amp;olérance (±) :</translation>
+    </message>
+    <message>
+        <source>What each end takes of a line, added to its finished length to give the length to cut:</source>
+        <translation>Ce que chaque terminaison prend sur une ligne, ajouté à sa longueur finie pour donner la longueur de coupe :</translation>
+    </message>
+    <message>
+        <source>The ends of each line, at the top and at the bottom:</source>
+        <translation>Les terminaisons de chaque ligne, en haut et en bas :</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>ligne</translation>
+    </message>
+    <message>
+        <source>upper end</source>
+        <translation>bout haut</translation>
+    </message>
+    <message>
+        <source>lower end</source>
+        <translation>bout bas</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::MainWindow</name>
+    <message>
+        <source>check for a brake line</source>
+        <translation>cocher pour une ligne de frein</translation>
+    </message>
+    <message>
+        <source>enter A bridle length in cm. Becomes red if incorrect length value for this profile</source>
+        <translation>entrer la longueur de bride A en cm. Devient rouge si le profil ne peut pas prendre cette longueur</translation>
+    </message>
+    <message>
+        <source>Show A profile</source>
+        <translation>Voir profil A</translation>
+    </message>
+    <message>
+        <source>check to display A profile</source>
+        <translation>cocher pour tracer le profil A</translation>
+    </message>
+    <message>
+        <source>enter B bridle length in cm. Becomes red if incorrect length value for this profile</source>
+        <translation>entrer la longueur de bride B en cm. Devient rouge si le profil ne peut pas prendre cette longueur</translation>
+    </message>
+    <message>
+        <source>Show B profile</source>
+        <translation>Voir profil B</translation>
+    </message>
+    <message>
+        <source>check to display B profile</source>
+        <translation>cocher pour tracer le profil B</translation>
+    </message>
+    <message>
+        <source>Show C profile</source>
+        <translation>Voir profil C</translation>
+    </message>
+    <message>
+        <source>brake</source>
+        <translation>frein</translation>
+    </message>
+    <message>
+        <source>%1 brake</source>
+        <translation>frein %1</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importer</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>E&amp;xporter</translation>
+    </message>
+    <message>
+        <source>&amp;Render (VRML export)</source>
+        <translation>&amp;Rendu (export VRML)</translation>
+    </message>
+    <message>
+        <source>Export 3D &amp;model…</source>
+        <translation>Exporter le &amp;modèle 3D…</translation>
+    </message>
+    <message>
+        <source>Save profile &amp;picture…</source>
+        <translation>Enregistrer l&apos;image du &amp;profil…</translation>
+    </message>
+    <message>
+        <source>&amp;Cutting list…</source>
+        <translation>Liste de &amp;coupe…</translation>
+    </message>
+    <message>
+        <source>Check mea&amp;sured lines…</source>
+        <translation>Contrôler les brides me&amp;surées…</translation>
+    </message>
+    <message>
+        <source>Reopen &amp;last kite</source>
+        <translation>Rouvrir le &amp;dernier cerf-volant</translation>
+    </message>
+    <message>
+        <source>Reopen a &amp;kite…</source>
+        <translation>Rouvrir un cerf-&amp;volant…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Bridles</source>
+        <translation>&amp;Brides</translation>
+    </message>
+    <message>
+        <source>&amp;Explore…</source>
+        <translation>&amp;Explorer…</translation>
+    </message>
+    <message>
+        <source>&amp;Size for a surface…</source>
+        <translation>Taille pour une &amp;surface…</translation>
+    </message>
+    <message>
+        <source>&amp;Line ends…</source>
+        <translation>&amp;Terminaisons des lignes…</translation>
+    </message>
+    <message>
+        <source>&amp;3D view</source>
+        <translation>Vue &amp;3D</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>about</source>
+        <translation>à propos</translation>
+    </message>
+    <message>
+        <source>enter this dimension to change HXR size</source>
+        <translation>entrer cette cote pour changer la taille du HXR</translation>
+    </message>
+    <message>
+        <source>extra dart</source>
+        <translation>pince supplémentaire</translation>
+    </message>
+    <message>
+        <source>surface = </source>
+        <translation>surface = </translation>
+    </message>
+    <message>
+        <source>bridling</source>
+        <translation>bridage</translation>
+    </message>
+    <message>
+        <source>standard</source>
+        <translation>simple</translation>
+    </message>
+    <message>
+        <source>cascade</source>
+        <translation>cascade</translation>
+    </message>
+    <message>
+        <source>check for standard bridling. Enables bridles modification</source>
+        <translation>cocher pour le bridage simple. Les brides se modifient</translation>
+    </message>
+    <message>
+        <source>check for cascade bridling. Disables bridles modification</source>
+        <translation>cocher pour le bridage en cascade. Les brides ne se modifient plus</translation>
+    </message>
+    <message>
+        <source>length for all A primary bridles</source>
+        <translation>longueur de toutes les brides primaires A</translation>
+    </message>
+    <message>
+        <source>%1 primary</source>
+        <translation>primaire %1</translation>
+    </message>
+    <message>
+        <source>handle length (small effect on profile)</source>
+        <translation>longueur de la poignée (peu d&apos;effet sur le profil)</translation>
+    </message>
+    <message>
+        <source>Handle</source>
+        <translation>Poignée</translation>
+    </message>
+    <message>
+        <source>bridles spacing</source>
+        <translation>écart des brides</translation>
+    </message>
+    <message>
+        <source>A-A spacing</source>
+        <translation>écart A-A</translation>
+    </message>
+    <message>
+        <source>B-B spacing</source>
+        <translation>écart B-B</translation>
+    </message>
+    <message>
+        <source>C-C spacing</source>
+        <translation>écart C-C</translation>
+    </message>
+    <message>
+        <source>distance between two A bridle points</source>
+        <translation>distance entre deux points de bride A</translation>
+    </message>
+    <message>
+        <source>distance between two B bridle points</source>
+        <translation>distance entre deux points de bride B</translation>
+    </message>
+    <message>
+        <source>distance between two C bridle points</source>
+        <translation>distance entre deux points de bride C</translation>
+    </message>
+    <message>
+        <source>show lines</source>
+        <translation>voir les brides</translation>
+    </message>
+    <message>
+        <source>check to show profile plus lines</source>
+        <translation>cocher pour tracer le profil et les brides</translation>
+    </message>
+    <message>
+        <source>%1 profile</source>
+        <translation>profil %1</translation>
+    </message>
+    <message>
+        <source>display the Angle of Attack</source>
+        <translation>affiche l&apos;angle d&apos;incidence</translation>
+    </message>
+    <message>
+        <source>AoA =</source>
+        <translation>Incidence =</translation>
+    </message>
+    <message>
+        <source>Thickness =</source>
+        <translation>Épaisseur =</translation>
+    </message>
+    <message>
+        <source>%1 · cannot be read: %2</source>
+        <translation>%1 · illisible : %2</translation>
+    </message>
+    <message>
+        <source>%1 · cannot be reopened: %2</source>
+        <translation>%1 · impossible à rouvrir : %2</translation>
+    </message>
+    <message>
+        <source>%1 · A %2 cm · %3 · %4 A, %5 B, %6 C bridles</source>
+        <translation>%1 · A %2 cm · %3 · brides : %4 A, %5 B, %6 C</translation>
+    </message>
+    <message>
+        <source>standard bridling</source>
+        <translation>bridage simple</translation>
+    </message>
+    <message>
+        <source>cascade bridling</source>
+        <translation>bridage en cascade</translation>
+    </message>
+    <message>
+        <source>The calculator did not end normally last time. File &gt; Reopen last kite brings back the kite it showed.</source>
+        <translation>La calculatrice ne s&apos;est pas terminée normalement la dernière fois. Fichier &gt; Rouvrir le dernier cerf-volant ramène le cerf-volant qu&apos;elle montrait.</translation>
+    </message>
+    <message>
+        <source>Recent &amp;files</source>
+        <translation>&amp;Fichiers récents</translation>
+    </message>
+    <message>
+        <source>No files yet</source>
+        <translation>Aucun fichier pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>No kite has been kept from an earlier session yet.</source>
+        <translation>Aucun cerf-volant n&apos;a encore été gardé d&apos;une séance précédente.</translation>
+    </message>
+    <message>
+        <source>The dimension file %1 is no longer there; it is taken off the recent files.</source>
+        <translation>Le fichier de cotes %1 n&apos;existe plus ; il est retiré des fichiers récents.</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::MeasuredLinesWindow</name>
+    <message>
+        <source>Check measured lines</source>
+        <translation>Contrôler les brides mesurées</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>bride</translation>
+    </message>
+    <message>
+        <source>design (cm)</source>
+        <translation>plan (cm)</translation>
+    </message>
+    <message>
+        <source>measured (cm)</source>
+        <translation>mesurée (cm)</translation>
+    </message>
+    <message>
+        <source>difference (cm)</source>
+        <translation>écart (cm)</translation>
+    </message>
+    <message>
+        <source>&amp;Read CSV…</source>
+        <translation>&amp;Lire un CSV…</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>Mesuré</translation>
+    </message>
+    <message>
+        <source>%1, measured length in cm</source>
+        <translation>%1, longueur mesurée en cm</translation>
+    </message>
+    <message>
+        <source>the redraw stopped</source>
+        <translation>le tracé s&apos;est interrompu</translation>
+    </message>
+    <message>
+        <source>AoA %1, thickness %2</source>
+        <translation>incidence %1, épaisseur %2</translation>
+    </message>
+    <message>
+        <source>The profiles of this kite could not be solved, so its lines&apos; lengths are not known.</source>
+        <translation>Les profils de ce cerf-volant n&apos;ont pas pu être calculés : la longueur de ses brides n&apos;est pas connue.</translation>
+    </message>
+    <message>
+        <source>Design: %1. Measured: %2. %4 line off by more than ±%3 cm.</source>
+        <translation>Plan : %1. Mesuré : %2. %4 bride s&apos;écarte de plus de ±%3 cm.</translation>
+    </message>
+    <message>
+        <source>Design: %1. Measured: %2. %4 lines off by more than ±%3 cm.</source>
+        <translation>Plan : %1. Mesuré : %2. %4 brides s&apos;écartent de plus de ±%3 cm.</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::Message</name>
+    <message>
+        <source>The 3D model was written to %1, but no viewer could be started for it. A VRML viewer is needed to look at it, for example the Debian package view3dscene.</source>
+        <translation>Le modèle 3D a été écrit dans %1, mais aucune visionneuse n&apos;a pu être lancée. Il faut une visionneuse VRML pour le voir, par exemple le paquet Debian view3dscene.</translation>
+    </message>
+    <message>
+        <source>The 3D model could not be built for this kite: %1. No file was written.</source>
+        <translation>Le modèle 3D de ce cerf-volant n&apos;a pas pu être construit : %1. Aucun fichier n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>The 3D model could not be written: %1</source>
+        <translation>Le modèle 3D n&apos;a pas pu être écrit : %1</translation>
+    </message>
+    <message>
+        <source>The picture of the window could not be copied to the clipboard.</source>
+        <translation>L&apos;image de la fenêtre n&apos;a pas pu être copiée dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>The help page %1 could not be read.</source>
+        <translation>La page d&apos;aide %1 n&apos;a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>A cutting list is saved as .csv or .pdf: %1 names neither.</source>
+        <translation>Une liste de coupe s&apos;enregistre en .csv ou en .pdf : %1 ne finit par aucun des deux.</translation>
+    </message>
+    <message>
+        <source>A profile picture is saved as .svg or .png: %1 names neither.</source>
+        <translation>Une image de profil s&apos;enregistre en .svg ou en .png : %1 ne finit par aucun des deux.</translation>
+    </message>
+    <message>
+        <source>The profile picture could not be drawn. No file was written.</source>
+        <translation>L&apos;image du profil n&apos;a pas pu être tracée. Aucun fichier n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>The profile picture could not be written: %1</source>
+        <translation>L&apos;image du profil n&apos;a pas pu être écrite : %1</translation>
+    </message>
+    <message>
+        <source>The profiles of this kite could not be solved in cascade bridling, so its secondary lengths are not known. No cutting list was written.</source>
+        <translation>Les profils de ce cerf-volant n&apos;ont pas pu être calculés en bridage en cascade : la longueur des brides secondaires n&apos;est pas connue. Aucune liste de coupe n&apos;a été écrite.</translation>
+    </message>
+    <message>
+        <source>The cutting list could not be made. No file was written.</source>
+        <translation>La liste de coupe n&apos;a pas pu être établie. Aucun fichier n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>The cutting list could not be written: %1</source>
+        <translation>La liste de coupe n&apos;a pas pu être écrite : %1</translation>
+    </message>
+    <message>
+        <source>The measured lengths could not be read: %1</source>
+        <translation>Les longueurs mesurées n&apos;ont pas pu être lues : %1</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1 : %2.</translation>
+    </message>
+    <message>
+        <source>The table could not be written: %1</source>
+        <translation>Le tableau n&apos;a pas pu être écrit : %1</translation>
+    </message>
+    <message>
+        <source>The kept kite %1 could not be read: %2</source>
+        <translation>Le cerf-volant gardé %1 n&apos;a pas pu être lu : %2</translation>
+    </message>
+    <message>
+        <source>The kept kite %1 was not restored: %2.</source>
+        <translation>Le cerf-volant gardé %1 n&apos;a pas été rétabli : %2.</translation>
+    </message>
+    <message>
+        <source>The dimension file could not be written: %1</source>
+        <translation>Le fichier de cotes n&apos;a pas pu être écrit : %1</translation>
+    </message>
+    <message>
+        <source>The dimension file could not be read: %1</source>
+        <translation>Le fichier de cotes n&apos;a pas pu être lu : %1</translation>
+    </message>
+    <message>
+        <source>The master size A can be changed in standard bridling only.</source>
+        <translation>La cote maîtresse A ne se change qu&apos;en bridage simple.</translation>
+    </message>
+    <message>
+        <source>No master size gives a surface of &quot;%1&quot; m². Enter a surface greater than 0.</source>
+        <translation>Aucune cote maîtresse ne donne une surface de « %1 » m². Entrer une surface supérieure à 0.</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::PlotWidget</name>
+    <message>
+        <source>profile plot</source>
+        <translation>tracé des profils</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::QtPlatform</name>
+    <message>
+        <source>No web browser could be started for %1.</source>
+        <translation>Aucun navigateur web n&apos;a pu être lancé pour %1.</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::SessionKeeper</name>
+    <message>
+        <source>The kite cannot be kept in %1: %2</source>
+        <translation>Le cerf-volant ne peut pas être gardé dans %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::SurfaceDialog</name>
+    <message>
+        <source>Size for a surface</source>
+        <translation>Taille pour une surface</translation>
+    </message>
+    <message>
+        <source>The kite&apos;s master size A follows the canopy&apos;s surface.</source>
+        <translation>La cote maîtresse A du cerf-volant découle de la surface de la voile.</translation>
+    </message>
+    <message>
+        <source>&amp;Surface (m²):</source>
+        <translation>&amp;Surface (m²) :</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::TrimLadderPanel</name>
+    <message>
+        <source>Trim ladder</source>
+        <translation>Échelle de réglage</translation>
+    </message>
+    <message>
+        <source>C row</source>
+        <translation>rang C</translation>
+    </message>
+    <message>
+        <source>brake lines</source>
+        <translation>lignes de frein</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source>&amp;Ladder</source>
+        <translation>É&amp;chelle</translation>
+    </message>
+    <message>
+        <source>Export ladder CS&amp;V…</source>
+        <translation>Exporter l&apos;échelle en CS&amp;V…</translation>
+    </message>
+    <message>
+        <source>change</source>
+        <translation>écart</translation>
+    </message>
+    <message>
+        <source>AoA</source>
+        <translation>incidence</translation>
+    </message>
+    <message>
+        <source>thickness</source>
+        <translation>épaisseur</translation>
+    </message>
+    <message>
+        <source>red bridles</source>
+        <translation>brides en rouge</translation>
+    </message>
+    <message>
+        <source>Li&amp;nes</source>
+        <translation>Lig&amp;nes</translation>
+    </message>
+    <message>
+        <source>&amp;Knots</source>
+        <translation>&amp;Nœuds</translation>
+    </message>
+    <message>
+        <source>Knot step</source>
+        <translation>Pas entre nœuds</translation>
+    </message>
+    <message>
+        <source>No ladder: %1.</source>
+        <translation>Pas d&apos;échelle : %1.</translation>
+    </message>
+    <message>
+        <source>Every line of the row shortened (−) or lengthened (+) by the change.</source>
+        <translation>Chaque ligne du rang raccourcie (−) ou allongée (+) de l&apos;écart.</translation>
+    </message>
+    <message>
+        <source>redraw stopped</source>
+        <translation>tracé interrompu</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::Usage</name>
+    <message>
+        <source>click a check box, an option button or the plot surface:
+Check_brake_A[10], Check_show_B, show_lines,
+bridling_Option[1], plot</source>
+        <translation>cliquer une case, un bouton d&apos;option ou la zone de tracé :
+Check_brake_A[10], Check_show_B, show_lines,
+bridling_Option[1], plot</translation>
+    </message>
+    <message>
+        <source>paste TEXT over the field&apos;s text, then leave it; a TEXT that
+is not a number the key filter lets through empties it</source>
+        <translation>coller TEXT sur le texte du champ, puis le quitter ; un TEXT
+que le filtre de touches ne laisse pas passer le vide</translation>
+    </message>
+    <message>
+        <source>enter a field (its text selected), type KEYS through the key
+filter, then leave it</source>
+        <translation>entrer dans un champ (son texte sélectionné), taper KEYS à
+travers le filtre de touches, puis le quitter</translation>
+    </message>
+    <message>
+        <source>choose the bridle counts in the Bridles dialog and press OK</source>
+        <translation>choisir le nombre de brides dans le dialogue Brides et valider
+par OK</translation>
+    </message>
+    <message>
+        <source>write the whole state of the kite as JSON (- for stdout):
+every control, the model, the last redraw&apos;s results</source>
+        <translation>écrire tout l&apos;état du cerf-volant en JSON (- pour stdout) :
+chaque contrôle, le modèle, les résultats du dernier tracé</translation>
+    </message>
+    <message>
+        <source>bring back the kite of a state file written by --state or
+kept by the window, as one step --undo takes back</source>
+        <translation>ramener le cerf-volant d&apos;un fichier d&apos;état écrit par --state
+ou gardé par la fenêtre, en une étape que --undo annule</translation>
+    </message>
+    <message>
+        <source>File &gt; Export: write the dimension file to PATH</source>
+        <translation>Fichier &gt; Exporter : écrire le fichier de cotes dans PATH</translation>
+    </message>
+    <message>
+        <source>File &gt; Import: read the dimension file PATH</source>
+        <translation>Fichier &gt; Importer : lire le fichier de cotes PATH</translation>
+    </message>
+    <message>
+        <source>File &gt; Render: write the kite&apos;s 3D model as a VRML world
+to PATH (no viewer is opened)</source>
+        <translation>Fichier &gt; Rendu : écrire le modèle 3D du cerf-volant en
+monde VRML dans PATH (aucune visionneuse n&apos;est ouverte)</translation>
+    </message>
+    <message>
+        <source>File &gt; Export 3D model: write the kite&apos;s mesh as binary
+glTF 2.0 (.glb) to PATH</source>
+        <translation>Fichier &gt; Exporter le modèle 3D : écrire le maillage du
+cerf-volant en glTF 2.0 binaire (.glb) dans PATH</translation>
+    </message>
+    <message>
+        <source>the same as Wavefront OBJ, with its materials in the .mtl
+file of the same name beside it</source>
+        <translation>la même chose en Wavefront OBJ, ses matériaux dans le
+fichier .mtl du même nom à côté</translation>
+    </message>
+    <message>
+        <source>Edit &gt; Undo and Edit &gt; Redo: one change back or forward</source>
+        <translation>Édition &gt; Annuler et Édition &gt; Rétablir : une modification
+en arrière ou en avant</translation>
+    </message>
+    <message>
+        <source>solve a copy of the kite for each value of one input from
+FROM to TO by STEP (cm, written with a point), each pasted
+into its field and the field left; the kite stays as it is.
+NAME: A, B_B, C_C, A_pri, B_pri, C_pri, handle, or a bridle
+by row and number from the top, A1 to A12, B1 to B6, C1 to C8</source>
+        <translation>calculer une copie du cerf-volant pour chaque valeur d&apos;une
+entrée de FROM à TO par pas de STEP (cm, écrits avec un
+point), chacune collée dans son champ puis le champ quitté ;
+le cerf-volant reste tel quel.
+NAME : A, B_B, C_C, A_pri, B_pri, C_pri, handle, ou une bride
+par rang et numéro depuis le haut, A1 à A12, B1 à B6, C1 à C8</translation>
+    </message>
+    <message>
+        <source>a trim ladder on a copy of the kite: every line of LINES (C,
+the C row, or brake, the bridles with a brake box checked)
+shorter and longer by 1 to KNOTS times STEP cm (3 and 0.5)</source>
+        <translation>une échelle de réglage sur une copie du cerf-volant : chaque
+ligne de LINES (C, le rang C, ou brake, les brides dont la
+case frein est cochée) plus courte et plus longue de 1 à
+KNOTS fois STEP cm (3 et 0.5)</translation>
+    </message>
+    <message>
+        <source>write the table of the last sweep or trim ladder (value,
+AoA_deg, thickness_pct, stopped, red_bridles) as
+comma-separated values (- for stdout)</source>
+        <translation>écrire le tableau du dernier balayage ou de la dernière
+échelle (value, AoA_deg, thickness_pct, stopped,
+red_bridles) en valeurs séparées par des virgules (- pour
+stdout)</translation>
+    </message>
+    <message>
+        <source>Options &gt; Size for a surface: set A to the master size whose
+canopy has M2 square metres (the machine&apos;s notation)</source>
+        <translation>Options &gt; Taille pour une surface : mettre A à la cote dont
+la voile a M2 mètres carrés (notation de la machine)</translation>
+    </message>
+    <message>
+        <source>File &gt; Save profile picture: the profiles as PATH.svg or
+PATH.png, 1600 pixels wide</source>
+        <translation>Fichier &gt; Enregistrer l&apos;image du profil : les profils en
+PATH.svg ou PATH.png, 1600 pixels de large</translation>
+    </message>
+    <message>
+        <source>File &gt; Cutting list: every line to cut and the trim ladders
+of the C row and the brake lines, as PATH.csv (&quot;,&quot; between
+columns, &quot;;&quot; with a decimal comma) or PATH.pdf</source>
+        <translation>Fichier &gt; Liste de coupe : chaque ligne à couper et les
+échelles du rang C et des lignes de frein, en PATH.csv
+(&quot;,&quot; entre colonnes, &quot;;&quot; avec une virgule décimale) ou
+PATH.pdf</translation>
+    </message>
+    <message>
+        <source>the line ends, tension and tolerance of FILE for the cutting
+lists that follow, instead of those the window keeps</source>
+        <translation>les terminaisons, la tension et la tolérance de FILE pour
+les listes de coupe qui suivent, au lieu de celles de la
+fenêtre</translation>
+    </message>
+    <message>
+        <source>File &gt; Check measured lines: read the lengths measured on
+the built kite (the cutting list&apos;s CSV format, its
+&quot;measured (cm)&quot; or &quot;finished (cm)&quot; column), print each
+line off by more than the tolerance as &quot;name&lt;TAB&gt;design
+&lt;TAB&gt;measured&lt;TAB&gt;difference&quot; on stdout, then carry on
+with the measured kite (a new start, nothing to undo), so
+that --state after it writes the measured kite</source>
+        <translation>Fichier &gt; Contrôler les brides mesurées : lire les longueurs
+mesurées sur le cerf-volant construit (le format CSV de la
+liste de coupe, sa colonne &quot;measured (cm)&quot; ou &quot;finished
+(cm)&quot;), afficher sur stdout chaque ligne qui s&apos;écarte de
+plus que la tolérance en &quot;name&lt;TAB&gt;design&lt;TAB&gt;measured&lt;TAB&gt;
+difference&quot;, puis continuer avec le cerf-volant mesuré (un
+nouveau départ, rien à annuler), pour que --state écrive
+ensuite le cerf-volant mesuré</translation>
+    </message>
+    <message>
+        <source>use M as the machine&apos;s decimal mark (default: the locale&apos;s)</source>
+        <translation>prendre M comme séparateur décimal de la machine (par
+défaut : celui des paramètres régionaux)</translation>
+    </message>
+    <message>
+        <source>show this text</source>
+        <translation>afficher ce texte</translation>
+    </message>
+    <message>
+        <source>show the program&apos;s version</source>
+        <translation>afficher la version du programme</translation>
+    </message>
+    <message>
+        <source>Starts the Kestrin Para Wing (model 4C) calculator as its window does (start-up,
+then one redraw) and applies the actions left to right.
+
+Actions:
+</source>
+        <translation>Démarre la calculatrice du Kestrin Para Wing (modèle 4C) comme sa fenêtre
+(démarrage, puis un tracé) et applique les actions de gauche à droite.
+
+Actions :
+</translation>
+    </message>
+    <message>
+        <source>A line-ends file holds &quot;name = value&quot; lines, &quot;#&quot; starting a comment: the cm each
+end takes (knot = 4, sewn loop = 3, splice = 6, lark&apos;s head = 1, none = 0), the
+measuring tension in daN (tension = 5), the tolerance in cm (tolerance = 0.5), and
+a line&apos;s own ends, upper then lower (A3 = splice, knot; B primary 2 = knot, none).
+What the file leaves out keeps the default shown here.
+
+Options:
+</source>
+        <translation>Un fichier de terminaisons contient des lignes &quot;name = value&quot;, &quot;#&quot; commençant un
+commentaire : les cm que prend chaque terminaison (knot = 4, sewn loop = 3,
+splice = 6, lark&apos;s head = 1, none = 0), la tension de mesure en daN (tension =
+5), la tolérance en cm (tolerance = 0.5), et les terminaisons propres d&apos;une
+ligne, en haut puis en bas (A3 = splice, knot ; B primary 2 = knot, none). Ce
+que le fichier omet garde la valeur montrée ici. Les noms du fichier restent en
+anglais.
+
+Options :
+</translation>
+    </message>
+    <message>
+        <source>Each text the window would show in a message box goes to stderr as one line
+&quot;message: TEXT&quot;. A usage error exits with status 2 before any action runs; a path
+that cannot be read or written exits with status 1 after its message.
+
+A file is replaced whole, or left as it was when the save fails. A link is followed;
+a device or a FIFO is written into (--state /dev/null, --export /dev/stdout) or read
+(--import /dev/stdin); a folder or a file you may not write is refused.
+</source>
+        <translation>Chaque texte que la fenêtre montrerait dans une boîte de message va sur stderr en
+une ligne &quot;message: TEXT&quot;. Une erreur d&apos;appel sort avec le statut 2 avant toute
+action ; un chemin qui ne peut être lu ou écrit sort avec le statut 1 après son
+message.
+
+Un fichier est remplacé en entier, ou laissé tel quel quand l&apos;enregistrement
+échoue. Un lien est suivi ; un périphérique ou un FIFO est écrit (--state
+/dev/null, --export /dev/stdout) ou lu (--import /dev/stdin) ; un dossier ou un
+fichier que vous ne pouvez pas écrire est refusé.
+</translation>
+    </message>
+</context>
+</TS>

@@ -2,6 +2,7 @@
 
 #include "app/bridle_counts.h"
 #include "profile/plot.h"
+#include "profile/stop_phrases.h"
 #include "wing_model/design_form.h"
 #include "wing_model/field_commits.h"
 #include "wing_model/key_filter.h"
@@ -302,7 +303,7 @@ std::string Calculator::stop_reason() const {
     // Worked out again from the kite as it stands, so that a kite brought back by undo or from
     // a kept session says it too.
     std::string reason = redraw_stop_reason(kite_);
-    return reason.empty() ? "the profiles cannot be worked out from these lengths" : reason;
+    return reason.empty() ? stop_phrase::kSolving : reason;
 }
 
 }  // namespace hxr4c

@@ -6,6 +6,7 @@
 
 #include "app/calculator.h"
 #include "app/commands/file_kinds.h"
+#include "app/phrase_text.h"
 #include "app/user_text.h"
 #include "dimension_file/fixed_texts.h"
 #include "dimension_file/line_sink.h"
@@ -76,8 +77,9 @@ void Calculator::import_file(const ChosenFile& file) {
     }
     platform_.dimension_file_used(file.path);
     TextLineSource source(bytes);
-    read_dimension_file(source, kite_, file.title,
-                        [this](const std::string& text) { platform_.message(text); });
+    read_dimension_file(source, kite_, file.title, [this](const std::string& text) {
+        platform_.message(import_message_text(platform_, text));
+    });
     record_step();
 }
 

@@ -10,10 +10,14 @@
 
 #include "platform/platform.h"
 #include "wing_model/translatable.h"
+#include "wing_model/translate.h"
 
 namespace hxr4c {
 
 std::string user_text(Platform& platform, const char* english,
                       std::initializer_list<std::string_view> parts = {});
+
+// The platform's translation, for the layers below that write their words in the user's language.
+Translate translation_of(Platform& platform);
 
 }  // namespace hxr4c

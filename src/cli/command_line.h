@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/session.h"
+#include "wing_model/translate.h"
 
 namespace hxr4c {
 
@@ -20,9 +21,6 @@ struct CommandLine {
 
 // Parses the arguments; a usage error is returned as its one-line message.
 std::variant<CommandLine, std::string> parse_command_line(const std::vector<std::string>& args);
-
-// A text marked with HXR4C_TRANSLATABLE, by its context and its English, in the user's language.
-using Translate = std::function<std::string(const char* context, const char* english)>;
 
 // What --help shows: in the user's language through `translate`, in English without it.
 void print_usage(std::ostream& out, const Translate& translate = {});

@@ -6,10 +6,12 @@
 #include <optional>
 
 #include "dimension_file/fixed_texts.h"
+#include "dimension_file/import_phrases.h"
 #include "wing_model/bridle_rows.h"
 #include "wing_model/checked_index.h"
 #include "wing_model/checked_math.h"
 #include "wing_model/number_text.h"
+#include "wing_model/phrase.h"
 #include "wing_model/planform.h"
 #include "wing_model/run_failure.h"
 
@@ -17,8 +19,10 @@ namespace hxr4c {
 
 namespace {
 
-std::string error_line(int N, std::string_view text) {
-    return "error line " + std::to_string(N) + " : " + std::string(text);
+// One of the import's phrases for line N, with what it expected.
+std::string error_line(int N, const char* phrase, std::string_view expected = {},
+                       std::string_view more = {}) {
+    return fill_phrase(phrase, {std::to_string(N), expected, more});
 }
 
 std::string with_machine_mark(std::string_view text, DecimalMark mark) {
@@ -46,24 +50,24 @@ double whole_quotient(double a, double b) {
 // `value` alone and returns it in general form. The caller puts the returned text into the field.
 std::string parse_value_line(std::string_view line, char label, int N, double& value,
                              DecimalMark mark, const MessageBox& message) {
-    const auto kept_value = [&](std::string_view reason) {
-        message(error_line(N, reason));
+    const auto kept_value = [&](const char* phrase, std::string_view expected = {}) {
+        message(error_line(N, phrase, expected));
         return format_general(value, mark.symbol());
     };
     if (line.empty() || line.front() != label) {
-        return kept_value(std::string("expected ") + label + " = string");
+        return kept_value(import_phrase::kLabel, std::string(1, label));
     }
     const size_t tab = line.find('\t');
     if (tab == std::string_view::npos) {
-        return kept_value("expected TAB between fields");
+        return kept_value(import_phrase::kValueTab);
     }
     const std::string text = with_machine_mark(line.substr(tab + 1), mark);
     const auto number = parse_number(text, mark.symbol());
     if (!number) {
-        return kept_value("expected numeric value");
+        return kept_value(import_phrase::kNumeric);
     }
     if (!(*number > 0)) {
-        return kept_value("expected positive value");
+        return kept_value(import_phrase::kPositive);
     }
     value = *number;
     return format_length(value, mark.symbol());
@@ -76,8 +80,7 @@ public:
 
     ReadOutcome run(std::string_view file_title) {
         if (next_line() != kDimensionSignature) {
-            message_("incorrect import file format : expected string (" +
-                     std::string(kDimensionSignature) + ")");
+            message_(fill_phrase(import_phrase::kSignature, {kDimensionSignature}));
             return ReadOutcome::ended_with_message;
         }
         skip(6);
@@ -140,9 +143,8 @@ private:
         const auto number = parse_number(text, mark_.symbol());
         const double rounded = number ? round_half_even(*number) : 0;
         if (!(rounded >= 1 && rounded <= capacity(row))) {
-            message_(error_line(N_, std::string("expected ") + letter +
-                                        " bridles number from 1 to " +
-                                        std::to_string(capacity(row))));
+            message_(error_line(N_, import_phrase::kCount, std::string(1, letter),
+                                std::to_string(capacity(row))));
             return false;
         }
         model_.bridles(row) = static_cast<std::int16_t>(rounded);
@@ -155,7 +157,7 @@ private:
         for (int j = 0; j < model_.bridles(row); ++j) {
             const std::string_view line = next_line();
             if (line.empty() || line.front() != letter) {
-                message_(error_line(N_, std::string("expected ") + letter + " = string"));
+                message_(error_line(N_, import_phrase::kLabel, std::string(1, letter)));
                 return false;
             }
             const size_t first_tab = line.find('\t');
@@ -165,17 +167,17 @@ private:
             const std::string kept = with_machine_mark(line.substr(first_tab + 1), mark_);
             const size_t second_tab = kept.find('\t');
             if (second_tab == std::string::npos) {
-                message_(error_line(N_, "expected  TAB between fields"));
+                message_(error_line(N_, import_phrase::kBridleTab));
                 continue;
             }
             const std::string length_text = kept.substr(0, second_tab);
             const auto length = parse_number(length_text, mark_.symbol());
             if (!length) {
-                message_(error_line(N_, "expected numeric value"));
+                message_(error_line(N_, import_phrase::kNumeric));
                 return false;
             }
             if (!(*length > 0)) {
-                message_(error_line(N_, "expected positive value"));
+                message_(error_line(N_, import_phrase::kPositive));
                 return false;
             }
             kite_.write({length_field(row), j}, length_text);
@@ -184,7 +186,7 @@ private:
             const std::string_view rest = std::string_view(kept).substr(second_tab + 1);
             const size_t third_tab = rest.find('\t');
             if (third_tab == std::string_view::npos) {
-                message_(error_line(N_, "expected  TAB between fields"));
+                message_(error_line(N_, import_phrase::kBridleTab));
                 continue;
             }
             const auto flag = parse_number(rest.substr(third_tab + 1), mark_.symbol());
@@ -192,7 +194,7 @@ private:
                 throw RunFailure("brake flag is not a number");
             }
             if (*flag != 0 && *flag != 1) {
-                message_(error_line(N_, "expected  0 or 1 for brake value"));
+                message_(error_line(N_, import_phrase::kBrake));
                 continue;
             }
             kite_.set_check({brake_check(row), j}, *flag == 1 ? 1 : 0);

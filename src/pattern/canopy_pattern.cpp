@@ -11,6 +11,7 @@
 #include "vrml_export/kite_world.h"
 #include "vrml_export/model_failure.h"
 #include "wing_model/run_failure.h"
+#include "wing_model/translatable.h"
 
 namespace hxr4c {
 
@@ -101,7 +102,10 @@ void lay_out(Pattern& pattern) {
 }
 
 Pattern canopy_pattern(const Kite& kite, const ProfileResults& results,
-                       const CanopyAllowances& allowances) {
+                       const CanopyAllowances& allowances, const Translate& translate) {
+    const auto say = [&translate](const std::string& english) {
+        return translated(translate, "hxr4c::Pattern", english.c_str());
+    };
     // The pattern is the flat of the 3D model's canopy: a kite the model cannot be built for has
     // no pattern either.
     try {
@@ -110,7 +114,7 @@ Pattern canopy_pattern(const Kite& kite, const ProfileResults& results,
         throw PatternFailure(std::string("the kite has no 3D model: ") + failure.what());
     }
     Pattern pattern;
-    pattern.kite_name = kKiteName;
+    pattern.kite_name = say(kKiteName);
     pattern.allowances = allowances;
     pattern.decimal_mark = kite.mark.symbol();
     try {
@@ -131,7 +135,10 @@ Pattern canopy_pattern(const Kite& kite, const ProfileResults& results,
         if (crosses_itself(piece.cut)) {
             throw PatternFailure("the " + piece.name + "'s cut line crosses itself");
         }
-        piece.label = {piece.name, pattern.kite_name, pattern.master_size, piece.quantity};
+        piece.label = {say(piece.name), pattern.kite_name, pattern.master_size,
+                       say(piece.quantity)};
+        piece.grain_word = say(HXR4C_TRANSLATABLE("hxr4c::Pattern", "grain"));
+        piece.brake_word = say(HXR4C_TRANSLATABLE("hxr4c::Pattern", "brake"));
     }
     lay_out(pattern);
     return pattern;

@@ -5,15 +5,21 @@
 #include "pattern/pattern.h"
 #include "profile/profile_results.h"
 #include "wing_model/kite.h"
+#include "wing_model/translatable.h"
+#include "wing_model/translate.h"
 
 namespace hxr4c {
 
-inline constexpr const char* kKiteName = "Kestrin Para Wing (model 4C)";
+// The kite's name on the labels, in the builder's language as the window's caption says it.
+inline constexpr const char* kKiteName =
+    HXR4C_TRANSLATABLE("hxr4c::Pattern", "Kestrin Para Wing (model 4C)");
 
 // A kite whose pattern cannot be built (no 3D model, a bridle point off the fabric, darts that do
 // not fit) is a PatternFailure that says why in a builder's words.
+// The words written on the pieces are in the builder's language (`translate`); the pieces keep
+// their names in English.
 Pattern canopy_pattern(const Kite& kite, const ProfileResults& results,
-                       const CanopyAllowances& allowances);
+                       const CanopyAllowances& allowances, const Translate& translate = {});
 
 // The gap between two laid-out pieces' cut lines and the margin round the layout, mm.
 inline constexpr double kLayoutGapMm = 30;

@@ -59,7 +59,11 @@ struct Piece {
     std::vector<Segment> guides;     // drawn lines that are neither tabs nor darts: the nose's end
     Segment grain;                   // the grain arrow, from its tail to its head
     std::vector<std::string> label;  // name, kite, master size, quantity
-    Point2 label_at;                 // top left of the label's first line
+    // The words written on the piece beside its grain arrow and a brake line's tab, in the
+    // builder's language as the label.
+    std::string grain_word = "grain";
+    std::string brake_word = "brake";
+    Point2 label_at;  // top left of the label's first line
 };
 
 struct Pattern {

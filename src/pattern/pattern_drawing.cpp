@@ -37,7 +37,9 @@ void add_arrow(const Segment& grain, PieceDrawing& out) {
 
 }  // namespace
 
-std::string tab_text(const TabMark& tab) { return tab.brake ? tab.line + " brake" : tab.line; }
+std::string tab_text(const TabMark& tab, const std::string& brake_word) {
+    return tab.brake ? tab.line + " " + brake_word : tab.line;
+}
 
 PieceDrawing piece_drawing(const Piece& piece) {
     PieceDrawing out;
@@ -45,7 +47,7 @@ PieceDrawing piece_drawing(const Piece& piece) {
         add_tab(tab, out);
         // The name inside the piece beside the cross, ending before the mark when it is
         // written leftward.
-        const std::string name = tab_text(tab);
+        const std::string name = tab_text(tab, piece.brake_word);
         Point2 at = plus(tab.at, tab.name_side, kTabHalfMm + 3);
         if (tab.name_side.x < 0) {
             at.x -= kTabTextHeightMm * 0.6 * static_cast<double>(name.size());
@@ -70,7 +72,7 @@ PieceDrawing piece_drawing(const Piece& piece) {
     }
     out.texts.push_back({{piece.grain.to.x + 4, (piece.grain.from.y + piece.grain.to.y) / 2},
                          kTabTextHeightMm,
-                         "grain"});
+                         piece.grain_word});
     return out;
 }
 

@@ -25,6 +25,6 @@ struct PieceDrawing {
 PieceDrawing piece_drawing(const Piece& piece);
 
 // A tab's name as written beside it: "A11 brake" for a brake line.
-std::string tab_text(const TabMark& tab);
+std::string tab_text(const TabMark& tab, const std::string& brake_word = "brake");
 
 }  // namespace hxr4c

@@ -6,6 +6,7 @@
 
 #include "pattern/outline_offset.h"
 #include "pattern/pattern_failure.h"
+#include "wing_model/translatable.h"
 
 namespace hxr4c {
 
@@ -65,8 +66,8 @@ Piece centre_panel_piece(const CanopyPlanform& p, const CanopyRows& rows) {
         throw PatternFailure("the centre panel's width B must be more than 0");
     }
     Piece piece;
-    piece.name = "centre panel";
-    piece.quantity = "cut 1";
+    piece.name = HXR4C_TRANSLATABLE("hxr4c::Pattern", "centre panel");
+    piece.quantity = HXR4C_TRANSLATABLE("hxr4c::Pattern", "cut 1");
     // Counterclockwise from the trailing edge's left end.
     piece.sew = {{0, 0}, {width, 0}, {width, length}, {0, length}};
     piece.edge_kinds = {EdgeKind::hem, EdgeKind::seam, EdgeKind::leading_edge, EdgeKind::seam};
@@ -95,8 +96,8 @@ Piece side_wing_piece(const CanopyPlanform& p, const CanopyRows& rows) {
     const Point2 tip = along_from(nose, row_B, p.F * kMmPerCm);
     const Point2 back{p.G * kMmPerCm, 0};
     Piece piece;
-    piece.name = "side wing";
-    piece.quantity = "cut 2, mirrored";
+    piece.name = HXR4C_TRANSLATABLE("hxr4c::Pattern", "side wing");
+    piece.quantity = HXR4C_TRANSLATABLE("hxr4c::Pattern", "cut 2, mirrored");
     piece.sew = {{0, 0}, back, tip, nose};
     piece.edge_kinds = {EdgeKind::hem, EdgeKind::tip, EdgeKind::leading_edge, EdgeKind::seam};
     if (p.F <= 0 || p.G <= 0 || crosses_itself(piece.sew)) {

@@ -7,8 +7,10 @@
 #include "profile/measures.h"
 #include "profile/row_geometry.h"
 #include "profile/row_placement.h"
+#include "profile/stop_phrases.h"
 #include "wing_model/checked_index.h"
 #include "wing_model/checked_math.h"
+#include "wing_model/phrase.h"
 #include "wing_model/run_failure.h"
 
 namespace hxr4c {
@@ -94,10 +96,11 @@ void hang_row(Kite& kite, ProfileResults& results, Row row, const CanopySteps& s
     if (walk.failure) {
         // Row A's two nose points hang on the first bridle's line.
         const int first = first_bridle_point(row);
-        throw RedrawStop(walk.failed_point < first
-                             ? row_name(row) + "1 cannot reach the nose"
-                             : row_name(row) + std::to_string(walk.failed_point - first + 1) +
-                                   " cannot reach its point on the canopy");
+        throw RedrawStop(
+            walk.failed_point < first
+                ? fill_phrase(stop_phrase::kNose, {row_name(row) + "1"})
+                : fill_phrase(stop_phrase::kCanopyPoint,
+                              {row_name(row) + std::to_string(walk.failed_point - first + 1)}));
     }
 }
 
@@ -112,7 +115,7 @@ PointLengths hang_rows(Kite& kite, ProfileResults& results) {
     read_brake_flags(kite, Row::A, results.A.brake_flag);
     const double R = lengths.A[5];  // the line of A4
     const BrakeSpan span = brake_span(steps.A, results.A.brake_flag, kite.model.A_bridles, R);
-    const double offset = stop_saying("the Handle cannot reach the brake lines", [&] {
+    const double offset = stop_saying(stop_phrase::kHandle, [&] {
         return span.braked() ? handle_offset(span, kite.number({FieldName::handle, 0}), R) : 0;
     });
     follow_row_A_brake(kite, span.braked());
@@ -134,10 +137,10 @@ PointLengths hang_rows(Kite& kite, ProfileResults& results) {
 std::string pairing_stop(const Kite& kite, Row row) {
     for (int i = 0; i < kite.model.bridles(row); ++i) {
         if (kite.form.field({length_field(row), i}).color == kRed) {
-            return row_name(row) + std::to_string(i + 1) + " cannot reach its point on the canopy";
+            return fill_phrase(stop_phrase::kCanopyPoint, {row_name(row) + std::to_string(i + 1)});
         }
     }
-    return "the " + row_name(row) + " primary cannot reach its bridles";
+    return fill_phrase(stop_phrase::kPrimary, {row_name(row)});
 }
 
 // The line pass, rows C, B and A, each with its primary's length as its field shows it.
@@ -201,19 +204,17 @@ bool solve_and_draw(Kite& kite, ProfileResults& results, PlotSurface& surface, s
         const PointLengths lengths = hang_rows(kite, results);
         pair_lines(kite, results, lengths);
         if (!kite.form.standard_bridling()) {
-            stop_saying("the cascade lengths cannot be worked out from these bridles",
-                        [&] { write_cascade_lengths(kite, results); });
+            stop_saying(stop_phrase::kCascade, [&] { write_cascade_lengths(kite, results); });
         }
-        stop_saying("the profiles cannot be drawn from these lengths",
+        stop_saying(stop_phrase::kDrawing,
                     [&] { draw_profiles(kite.model, kite.form, results, surface); });
-        stop_saying("AoA and thickness cannot be measured on these profiles",
-                    [&] { show_measures(kite, results); });
+        stop_saying(stop_phrase::kMeasures, [&] { show_measures(kite, results); });
     } catch (const RedrawStop& words) {
         // The run ends here; what it already did stays.
         stop = words.what();
         return false;
     } catch (const RunFailure&) {
-        stop = "the profiles cannot be worked out from these lengths";
+        stop = stop_phrase::kSolving;
         return false;
     }
     return true;

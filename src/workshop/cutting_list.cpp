@@ -6,6 +6,7 @@
 #include "profile/cascade_lengths.h"
 #include "wing_model/bridle_rows.h"
 #include "wing_model/planform.h"
+#include "wing_model/translatable.h"
 
 namespace hxr4c {
 
@@ -130,7 +131,8 @@ LineEnds default_ends(LineKind kind) {
 }
 
 std::string bridling_name(bool standard) {
-    return standard ? "standard bridling" : "cascade bridling";
+    return standard ? HXR4C_TRANSLATABLE("hxr4c::CuttingList", "standard bridling")
+                    : HXR4C_TRANSLATABLE("hxr4c::CuttingList", "cascade bridling");
 }
 
 CuttingList make_cutting_list(const Kite& kite, const ProfileResults& results,

@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLegend>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QSet>
@@ -24,6 +25,7 @@
 #include <map>
 
 #include "gui/dialogs/kept_kites_dialog.h"
+#include "gui/measured_lines/measured_lines_window.h"
 #include "platform/languages/languages.h"
 #include "window_fixture.h"
 
@@ -120,7 +122,7 @@ Texts texts_of(QWidget* window) {
 Texts every_window_texts() {
     Window w;
     for (const char* command : {"bridles_options", "about", "size_for_surface", "line_ends",
-                                "explore", "check_measured_lines", "view_3d"}) {
+                                "explore", "check_measured_lines", "view_3d", "canopy_pattern"}) {
         w.action(command)->trigger();
     }
     // The kept kites list is opened by the command only where sessions are kept.
@@ -182,6 +184,7 @@ private slots:
     void every_caption_has_room_for_its_words();
     void the_window_fits_a_laptop_screen_in_both_bridlings();
     void the_help_page_speaks_the_language();
+    void a_stopped_redraw_says_why_in_the_language();
 
 private:
     QString language_;
@@ -249,7 +252,7 @@ void LanguagesTest::every_caption_has_room_for_its_words() {
         w->findChild<QAbstractButton*>(QStringLiteral("bridling_Option[%1]").arg(mode)),
         Qt::LeftButton);
     for (const char* command : {"bridles_options", "about", "size_for_surface", "line_ends",
-                                "explore", "check_measured_lines", "view_3d"}) {
+                                "explore", "check_measured_lines", "view_3d", "canopy_pattern"}) {
         w.action(command)->trigger();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -369,6 +372,33 @@ void LanguagesTest::the_help_page_speaks_the_language() {
     const QStringList english = anchors(shown.dir().filePath("Vaxo_HXR4C_calculator.html"));
     QVERIFY(english.contains("measured") && english.contains("view3d"));
     QCOMPARE(anchors(shown.filePath()), english);
+}
+
+// The solver's reason, worked out below the window in English, reaches the builder in the
+// language: in the measured lines window's summary and on its picture.
+void LanguagesTest::a_stopped_redraw_says_why_in_the_language() {
+    Window w;
+    w.action("check_measured_lines")->trigger();
+    auto* check = w->findChild<hxr4c::MeasuredLinesWindow*>();
+    QVERIFY(check != nullptr);
+    auto* field = check->findChild<QLineEdit*>("measured_C1");
+    check->activateWindow();
+    field->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(field->hasFocus());
+    QTest::keyClicks(field, "1");
+    QTest::keyClick(field, Qt::Key_Tab);
+    QVERIFY(check->check().measured.stopped);
+    QCOMPARE(QString::fromStdString(check->check().measured.stop_reason),
+             QStringLiteral("C1 cannot reach its point on the canopy"));
+    const QString reason =
+        QCoreApplication::translate("hxr4c::Reason", "%1 cannot reach its point on the canopy")
+            .arg("C1");
+    QVERIFY2(!reason.contains("cannot"), qPrintable(reason));
+    const QString summary = check->findChild<QLabel*>("summary")->text();
+    QVERIFY2(summary.contains(reason) && !summary.contains("cannot"), qPrintable(summary));
+    const QString aoa = QString::fromStdString(check->check().measured_picture.aoa);
+    QVERIFY2(aoa.contains(reason) && !aoa.contains("unknown"), qPrintable(aoa));
+    check->close();
 }
 
 }  // namespace

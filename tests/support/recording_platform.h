@@ -8,6 +8,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/platform.h"
@@ -22,6 +23,11 @@ public:
     // The machine's own answer: tests propose real folders, some of which do not exist.
     bool folder_is_writable(const std::string& folder) override;
     void message(const std::string& text) override { messages.push_back(text); }
+    // A language of the test's own: the texts it was given, the English of the others.
+    std::string translate(const char* context, const char* english) override {
+        const auto found = translations.find({context, english});
+        return found == translations.end() ? std::string(english) : found->second;
+    }
     void beep() override { ++beeps; }
     bool open_document(const std::string& path) override {
         opened.push_back(path);
@@ -64,6 +70,8 @@ public:
     std::map<std::string, std::string> files;
     std::vector<std::string> unwritable;
 
+    // By context and English.
+    std::map<std::pair<std::string, std::string>, std::string> translations;
     std::vector<std::string> messages;
     std::vector<std::string> opened;
     std::vector<std::string> helps;

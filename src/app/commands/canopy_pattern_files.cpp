@@ -1,5 +1,6 @@
 #include "app/commands/canopy_pattern_files.h"
 
+#include "app/user_text.h"
 #include "pattern/canopy_pattern.h"
 #include "pattern/dxf_file.h"
 #include "pattern/pattern_failure.h"
@@ -7,13 +8,17 @@
 
 namespace hxr4c {
 
-Pattern canopy_pattern(const Calculator& calculator, const CanopyAllowances& allowances) {
-    return canopy_pattern(calculator.kite(), calculator.results(), allowances);
+Pattern canopy_pattern(const Calculator& calculator, Platform& platform) {
+    return canopy_pattern(calculator.kite(), calculator.results(),
+                          platform.workshop_settings().canopy, translation_of(platform));
 }
 
-std::string pattern_failure_message(const std::string& reason) {
-    return "The canopy pattern could not be made for this kite: " + reason +
-           ". No file was written.";
+std::string pattern_failure_message(Platform& platform, const std::string& reason) {
+    return user_text(platform,
+                     HXR4C_TRANSLATABLE("hxr4c::Message",
+                                        "The canopy pattern could not be made for this kite: %1. "
+                                        "No file was written."),
+                     {reason});
 }
 
 PatternFormat pattern_format(const FileFormat& format) {
@@ -27,25 +32,31 @@ bool save_canopy_pattern(const Calculator& calculator, Platform& platform, const
     // The whole file is made in memory first: a kite without a pattern leaves any file as it was.
     std::string bytes;
     try {
-        const Pattern pattern = canopy_pattern(calculator, platform.workshop_settings().canopy);
+        const Pattern pattern = canopy_pattern(calculator, platform);
         switch (format) {
             case PatternFormat::dxf: bytes = pattern_dxf(pattern); break;
             case PatternFormat::svg: bytes = pattern_svg(pattern); break;
             case PatternFormat::pdf: {
                 auto printed = platform.print_pattern(pattern, paper);
                 if (!printed) {
-                    platform.message("The canopy pattern could not be printed to PDF here.");
+                    platform.message(user_text(
+                        platform, HXR4C_TRANSLATABLE(
+                                      "hxr4c::Message",
+                                      "The canopy pattern could not be printed to PDF here.")));
                     return false;
                 }
                 bytes = std::move(*printed);
             }
         }
     } catch (const PatternFailure& failure) {
-        platform.message(pattern_failure_message(failure.what()));
+        platform.message(pattern_failure_message(platform, failure.what()));
         return false;
     }
     if (const FileError error = platform.save_file(path, bytes)) {
-        platform.message("The canopy pattern could not be written: " + *error);
+        platform.message(user_text(
+            platform,
+            HXR4C_TRANSLATABLE("hxr4c::Message", "The canopy pattern could not be written: %1"),
+            {*error}));
         return false;
     }
     return true;

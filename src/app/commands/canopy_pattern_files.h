@@ -13,11 +13,12 @@
 
 namespace hxr4c {
 
-// The pattern of the calculator's kite; a PatternFailure when it has none.
-Pattern canopy_pattern(const Calculator& calculator, const CanopyAllowances& allowances);
+// The pattern of the calculator's kite with the allowances the platform keeps, its words in the
+// user's language; a PatternFailure when it has none.
+Pattern canopy_pattern(const Calculator& calculator, Platform& platform);
 
-// The message of a kite without a pattern.
-std::string pattern_failure_message(const std::string& reason);
+// The message of a kite without a pattern, in the user's language.
+std::string pattern_failure_message(Platform& platform, const std::string& reason);
 
 enum class PatternFormat { dxf, svg, pdf };
 

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "app/explore/cutting_list_ladders.h"
+#include "app/phrase_text.h"
 #include "app/user_text.h"
 #include "version.h"
 #include "wing_model/run_failure.h"
@@ -129,9 +130,16 @@ bool save_cutting_list(const Calculator& calculator, Platform& platform, const s
     }
     std::optional<std::string> bytes;
     try {
-        const CuttingList list = cutting_list(calculator, settings);
+        CuttingList list = cutting_list(calculator, settings);
+        // The ladders' reasons in the user's language, as the rest of the list.
+        for (TrimSection& ladder : list.ladders) {
+            ladder.missing = reason_text(platform, ladder.missing);
+            for (TrimRung& rung : ladder.rungs) {
+                rung.stop_reason = reason_text(platform, rung.stop_reason);
+            }
+        }
         bytes = format->extension == ".csv"
-                    ? cutting_list_csv(list)
+                    ? cutting_list_csv(list, translation_of(platform))
                     : platform.print_cutting_list(list, profile_picture(calculator));
     } catch (const RunFailure&) {
         bytes.reset();

@@ -2,13 +2,17 @@
 
 #include "app/explore/trim_ladder.h"
 #include "wing_model/number_text.h"
+#include "wing_model/translatable.h"
 
 namespace hxr4c {
 
 TrimSection trim_section(const Kite& kite, TrimLines lines, double step,
                          const std::variant<SweepTable, std::string>& ladder) {
     TrimSection section;
-    section.lines = lines == TrimLines::C_row ? "C row" : "brake lines";
+    // Named in English; the list shows the name in the user's language.
+    section.lines = lines == TrimLines::C_row
+                        ? HXR4C_TRANSLATABLE("hxr4c::CuttingList", "C row")
+                        : HXR4C_TRANSLATABLE("hxr4c::CuttingList", "brake lines");
     section.step = kite.format(step);
     if (const auto* reason = std::get_if<std::string>(&ladder)) {
         section.missing = *reason;

@@ -52,8 +52,12 @@ std::optional<FieldId> sweep_input(std::string_view name) {
 
 std::string sweep_input_caption(std::string_view name) {
     static constexpr std::pair<std::string_view, std::string_view> kCaptions[] = {
-        {"B_B", "B-B spacing"}, {"C_C", "C-C spacing"}, {"A_pri", "A primary"},
-        {"B_pri", "B primary"}, {"C_pri", "C primary"}, {"handle", "Handle"}};
+        {"B_B", HXR4C_TRANSLATABLE("hxr4c::SweepInput", "B-B spacing")},
+        {"C_C", HXR4C_TRANSLATABLE("hxr4c::SweepInput", "C-C spacing")},
+        {"A_pri", HXR4C_TRANSLATABLE("hxr4c::SweepInput", "A primary")},
+        {"B_pri", HXR4C_TRANSLATABLE("hxr4c::SweepInput", "B primary")},
+        {"C_pri", HXR4C_TRANSLATABLE("hxr4c::SweepInput", "C primary")},
+        {"handle", HXR4C_TRANSLATABLE("hxr4c::SweepInput", "Handle")}};
     for (const auto& [plain, caption] : kCaptions) {
         if (name == plain) {
             return std::string(caption);

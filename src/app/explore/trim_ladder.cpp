@@ -4,6 +4,7 @@
 
 #include "app/explore/kite_copy.h"
 #include "wing_model/number_text.h"
+#include "wing_model/phrase.h"
 
 namespace hxr4c {
 
@@ -43,21 +44,19 @@ std::variant<SweepTable, std::string> trim_ladder(const Calculator& calculator,
                                                   const TrimVisit& visit) {
     if (request.knots < 1 || request.knots > kMaxTrimKnots || !std::isfinite(request.step) ||
         request.step <= 0) {
-        return "a ladder has 1 to " + std::to_string(kMaxTrimKnots) +
-               " knots on each side and a positive step";
+        return fill_phrase(ladder_phrase::kKnots, {std::to_string(kMaxTrimKnots)});
     }
     const Kite& kite = calculator.kite();
     const std::vector<FieldId> fields = trim_fields(kite, request.lines);
     if (fields.empty()) {
-        return request.lines == TrimLines::C_row
-                   ? std::string("the C bridles take no typed length in cascade bridling")
-                   : std::string("no brake line to trim: no brake box is checked");
+        return request.lines == TrimLines::C_row ? std::string(ladder_phrase::kCascade)
+                                                 : std::string(ladder_phrase::kNoBrake);
     }
     std::vector<double> lengths;
     for (const FieldId id : fields) {
         const auto length = kite.try_number(id);
         if (!length) {
-            return input_name(id) + " shows no length to trim";
+            return fill_phrase(ladder_phrase::kNoLength, {input_name(id)});
         }
         lengths.push_back(*length);
     }

@@ -5,6 +5,7 @@
 // bridles whose brake box is checked). Each rung is solved on a copy of the kite, every line's
 // new length typed into its field and the field left, as a user would.
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -12,6 +13,7 @@
 
 #include "app/calculator.h"
 #include "app/explore/sweep.h"
+#include "wing_model/translatable.h"
 
 namespace hxr4c {
 
@@ -27,6 +29,21 @@ struct TrimRequest {
     double step = 0.5;  // cm between knots
 };
 inline constexpr int kMaxTrimKnots = 50;
+
+// Why there is no ladder, in English with a number or a field's name in place of %1; the
+// faces show them in the user's language (app/phrase_text.h).
+namespace ladder_phrase {
+inline constexpr const char* kKnots = HXR4C_TRANSLATABLE(
+    "hxr4c::Reason", "a ladder has 1 to %1 knots on each side and a positive step");
+inline constexpr const char* kCascade =
+    HXR4C_TRANSLATABLE("hxr4c::Reason", "the C bridles take no typed length in cascade bridling");
+inline constexpr const char* kNoBrake =
+    HXR4C_TRANSLATABLE("hxr4c::Reason", "no brake line to trim: no brake box is checked");
+inline constexpr const char* kNoLength =
+    HXR4C_TRANSLATABLE("hxr4c::Reason", "%1 shows no length to trim");
+}  // namespace ladder_phrase
+inline constexpr std::array kLadderPhrases{ladder_phrase::kKnots, ladder_phrase::kCascade,
+                                           ladder_phrase::kNoBrake, ladder_phrase::kNoLength};
 
 // The fields of the lines a ladder moves, in the kite as it stands.
 std::vector<FieldId> trim_fields(const Kite& kite, TrimLines lines);

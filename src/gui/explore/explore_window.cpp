@@ -15,6 +15,7 @@
 #include <cmath>
 #include <memory>
 
+#include "app/phrase_text.h"
 #include "gui/explore/sweep_chart.h"
 #include "gui/explore/trim_ladder_panel.h"
 #include "gui/main_window/number_keys.h"
@@ -112,7 +113,7 @@ void ExploreWindow::fill_inputs() {
     const QSignalBlocker quiet(input_);
     input_->clear();
     for (const QString& name : names) {
-        input_->addItem(QString::fromStdString(sweep_input_caption(name.toStdString())), name);
+        input_->addItem(input_caption(name.toStdString()), name);
     }
     const int kept = input_->findData(current);
     input_->setCurrentIndex(kept >= 0 ? kept : 0);
@@ -179,9 +180,10 @@ void ExploreWindow::show_table() {
     const auto first_stop = std::find_if(table_->steps.begin(), table_->steps.end(),
                                          [](const SweepStep& s) { return s.stopped; });
     if (first_stop != table_->steps.end()) {
-        summary += tr(" (at %1: %2)")
-                       .arg(QString::fromStdString(calculator_.kite().format(first_stop->value)),
-                            QString::fromStdString(first_stop->stop_reason));
+        summary +=
+            tr(" (at %1: %2)")
+                .arg(QString::fromStdString(calculator_.kite().format(first_stop->value)),
+                     QString::fromStdString(reason_text(platform_, first_stop->stop_reason)));
     }
     summary_->setText(summary);
 }

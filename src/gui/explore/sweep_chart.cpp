@@ -74,6 +74,10 @@ void attach(QChart& chart, QAbstractSeries* series, QValueAxis* x, QValueAxis* y
 
 }  // namespace
 
+QString input_caption(const std::string& name) {
+    return QCoreApplication::translate("hxr4c::SweepInput", sweep_input_caption(name).c_str());
+}
+
 std::unique_ptr<QChart> sweep_chart(const SweepTable* table) {
     auto chart = std::make_unique<QChart>();
     // The axes write numbers as the window's fields do: the machine's decimal mark, no grouping.
@@ -82,8 +86,7 @@ std::unique_ptr<QChart> sweep_chart(const SweepTable* table) {
     chart->setLocale(numbers);
     chart->setLocalizeNumbers(true);
     // The input named as the window's caption names it ("B-B spacing").
-    const QString input =
-        table ? QString::fromStdString(sweep_input_caption(table->input)) : QString();
+    const QString input = table ? input_caption(table->input) : QString();
     chart->setTitle(
         table ? QCoreApplication::translate("hxr4c::ExploreWindow", "AoA and thickness against %1")
                     .arg(input)

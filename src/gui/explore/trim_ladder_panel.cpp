@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/phrase_text.h"
 #include "gui/main_window/number_keys.h"
 
 namespace hxr4c {
@@ -105,7 +106,8 @@ void TrimLadderPanel::make_ladder() {
     auto result = trim_ladder(calculator_, request);
     if (const auto* error = std::get_if<std::string>(&result)) {
         ladder_.reset();
-        note_->setText(tr("No ladder: %1.").arg(QString::fromStdString(*error)));
+        note_->setText(
+            tr("No ladder: %1.").arg(QString::fromStdString(reason_text(platform_, *error))));
     } else {
         ladder_ = std::get<SweepTable>(std::move(result));
         note_->setText(tr("Every line of the row shortened (−) or lengthened (+) by the change."));
@@ -143,8 +145,10 @@ void TrimLadderPanel::show_ladder() {
             (rung.value > 0 ? "+" : "") + QString::fromStdString(kite.format(rung.value));
         QStringList cells{
             change,
-            rung.stopped ? tr("redraw stopped: %1").arg(QString::fromStdString(rung.stop_reason))
-                         : QString::fromStdString(rung.AoA),
+            rung.stopped
+                ? tr("redraw stopped: %1")
+                      .arg(QString::fromStdString(reason_text(platform_, rung.stop_reason)))
+                : QString::fromStdString(rung.AoA),
             rung.stopped ? QString() : QString::fromStdString(rung.Thickness)};
         if (C_profile) {
             cells << measure(rung.C_angle_degrees, "°") << measure(rung.C_depth_percent, "%");

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <QValidator>
 
+#include "app/phrase_text.h"
 #include "gui/main_window/number_keys.h"
 #include "platform/render/profile_painting.h"
 #include "wing_model/key_filter.h"
@@ -226,6 +227,16 @@ void MeasuredLinesWindow::recheck() {
     try {
         check_ = check_measured_lines(calculator_, settings_, typed);
         solved_ = true;
+        // The pictures say in the window's language why an angle is unknown.
+        for (auto [step, picture] : {std::pair{&check_.design, &check_.design_picture},
+                                     std::pair{&check_.measured, &check_.measured_picture}}) {
+            if (step->stopped) {
+                picture->aoa =
+                    tr("AoA unknown: %1")
+                        .arg(QString::fromStdString(reason_text(platform_, step->stop_reason)))
+                        .toStdString();
+            }
+        }
     } catch (const RunFailure&) {
         check_ = {};
         solved_ = false;
@@ -265,9 +276,10 @@ void MeasuredLinesWindow::show_check() {
         field->setStyleSheet(line.flagged ? "color: red" : "");
         flagged += line.flagged ? 1 : 0;
     }
-    const auto state = [](const SweepStep& step) {
+    const auto state = [this](const SweepStep& step) {
         return step.stopped
-                   ? tr("the redraw stopped (%1)").arg(QString::fromStdString(step.stop_reason))
+                   ? tr("the redraw stopped (%1)")
+                         .arg(QString::fromStdString(reason_text(platform_, step.stop_reason)))
                    : tr("AoA %1, thickness %2")
                          .arg(QString::fromStdString(step.AoA),
                               QString::fromStdString(step.Thickness));

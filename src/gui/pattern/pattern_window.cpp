@@ -110,9 +110,10 @@ PatternWindow::PatternWindow(const Calculator& calculator, Platform& platform, Q
     layout->addWidget(status_);
 
     try {
-        pattern_ = canopy_pattern(calculator_, platform_.workshop_settings().canopy);
+        pattern_ = canopy_pattern(calculator_, platform_);
     } catch (const PatternFailure& failure) {
-        status_->setText(QString::fromStdString(pattern_failure_message(failure.what())));
+        status_->setText(
+            QString::fromStdString(pattern_failure_message(platform_, failure.what())));
         save_->setEnabled(false);
         paper_->setEnabled(false);
     }

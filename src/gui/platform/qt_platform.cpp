@@ -235,12 +235,16 @@ std::optional<std::string> QtPlatform::draw_profile_picture(const ProfilePicture
 
 std::optional<std::string> QtPlatform::print_cutting_list(const CuttingList& list,
                                                           const ProfilePicture& picture) {
-    return cutting_list_pdf(list, picture);
+    return cutting_list_pdf(list, picture, [this](const char* context, const char* english) {
+        return translate(context, english);
+    });
 }
 
 std::optional<std::string> QtPlatform::print_pattern(const Pattern& pattern,
                                                      std::optional<Paper> paper) {
-    return pattern_pdf(pattern, paper.value_or(home_paper()));
+    return pattern_pdf(
+        pattern, paper.value_or(home_paper()),
+        [this](const char* context, const char* english) { return translate(context, english); });
 }
 
 WorkshopSettings QtPlatform::workshop_settings() { return read_workshop_settings(); }

@@ -22,7 +22,9 @@ std::optional<std::string> BatchPlatform::print_cutting_list(const CuttingList& 
     if (!gui_) {
         gui_ = std::make_unique<GuiSession>();
     }
-    return cutting_list_pdf(list, picture);
+    return cutting_list_pdf(list, picture, [this](const char* context, const char* english) {
+        return translate(context, english);
+    });
 }
 
 std::optional<std::string> BatchPlatform::print_pattern(const Pattern& pattern,
@@ -30,7 +32,9 @@ std::optional<std::string> BatchPlatform::print_pattern(const Pattern& pattern,
     if (!gui_) {
         gui_ = std::make_unique<GuiSession>();
     }
-    return pattern_pdf(pattern, paper.value_or(home_paper()));
+    return pattern_pdf(
+        pattern, paper.value_or(home_paper()),
+        [this](const char* context, const char* english) { return translate(context, english); });
 }
 
 WorkshopSettings BatchPlatform::workshop_settings() {

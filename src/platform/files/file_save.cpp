@@ -1,5 +1,6 @@
 #include "platform/files/file_save.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -72,8 +73,12 @@ FileError write_to_reader(const QString& name, const std::string& path, const st
     const int fd = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
-        return error == ENXIO ? file_reason(path, "no program is reading from it")
-                              : file_reason(path, std::generic_category().message(error));
+        // In the window's language; the system's own reasons come as the system words them.
+        return error == ENXIO
+                   ? file_reason(path, QCoreApplication::translate("hxr4c::FileSave",
+                                                                   "no program is reading from it")
+                                           .toStdString())
+                   : file_reason(path, std::generic_category().message(error));
     }
     QFile file;
     const int flags = ::fcntl(fd, F_GETFL);

@@ -10,6 +10,7 @@
 
 #include "platform/render/pattern_painting.h"
 #include "wing_model/number_text.h"
+#include "wing_model/translatable.h"
 
 namespace hxr4c {
 
@@ -18,21 +19,29 @@ namespace {
 constexpr int kDotsPerInch = 1200;
 constexpr double kUnitsPerMm = kDotsPerInch / 25.4;
 
+// The printed words in the builder's language.
+QString say(const Translate& translate, const char* english) {
+    return QString::fromStdString(translated(translate, "hxr4c::Pattern", english));
+}
+
 // A bar exactly 100 mm long with a tick every 10 mm, and its caption: the printer's scale is
 // right when a ruler agrees.
-void test_bar(PagePainter& page, double x, double y) {
+void test_bar(PagePainter& page, double x, double y, const Translate& translate) {
     page.fill(x, y, 100, 2, Qt::black);
     page.pen(Qt::black, 0.2);
     for (int tick = 0; tick <= 10; ++tick) {
         page.line(x + tick * 10, y - (tick % 5 == 0 ? 3 : 1.5), x + tick * 10, y);
     }
-    page.text(x + 104, y + 2, 3, QStringLiteral("100 mm test bar: measure it before cutting"));
+    page.text(x + 104, y + 2, 3,
+              say(translate, HXR4C_TRANSLATABLE("hxr4c::Pattern",
+                                                "100 mm test bar: measure it before cutting")));
 }
 
-void test_square(PagePainter& page, double x, double y) {
+void test_square(PagePainter& page, double x, double y, const Translate& translate) {
     page.pen(kGuideColour, 0.3);
     page.rect(x, y, 100, 100);
-    page.text(x + 3, y + 7, 3, QStringLiteral("100 × 100 mm square"));
+    page.text(x + 3, y + 7, 3,
+              say(translate, HXR4C_TRANSLATABLE("hxr4c::Pattern", "100 × 100 mm square")));
 }
 
 QString number(double x, char mark) { return QString::fromStdString(format_general(x, mark)); }
@@ -63,49 +72,66 @@ void sheet_map(PagePainter& page, const Pattern& pattern, const Tiling& tiling, 
     }
 }
 
-void first_page(PagePainter& page, const Pattern& pattern, const Tiling& tiling) {
+void first_page(PagePainter& page, const Pattern& pattern, const Tiling& tiling,
+                const Translate& translate) {
     const double m = kPrinterMarginMm;
     double y = m + 8;
-    page.text(m, y, 6, QString::fromStdString(pattern.kite_name + ": canopy pattern"), true);
+    page.text(m, y, 6,
+              say(translate, HXR4C_TRANSLATABLE("hxr4c::Pattern", "%1: canopy pattern"))
+                  .arg(QString::fromStdString(pattern.kite_name)),
+              true);
     y += 8;
     page.text(m, y, 4, QString::fromStdString(pattern.master_size));
     y += 9;
     page.text(m, y, 4.2,
-              QStringLiteral("Print at 100 % (actual size). Do not choose \"fit to page\"."), true);
+              say(translate, HXR4C_TRANSLATABLE("hxr4c::Pattern",
+                                                "Print at 100 % (actual size). Do not choose "
+                                                "\"fit to page\".")),
+              true);
     y += 6;
     page.text(m, y, 3.5,
-              QStringLiteral("Check the 100 mm test bar on every page before cutting; "
-                             "tape the pages on their crosses."));
+              say(translate, HXR4C_TRANSLATABLE("hxr4c::Pattern",
+                                                "Check the 100 mm test bar on every page before "
+                                                "cutting; tape the pages on their crosses.")));
     y += 10;
-    page.text(m, y, 4, QStringLiteral("Pieces"), true);
+    page.text(m, y, 4, say(translate, HXR4C_TRANSLATABLE("hxr4c::Pattern", "Pieces")), true);
     for (const Piece& piece : pattern.pieces) {
         y += 5.5;
-        page.text(m + 4, y, 3.5, QString::fromStdString(piece.name + ": " + piece.quantity));
+        page.text(
+            m + 4, y, 3.5,
+            say(translate, piece.name.c_str()) + ": " + say(translate, piece.quantity.c_str()));
     }
     y += 9;
     const CanopyAllowances& a = pattern.allowances;
     const char mark = pattern.decimal_mark;
-    page.text(m, y, 4, QStringLiteral("Allowances beyond the sewn line (dashed blue)"), true);
+    page.text(m, y, 4,
+              say(translate, HXR4C_TRANSLATABLE("hxr4c::Pattern",
+                                                "Allowances beyond the sewn line (dashed blue)")),
+              true);
     y += 5.5;
     page.text(m + 4, y, 3.5,
-              QStringLiteral("seam %1 mm, hem %2 mm, leading edge %3 mm, tip %4 mm")
+              say(translate, HXR4C_TRANSLATABLE("hxr4c::Pattern",
+                                                "seam %1 mm, hem %2 mm, leading edge %3 mm, tip "
+                                                "%4 mm"))
                   .arg(number(a.seam_mm, mark), number(a.hem_mm, mark),
                        number(a.leading_edge_mm, mark), number(a.tip_mm, mark)));
     y += 10;
     page.text(m, y, 4,
-              QStringLiteral("Sheet map: %1 pages of %2 (row, column)")
+              say(translate,
+                  HXR4C_TRANSLATABLE("hxr4c::Pattern", "Sheet map: %1 pages of %2 (row, column)"))
                   .arg(tiling.tiles.size())
                   .arg(tiling.rows * tiling.columns),
               true);
     sheet_map(page, pattern, tiling, y + 4);
-    test_bar(page, m, tiling.paper.height_mm - m - 4);
+    test_bar(page, m, tiling.paper.height_mm - m - 4, translate);
 }
 
 void tile_page(PagePainter& page, const Pattern& pattern, const Tiling& tiling, const Tile& tile,
-               int number_of_page) {
+               int number_of_page, const Translate& translate) {
     const double m = kPrinterMarginMm;
     page.text(m, m + 4, 3.5,
-              QStringLiteral("%1, %2  -  row %3, column %4  (page %5 of %6)")
+              say(translate, HXR4C_TRANSLATABLE("hxr4c::Pattern",
+                                                "%1, %2  -  row %3, column %4  (page %5 of %6)"))
                   .arg(QString::fromStdString(pattern.kite_name),
                        QString::fromStdString(pattern.master_size))
                   .arg(tile.row)
@@ -113,7 +139,7 @@ void tile_page(PagePainter& page, const Pattern& pattern, const Tiling& tiling, 
                   .arg(number_of_page)
                   .arg(tiling.tiles.size() + 1),
               true);
-    test_bar(page, m, m + 9);
+    test_bar(page, m, m + 9, translate);
     const double window_top = m + kPageHeaderMm;
     const View view{tile.left_mm, tile.top_mm, m, window_top, 1};
     QPainter& qt = page.qt();
@@ -127,7 +153,7 @@ void tile_page(PagePainter& page, const Pattern& pattern, const Tiling& tiling, 
     qt.restore();
     page.pen(kGuideColour, 0.15, Qt::DotLine);
     page.rect(m, window_top, tiling.window_width_mm, tiling.window_height_mm);
-    test_square(page, m + 5, window_top + tiling.window_height_mm - 105);
+    test_square(page, m + 5, window_top + tiling.window_height_mm - 105, translate);
 }
 
 }  // namespace
@@ -137,7 +163,7 @@ Paper home_paper() {
                                                                               : Paper::A4;
 }
 
-std::string pattern_pdf(const Pattern& pattern, Paper paper) {
+std::string pattern_pdf(const Pattern& pattern, Paper paper, const Translate& translate) {
     const Tiling tiling = tile(pattern, paper);
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -145,7 +171,8 @@ std::string pattern_pdf(const Pattern& pattern, Paper paper) {
     {
         QPdfWriter writer(&buffer);
         writer.setResolution(kDotsPerInch);
-        writer.setTitle(QString::fromStdString(pattern.kite_name + ", canopy pattern"));
+        writer.setTitle(say(translate, HXR4C_TRANSLATABLE("hxr4c::Pattern", "%1, canopy pattern"))
+                            .arg(QString::fromStdString(pattern.kite_name)));
         writer.setCreator(QStringLiteral("hxr4c"));
         const QPageSize size =
             paper == Paper::A4   ? QPageSize(QPageSize::A4)
@@ -166,11 +193,11 @@ std::string pattern_pdf(const Pattern& pattern, Paper paper) {
                 paint_registration_cross(page, view, cross);
             }
         } else {
-            first_page(page, pattern, tiling);
+            first_page(page, pattern, tiling, translate);
             int number_of_page = 1;
             for (const Tile& tile : tiling.tiles) {
                 writer.newPage();
-                tile_page(page, pattern, tiling, tile, ++number_of_page);
+                tile_page(page, pattern, tiling, tile, ++number_of_page, translate);
             }
         }
     }

@@ -7,11 +7,13 @@
 
 #include "pattern/pattern.h"
 #include "pattern/tiling.h"
+#include "wing_model/translate.h"
 
 namespace hxr4c {
 
-// The PDF file's bytes. Needs a QGuiApplication for its fonts.
-std::string pattern_pdf(const Pattern& pattern, Paper paper);
+// The PDF file's bytes, its headings in the builder's language (`translate`). Needs a
+// QGuiApplication for its fonts.
+std::string pattern_pdf(const Pattern& pattern, Paper paper, const Translate& translate = {});
 
 // The paper of a home printer here: Letter where the locale measures in inches, else A4.
 Paper home_paper();

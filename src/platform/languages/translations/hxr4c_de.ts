@@ -48,6 +48,201 @@
     </message>
 </context>
 <context>
+    <name>hxr4c::CuttingList</name>
+    <message>
+        <source>C row</source>
+        <translation>C-Ebene</translation>
+    </message>
+    <message>
+        <source>brake lines</source>
+        <translation>Bremsleinen</translation>
+    </message>
+    <message>
+        <source>Planform (cm)</source>
+        <translation>Grundriss (cm)</translation>
+    </message>
+    <message>
+        <source>dimension</source>
+        <translation>Maß</translation>
+    </message>
+    <message>
+        <source>Lines, each on the left and on the right of the kite</source>
+        <translation>Leinen, jede links und rechts am Drachen</translation>
+    </message>
+    <message>
+        <source>Equal cut lengths, cut together</source>
+        <translation>Gleiche Zuschnittlängen, zusammen schneiden</translation>
+    </message>
+    <message>
+        <source>Trim ladder, %1, knots %2 cm apart: every line shortened (-) or lengthened (+) by the change</source>
+        <translation>Trimmleiter, %1, Knoten im Abstand von %2 cm: jede Leine um die Änderung gekürzt (-) oder verlängert (+)</translation>
+    </message>
+    <message>
+        <source>No ladder: %1.</source>
+        <translation>Keine Leiter: %1.</translation>
+    </message>
+    <message>
+        <source>standard bridling</source>
+        <translation>einfache Waage</translation>
+    </message>
+    <message>
+        <source>cascade bridling</source>
+        <translation>Kaskadenwaage</translation>
+    </message>
+    <message>
+        <source>bridle</source>
+        <translation>Waageleine</translation>
+    </message>
+    <message>
+        <source>primary</source>
+        <translation>Stammleine</translation>
+    </message>
+    <message>
+        <source>secondary</source>
+        <translation>Zwischenleine</translation>
+    </message>
+    <message>
+        <source>handle</source>
+        <translation>Griff</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>Leine</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>carries</source>
+        <translation>trägt</translation>
+    </message>
+    <message>
+        <source>brake</source>
+        <translation>Bremse</translation>
+    </message>
+    <message>
+        <source>profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>quantity</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>finished (cm)</source>
+        <translation>fertig (cm)</translation>
+    </message>
+    <message>
+        <source>upper end</source>
+        <translation>oberes Ende</translation>
+    </message>
+    <message>
+        <source>lower end</source>
+        <translation>unteres Ende</translation>
+    </message>
+    <message>
+        <source>cut (cm)</source>
+        <translation>Zuschnitt (cm)</translation>
+    </message>
+    <message>
+        <source>brake line</source>
+        <translation>Bremsleine</translation>
+    </message>
+    <message>
+        <source>lines</source>
+        <translation>Leinen</translation>
+    </message>
+    <message>
+        <source>trim ladder</source>
+        <translation>Trimmleiter</translation>
+    </message>
+    <message>
+        <source>change (cm)</source>
+        <translation>Änderung (cm)</translation>
+    </message>
+    <message>
+        <source>AoA (°)</source>
+        <translation>Anstellwinkel (°)</translation>
+    </message>
+    <message>
+        <source>thickness (%)</source>
+        <translation>Profildicke (%)</translation>
+    </message>
+    <message>
+        <source>C angle (°)</source>
+        <translation>C-Winkel (°)</translation>
+    </message>
+    <message>
+        <source>C depth (%)</source>
+        <translation>C-Wölbung (%)</translation>
+    </message>
+    <message>
+        <source>red bridles</source>
+        <translation>rote Waageleinen</translation>
+    </message>
+    <message>
+        <source>redraw stopped: %1</source>
+        <translation>Zeichnung abgebrochen: %1</translation>
+    </message>
+    <message>
+        <source>no ladder: %1</source>
+        <translation>keine Leiter: %1</translation>
+    </message>
+    <message>
+        <source>program</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>master size A (cm)</source>
+        <translation>Grundmaß A (cm)</translation>
+    </message>
+    <message>
+        <source>bridling</source>
+        <translation>Waage</translation>
+    </message>
+    <message>
+        <source>bridles A, B, C</source>
+        <translation>Waageleinen A, B, C</translation>
+    </message>
+    <message>
+        <source>surface (m²)</source>
+        <translation>Segelfläche (m²)</translation>
+    </message>
+    <message>
+        <source>measuring tension (daN)</source>
+        <translation>Messzug (daN)</translation>
+    </message>
+    <message>
+        <source>tolerance (± cm)</source>
+        <translation>Toleranz (± cm)</translation>
+    </message>
+    <message>
+        <source>allowance, %1 (cm)</source>
+        <translation>Zugabe, %1 (cm)</translation>
+    </message>
+    <message>
+        <source>marks</source>
+        <translation>Markierungen</translation>
+    </message>
+    <message>
+        <source>red: impossible</source>
+        <translation>rot: unmöglich</translation>
+    </message>
+    <message>
+        <source>red: impossible = a length the profile cannot take (red in the window)</source>
+        <translation>rot: unmöglich = eine Länge, die das Profil nicht annehmen kann (im Fenster rot)</translation>
+    </message>
+    <message>
+        <source>Kestrin Para Wing (model 4C) cutting list</source>
+        <translation>Kestrin Para Wing (Modell 4C) Zuschnittliste</translation>
+    </message>
+</context>
+<context>
     <name>hxr4c::ExploreWindow</name>
     <message>
         <source> cm</source>
@@ -113,6 +308,10 @@
         <source>Choose an input and a range, then Sweep</source>
         <translation>Eingabe und Bereich wählen, dann Durchlaufen</translation>
     </message>
+    <message>
+        <source> (at %1: %2)</source>
+        <translation> (bei %1: %2)</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::FileKind</name>
@@ -176,6 +375,21 @@
         <source>Cutting list as CSV (*.csv)|*.csv|Any file (*)|*</source>
         <translation>Zuschnittliste als CSV (*.csv)|*.csv|Jede Datei (*)|*</translation>
     </message>
+    <message>
+        <source>Save the canopy pattern</source>
+        <translation>Schnittmuster des Segels speichern</translation>
+    </message>
+    <message>
+        <source>PDF to print at 1:1 (*.pdf)|*.pdf|DXF for a plotter or cutter (*.dxf)|*.dxf|SVG drawing (*.svg)|*.svg</source>
+        <translation>PDF zum Drucken in 1:1 (*.pdf)|*.pdf|DXF für Plotter oder Schneidgerät (*.dxf)|*.dxf|SVG-Zeichnung (*.svg)|*.svg</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::FileSave</name>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>kein Programm liest daraus</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::Form</name>
@@ -222,6 +436,41 @@
     <message>
         <source>sec. bridle</source>
         <translation>Galerieleine</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::Import</name>
+    <message>
+        <source>incorrect import file format : expected string (%1)</source>
+        <translation>falsches Format der Importdatei: erwartet wurde die Zeile (%1)</translation>
+    </message>
+    <message>
+        <source>error line %1 : expected %2 = string</source>
+        <translation>Fehler in Zeile %1: erwartet wurde %2 = Text</translation>
+    </message>
+    <message>
+        <source>error line %1 : expected TAB between fields</source>
+        <translation>Fehler in Zeile %1: Tabulator zwischen den Feldern erwartet</translation>
+    </message>
+    <message>
+        <source>error line %1 : expected  TAB between fields</source>
+        <translation>Fehler in Zeile %1: Tabulator zwischen den Feldern erwartet</translation>
+    </message>
+    <message>
+        <source>error line %1 : expected numeric value</source>
+        <translation>Fehler in Zeile %1: Zahl erwartet</translation>
+    </message>
+    <message>
+        <source>error line %1 : expected positive value</source>
+        <translation>Fehler in Zeile %1: positiver Wert erwartet</translation>
+    </message>
+    <message>
+        <source>error line %1 : expected %2 bridles number from 1 to %3</source>
+        <translation>Fehler in Zeile %1: Anzahl der %2-Waageleinen von 1 bis %3 erwartet</translation>
+    </message>
+    <message>
+        <source>error line %1 : expected  0 or 1 for brake value</source>
+        <translation>Fehler in Zeile %1: 0 oder 1 für die Bremse erwartet</translation>
     </message>
 </context>
 <context>
@@ -351,6 +600,30 @@ Datei &gt; 3D-Modell exportieren… schreibt den Drachen stattdessen für jeden 
     <message>
         <source>lower end</source>
         <translation>unteres Ende</translation>
+    </message>
+    <message>
+        <source>&amp;Seams:</source>
+        <translation>&amp;Nähte:</translation>
+    </message>
+    <message>
+        <source>He&amp;ms:</source>
+        <translation>Sä&amp;ume:</translation>
+    </message>
+    <message>
+        <source>Leading &amp;edge:</source>
+        <translation>&amp;Eintrittskante:</translation>
+    </message>
+    <message>
+        <source>T&amp;ip:</source>
+        <translation>F&amp;lügelende:</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>What the canopy pattern adds beyond each sewn edge to give the cut line:</source>
+        <translation>Was das Schnittmuster an jeder Nahtlinie zugibt, um die Schnittlinie zu erhalten:</translation>
     </message>
 </context>
 <context>
@@ -631,6 +904,10 @@ Datei &gt; 3D-Modell exportieren… schreibt den Drachen stattdessen für jeden 
         <source>The dimension file %1 is no longer there; it is taken off the recent files.</source>
         <translation>Die Maßdatei %1 ist nicht mehr da; sie wird aus der Liste der zuletzt benutzten Dateien genommen.</translation>
     </message>
+    <message>
+        <source>Canopy pa&amp;ttern…</source>
+        <translation>Schnittmus&amp;ter des Segels…</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::MeasuredLinesWindow</name>
@@ -671,10 +948,6 @@ Datei &gt; 3D-Modell exportieren… schreibt den Drachen stattdessen für jeden 
         <translation>%1, gemessene Länge in cm</translation>
     </message>
     <message>
-        <source>the redraw stopped</source>
-        <translation>die Zeichnung brach ab</translation>
-    </message>
-    <message>
         <source>AoA %1, thickness %2</source>
         <translation>Anstellwinkel %1, Profildicke %2</translation>
     </message>
@@ -689,6 +962,18 @@ Datei &gt; 3D-Modell exportieren… schreibt den Drachen stattdessen für jeden 
     <message>
         <source>Design: %1. Measured: %2. %4 lines off by more than ±%3 cm.</source>
         <translation>Entwurf: %1. Gemessen: %2. %4 Leinen weichen um mehr als ±%3 cm ab.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>AoA unknown: %1</source>
+        <translation>Anstellwinkel unbekannt: %1</translation>
+    </message>
+    <message>
+        <source>the redraw stopped (%1)</source>
+        <translation>die Zeichnung brach ab (%1)</translation>
     </message>
 </context>
 <context>
@@ -777,6 +1062,136 @@ Datei &gt; 3D-Modell exportieren… schreibt den Drachen stattdessen für jeden 
         <source>No master size gives a surface of &quot;%1&quot; m². Enter a surface greater than 0.</source>
         <translation>Kein Grundmaß ergibt eine Fläche von „%1“ m². Eine Fläche größer als 0 eingeben.</translation>
     </message>
+    <message>
+        <source>The canopy pattern could not be made for this kite: %1. No file was written.</source>
+        <translation>Für diesen Drachen ließ sich kein Schnittmuster des Segels erstellen: %1. Es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>The canopy pattern could not be printed to PDF here.</source>
+        <translation>Das Schnittmuster des Segels ließ sich hier nicht als PDF drucken.</translation>
+    </message>
+    <message>
+        <source>The canopy pattern could not be written: %1</source>
+        <translation>Das Schnittmuster des Segels konnte nicht geschrieben werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::Pattern</name>
+    <message>
+        <source>grain</source>
+        <translation>Fadenlauf</translation>
+    </message>
+    <message>
+        <source>brake</source>
+        <translation>Bremse</translation>
+    </message>
+    <message>
+        <source>centre panel</source>
+        <translation>Mittelbahn</translation>
+    </message>
+    <message>
+        <source>cut 1</source>
+        <translation>1 × zuschneiden</translation>
+    </message>
+    <message>
+        <source>side wing</source>
+        <translation>Seitenflügel</translation>
+    </message>
+    <message>
+        <source>cut 2, mirrored</source>
+        <translation>2 × zuschneiden, gespiegelt</translation>
+    </message>
+    <message>
+        <source>100 mm test bar: measure it before cutting</source>
+        <translation>100-mm-Prüfbalken: vor dem Zuschneiden nachmessen</translation>
+    </message>
+    <message>
+        <source>100 × 100 mm square</source>
+        <translation>Quadrat 100 × 100 mm</translation>
+    </message>
+    <message>
+        <source>%1: canopy pattern</source>
+        <translation>%1: Schnittmuster des Segels</translation>
+    </message>
+    <message>
+        <source>Print at 100 % (actual size). Do not choose &quot;fit to page&quot;.</source>
+        <translation>In 100 % drucken (tatsächliche Größe). Nicht „An Seite anpassen“ wählen.</translation>
+    </message>
+    <message>
+        <source>Check the 100 mm test bar on every page before cutting; tape the pages on their crosses.</source>
+        <translation>Vor dem Zuschneiden den 100-mm-Prüfbalken auf jeder Seite nachmessen; die Seiten an ihren Kreuzen zusammenkleben.</translation>
+    </message>
+    <message>
+        <source>Pieces</source>
+        <translation>Teile</translation>
+    </message>
+    <message>
+        <source>Allowances beyond the sewn line (dashed blue)</source>
+        <translation>Nahtzugaben über die Nahtlinie hinaus (blau gestrichelt)</translation>
+    </message>
+    <message>
+        <source>seam %1 mm, hem %2 mm, leading edge %3 mm, tip %4 mm</source>
+        <translation>Naht %1 mm, Saum %2 mm, Eintrittskante %3 mm, Flügelende %4 mm</translation>
+    </message>
+    <message>
+        <source>Sheet map: %1 pages of %2 (row, column)</source>
+        <translation>Blattübersicht: %1 Seiten von %2 (Reihe, Spalte)</translation>
+    </message>
+    <message>
+        <source>%1, %2  -  row %3, column %4  (page %5 of %6)</source>
+        <translation>%1, %2  -  Reihe %3, Spalte %4  (Seite %5 von %6)</translation>
+    </message>
+    <message>
+        <source>%1, canopy pattern</source>
+        <translation>%1, Schnittmuster des Segels</translation>
+    </message>
+    <message>
+        <source>Kestrin Para Wing (model 4C)</source>
+        <translation>Kestrin Para Wing (Modell 4C)</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::PatternWindow</name>
+    <message>
+        <source>Canopy pattern</source>
+        <translation>Schnittmuster des Segels</translation>
+    </message>
+    <message>
+        <source>A4 pages</source>
+        <translation>A4-Seiten</translation>
+    </message>
+    <message>
+        <source>Letter pages</source>
+        <translation>Letter-Seiten</translation>
+    </message>
+    <message>
+        <source>A3 pages</source>
+        <translation>A3-Seiten</translation>
+    </message>
+    <message>
+        <source>One sheet (plotter, copy shop)</source>
+        <translation>Ein Bogen (Plotter, Copyshop)</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>&amp;Speichern…</translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation>&amp;Papier:</translation>
+    </message>
+    <message>
+        <source>One sheet of %1 × %2 mm.</source>
+        <translation>Ein Bogen von %1 × %2 mm.</translation>
+    </message>
+    <message>
+        <source>%1 pages to print at 100 %, after the sheet map.</source>
+        <translation>%1 Seiten, in 100 % zu drucken, nach der Blattübersicht.</translation>
+    </message>
+    <message>
+        <source>The pattern was written to %1.</source>
+        <translation>Das Schnittmuster wurde in %1 geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::PlotWidget</name>
@@ -790,6 +1205,57 @@ Datei &gt; 3D-Modell exportieren… schreibt den Drachen stattdessen für jeden 
     <message>
         <source>No web browser could be started for %1.</source>
         <translation>Für %1 ließ sich kein Webbrowser starten.</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::Reason</name>
+    <message>
+        <source>a ladder has 1 to %1 knots on each side and a positive step</source>
+        <translation>eine Leiter hat 1 bis %1 Knoten auf jeder Seite und einen positiven Abstand</translation>
+    </message>
+    <message>
+        <source>the C bridles take no typed length in cascade bridling</source>
+        <translation>in der Kaskadenwaage nehmen die C-Waageleinen keine eingegebene Länge an</translation>
+    </message>
+    <message>
+        <source>no brake line to trim: no brake box is checked</source>
+        <translation>keine Bremsleine zu trimmen: kein Bremskästchen ist angekreuzt</translation>
+    </message>
+    <message>
+        <source>%1 shows no length to trim</source>
+        <translation>%1 zeigt keine Länge zum Trimmen</translation>
+    </message>
+    <message>
+        <source>%1 cannot reach the nose</source>
+        <translation>%1 reicht nicht bis zur Nase</translation>
+    </message>
+    <message>
+        <source>%1 cannot reach its point on the canopy</source>
+        <translation>%1 reicht nicht bis zu ihrem Punkt am Segel</translation>
+    </message>
+    <message>
+        <source>the Handle cannot reach the brake lines</source>
+        <translation>der Griff reicht nicht bis zu den Bremsleinen</translation>
+    </message>
+    <message>
+        <source>the %1 primary cannot reach its bridles</source>
+        <translation>die Stammleine %1 reicht nicht bis zu ihren Waageleinen</translation>
+    </message>
+    <message>
+        <source>the cascade lengths cannot be worked out from these bridles</source>
+        <translation>aus diesen Waageleinen lassen sich die Kaskadenlängen nicht ermitteln</translation>
+    </message>
+    <message>
+        <source>the profiles cannot be drawn from these lengths</source>
+        <translation>mit diesen Längen lassen sich die Profile nicht zeichnen</translation>
+    </message>
+    <message>
+        <source>AoA and thickness cannot be measured on these profiles</source>
+        <translation>an diesen Profilen lassen sich Anstellwinkel und Profildicke nicht messen</translation>
+    </message>
+    <message>
+        <source>the profiles cannot be worked out from these lengths</source>
+        <translation>aus diesen Längen lassen sich die Profile nicht ermitteln</translation>
     </message>
 </context>
 <context>
@@ -812,6 +1278,37 @@ Datei &gt; 3D-Modell exportieren… schreibt den Drachen stattdessen für jeden 
     <message>
         <source>&amp;Surface (m²):</source>
         <translation>&amp;Fläche (m²):</translation>
+    </message>
+    <message>
+        <source>Type the canopy&apos;s surface in m², then press OK.</source>
+        <translation>Die Segelfläche in m² eingeben, dann OK drücken.</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::SweepInput</name>
+    <message>
+        <source>B-B spacing</source>
+        <translation>Abstand B-B</translation>
+    </message>
+    <message>
+        <source>C-C spacing</source>
+        <translation>Abstand C-C</translation>
+    </message>
+    <message>
+        <source>A primary</source>
+        <translation>Stammleine A</translation>
+    </message>
+    <message>
+        <source>B primary</source>
+        <translation>Stammleine B</translation>
+    </message>
+    <message>
+        <source>C primary</source>
+        <translation>Stammleine C</translation>
+    </message>
+    <message>
+        <source>Handle</source>
+        <translation>Griff</translation>
     </message>
 </context>
 <context>
@@ -877,8 +1374,16 @@ Datei &gt; 3D-Modell exportieren… schreibt den Drachen stattdessen für jeden 
         <translation>Jede Leine der Ebene um die Änderung gekürzt (−) oder verlängert (+).</translation>
     </message>
     <message>
-        <source>redraw stopped</source>
-        <translation>Zeichnung abgebrochen</translation>
+        <source>C angle</source>
+        <translation>C-Winkel</translation>
+    </message>
+    <message>
+        <source>C depth</source>
+        <translation>C-Wölbung</translation>
+    </message>
+    <message>
+        <source>redraw stopped: %1</source>
+        <translation>Zeichnung abgebrochen: %1</translation>
     </message>
 </context>
 <context>
@@ -976,15 +1481,6 @@ shorter and longer by 1 to KNOTS times STEP cm (3 and 0.5)</source>
 LINES (C, die C-Ebene, oder brake, die Waageleinen mit
 angekreuzter Bremse) um 1 bis KNOTS mal STEP cm kürzer und
 länger (3 und 0.5)</translation>
-    </message>
-    <message>
-        <source>write the table of the last sweep or trim ladder (value,
-AoA_deg, thickness_pct, stopped, red_bridles) as
-comma-separated values (- for stdout)</source>
-        <translation>die Tabelle des letzten Durchlaufs oder der letzten
-Trimmleiter (value, AoA_deg, thickness_pct, stopped,
-red_bridles) als kommagetrennte Werte schreiben (- für
-stdout)</translation>
     </message>
     <message>
         <source>Options &gt; Size for a surface: set A to the master size whose
@@ -1093,6 +1589,38 @@ scheitert. Einem Link wird gefolgt; in ein Gerät oder ein FIFO wird geschrieben
 (--state /dev/null, --export /dev/stdout) oder daraus gelesen (--import
 /dev/stdin); ein Ordner oder eine Datei ohne Schreibrecht wird abgelehnt.
 </translation>
+    </message>
+    <message>
+        <source>write the table of the last sweep or trim ladder (value,
+AoA_deg, thickness_pct, stopped, red_bridles; the C ladder
+adds row C&apos;s own C_angle_deg and C_depth_pct) as
+comma-separated values (- for stdout)</source>
+        <translation>die Tabelle des letzten Durchlaufs oder der letzten
+Trimmleiter (value, AoA_deg, thickness_pct, stopped,
+red_bridles; die C-Leiter fügt C_angle_deg und C_depth_pct
+der C-Ebene hinzu) als kommagetrennte Werte schreiben (- für
+stdout)</translation>
+    </message>
+    <message>
+        <source>File &gt; Canopy pattern: the canopy&apos;s pieces at full size with
+their sewn and cut lines, tab marks, notches, darts and
+labels, as PATH.pdf (printed at 1:1), PATH.dxf (mm; layers
+CUT, SEW, MARK, TEXT) or PATH.svg</source>
+        <translation>Datei &gt; Schnittmuster des Segels: die Teile des Segels in
+voller Größe mit Naht- und Schnittlinien, Laschenmarken,
+Passmarken, Abnähern und Beschriftung, als PATH.pdf (1:1
+gedruckt), PATH.dxf (mm; Ebenen CUT, SEW, MARK, TEXT) oder
+PATH.svg</translation>
+    </message>
+    <message>
+        <source>the paper of the PDF patterns that follow: pages of A4,
+Letter or A3 to tape together, or the whole layout on one
+sheet (default: Letter where the locale measures in inches,
+else A4)</source>
+        <translation>das Papier der folgenden PDF-Schnittmuster: Seiten in A4,
+Letter oder A3 zum Zusammenkleben, oder alles auf einem
+Bogen (Vorgabe: Letter, wo das Gebietsschema in Zoll misst,
+sonst A4)</translation>
     </message>
 </context>
 </TS>

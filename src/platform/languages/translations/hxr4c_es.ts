@@ -48,6 +48,201 @@
     </message>
 </context>
 <context>
+    <name>hxr4c::CuttingList</name>
+    <message>
+        <source>C row</source>
+        <translation>fila C</translation>
+    </message>
+    <message>
+        <source>brake lines</source>
+        <translation>líneas de freno</translation>
+    </message>
+    <message>
+        <source>Planform (cm)</source>
+        <translation>Planta (cm)</translation>
+    </message>
+    <message>
+        <source>dimension</source>
+        <translation>medida</translation>
+    </message>
+    <message>
+        <source>Lines, each on the left and on the right of the kite</source>
+        <translation>Líneas, cada una a la izquierda y a la derecha de la cometa</translation>
+    </message>
+    <message>
+        <source>Equal cut lengths, cut together</source>
+        <translation>Longitudes de corte iguales, cortar juntas</translation>
+    </message>
+    <message>
+        <source>Trim ladder, %1, knots %2 cm apart: every line shortened (-) or lengthened (+) by the change</source>
+        <translation>Escalera de trimado, %1, nudos cada %2 cm: cada línea acortada (-) o alargada (+) según el cambio</translation>
+    </message>
+    <message>
+        <source>No ladder: %1.</source>
+        <translation>Sin escalera: %1.</translation>
+    </message>
+    <message>
+        <source>standard bridling</source>
+        <translation>bridas simples</translation>
+    </message>
+    <message>
+        <source>cascade bridling</source>
+        <translation>bridas en cascada</translation>
+    </message>
+    <message>
+        <source>bridle</source>
+        <translation>brida</translation>
+    </message>
+    <message>
+        <source>primary</source>
+        <translation>primaria</translation>
+    </message>
+    <message>
+        <source>secondary</source>
+        <translation>secundaria</translation>
+    </message>
+    <message>
+        <source>handle</source>
+        <translation>asa</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>línea</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>tipo</translation>
+    </message>
+    <message>
+        <source>carries</source>
+        <translation>lleva</translation>
+    </message>
+    <message>
+        <source>brake</source>
+        <translation>freno</translation>
+    </message>
+    <message>
+        <source>profile</source>
+        <translation>perfil</translation>
+    </message>
+    <message>
+        <source>quantity</source>
+        <translation>cantidad</translation>
+    </message>
+    <message>
+        <source>finished (cm)</source>
+        <translation>terminada (cm)</translation>
+    </message>
+    <message>
+        <source>upper end</source>
+        <translation>remate superior</translation>
+    </message>
+    <message>
+        <source>lower end</source>
+        <translation>remate inferior</translation>
+    </message>
+    <message>
+        <source>cut (cm)</source>
+        <translation>corte (cm)</translation>
+    </message>
+    <message>
+        <source>brake line</source>
+        <translation>línea de freno</translation>
+    </message>
+    <message>
+        <source>lines</source>
+        <translation>líneas</translation>
+    </message>
+    <message>
+        <source>trim ladder</source>
+        <translation>escalera de trimado</translation>
+    </message>
+    <message>
+        <source>change (cm)</source>
+        <translation>cambio (cm)</translation>
+    </message>
+    <message>
+        <source>AoA (°)</source>
+        <translation>ángulo de ataque (°)</translation>
+    </message>
+    <message>
+        <source>thickness (%)</source>
+        <translation>espesor (%)</translation>
+    </message>
+    <message>
+        <source>C angle (°)</source>
+        <translation>ángulo C (°)</translation>
+    </message>
+    <message>
+        <source>C depth (%)</source>
+        <translation>flecha C (%)</translation>
+    </message>
+    <message>
+        <source>red bridles</source>
+        <translation>bridas en rojo</translation>
+    </message>
+    <message>
+        <source>redraw stopped: %1</source>
+        <translation>dibujo interrumpido: %1</translation>
+    </message>
+    <message>
+        <source>no ladder: %1</source>
+        <translation>sin escalera: %1</translation>
+    </message>
+    <message>
+        <source>program</source>
+        <translation>programa</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>fecha</translation>
+    </message>
+    <message>
+        <source>master size A (cm)</source>
+        <translation>medida maestra A (cm)</translation>
+    </message>
+    <message>
+        <source>bridling</source>
+        <translation>bridas</translation>
+    </message>
+    <message>
+        <source>bridles A, B, C</source>
+        <translation>bridas A, B, C</translation>
+    </message>
+    <message>
+        <source>surface (m²)</source>
+        <translation>superficie (m²)</translation>
+    </message>
+    <message>
+        <source>measuring tension (daN)</source>
+        <translation>tensión de medida (daN)</translation>
+    </message>
+    <message>
+        <source>tolerance (± cm)</source>
+        <translation>tolerancia (± cm)</translation>
+    </message>
+    <message>
+        <source>allowance, %1 (cm)</source>
+        <translation>añadido, %1 (cm)</translation>
+    </message>
+    <message>
+        <source>marks</source>
+        <translation>marcas</translation>
+    </message>
+    <message>
+        <source>red: impossible</source>
+        <translation>rojo: imposible</translation>
+    </message>
+    <message>
+        <source>red: impossible = a length the profile cannot take (red in the window)</source>
+        <translation>rojo: imposible = una longitud que el perfil no puede tomar (en rojo en la ventana)</translation>
+    </message>
+    <message>
+        <source>Kestrin Para Wing (model 4C) cutting list</source>
+        <translation>Kestrin Para Wing (modelo 4C), lista de corte</translation>
+    </message>
+</context>
+<context>
     <name>hxr4c::ExploreWindow</name>
     <message>
         <source> cm</source>
@@ -113,6 +308,10 @@
         <source>Choose an input and a range, then Sweep</source>
         <translation>Elegir una entrada y un intervalo, luego Barrido</translation>
     </message>
+    <message>
+        <source> (at %1: %2)</source>
+        <translation> (en %1: %2)</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::FileKind</name>
@@ -176,6 +375,21 @@
         <source>Cutting list as CSV (*.csv)|*.csv|Any file (*)|*</source>
         <translation>Lista de corte en CSV (*.csv)|*.csv|Cualquier archivo (*)|*</translation>
     </message>
+    <message>
+        <source>Save the canopy pattern</source>
+        <translation>Guardar el patrón de la vela</translation>
+    </message>
+    <message>
+        <source>PDF to print at 1:1 (*.pdf)|*.pdf|DXF for a plotter or cutter (*.dxf)|*.dxf|SVG drawing (*.svg)|*.svg</source>
+        <translation>PDF para imprimir a 1:1 (*.pdf)|*.pdf|DXF para plóter o cortadora (*.dxf)|*.dxf|Dibujo SVG (*.svg)|*.svg</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::FileSave</name>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>ningún programa la está leyendo</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::Form</name>
@@ -222,6 +436,41 @@
     <message>
         <source>sec. bridle</source>
         <translation>secundaria</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::Import</name>
+    <message>
+        <source>incorrect import file format : expected string (%1)</source>
+        <translation>formato de archivo de importación incorrecto: se esperaba la cadena (%1)</translation>
+    </message>
+    <message>
+        <source>error line %1 : expected %2 = string</source>
+        <translation>error en la línea %1: se esperaba %2 = cadena</translation>
+    </message>
+    <message>
+        <source>error line %1 : expected TAB between fields</source>
+        <translation>error en la línea %1: se esperaba un tabulador entre los campos</translation>
+    </message>
+    <message>
+        <source>error line %1 : expected  TAB between fields</source>
+        <translation>error en la línea %1: se esperaba un tabulador entre los campos</translation>
+    </message>
+    <message>
+        <source>error line %1 : expected numeric value</source>
+        <translation>error en la línea %1: se esperaba un valor numérico</translation>
+    </message>
+    <message>
+        <source>error line %1 : expected positive value</source>
+        <translation>error en la línea %1: se esperaba un valor positivo</translation>
+    </message>
+    <message>
+        <source>error line %1 : expected %2 bridles number from 1 to %3</source>
+        <translation>error en la línea %1: se esperaba un número de bridas %2 de 1 a %3</translation>
+    </message>
+    <message>
+        <source>error line %1 : expected  0 or 1 for brake value</source>
+        <translation>error en la línea %1: se esperaba 0 o 1 para el freno</translation>
     </message>
 </context>
 <context>
@@ -351,6 +600,30 @@ Archivo &gt; Exportar modelo 3D… escribe la cometa para cualquier visor 3D.</t
     <message>
         <source>lower end</source>
         <translation>remate inferior</translation>
+    </message>
+    <message>
+        <source>&amp;Seams:</source>
+        <translation>&amp;Costuras:</translation>
+    </message>
+    <message>
+        <source>He&amp;ms:</source>
+        <translation>Dobla&amp;dillos:</translation>
+    </message>
+    <message>
+        <source>Leading &amp;edge:</source>
+        <translation>Borde de ata&amp;que:</translation>
+    </message>
+    <message>
+        <source>T&amp;ip:</source>
+        <translation>P&amp;unta del ala:</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>What the canopy pattern adds beyond each sewn edge to give the cut line:</source>
+        <translation>Lo que el patrón añade más allá de cada borde cosido para dar la línea de corte:</translation>
     </message>
 </context>
 <context>
@@ -631,6 +904,10 @@ Archivo &gt; Exportar modelo 3D… escribe la cometa para cualquier visor 3D.</t
         <source>The dimension file %1 is no longer there; it is taken off the recent files.</source>
         <translation>El archivo de medidas %1 ya no está; se quita de los archivos recientes.</translation>
     </message>
+    <message>
+        <source>Canopy pa&amp;ttern…</source>
+        <translation>Pa&amp;trón de la vela…</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::MeasuredLinesWindow</name>
@@ -671,10 +948,6 @@ Archivo &gt; Exportar modelo 3D… escribe la cometa para cualquier visor 3D.</t
         <translation>%1, longitud medida en cm</translation>
     </message>
     <message>
-        <source>the redraw stopped</source>
-        <translation>el dibujo se interrumpió</translation>
-    </message>
-    <message>
         <source>AoA %1, thickness %2</source>
         <translation>ángulo de ataque %1, espesor %2</translation>
     </message>
@@ -689,6 +962,18 @@ Archivo &gt; Exportar modelo 3D… escribe la cometa para cualquier visor 3D.</t
     <message>
         <source>Design: %1. Measured: %2. %4 lines off by more than ±%3 cm.</source>
         <translation>Diseño: %1. Medido: %2. %4 bridas se desvían más de ±%3 cm.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>AoA unknown: %1</source>
+        <translation>ángulo de ataque desconocido: %1</translation>
+    </message>
+    <message>
+        <source>the redraw stopped (%1)</source>
+        <translation>el dibujo se interrumpió (%1)</translation>
     </message>
 </context>
 <context>
@@ -777,6 +1062,136 @@ Archivo &gt; Exportar modelo 3D… escribe la cometa para cualquier visor 3D.</t
         <source>No master size gives a surface of &quot;%1&quot; m². Enter a surface greater than 0.</source>
         <translation>Ninguna medida maestra da una superficie de «%1» m². Introducir una superficie mayor que 0.</translation>
     </message>
+    <message>
+        <source>The canopy pattern could not be made for this kite: %1. No file was written.</source>
+        <translation>No se pudo hacer el patrón de la vela para esta cometa: %1. No se escribió ningún archivo.</translation>
+    </message>
+    <message>
+        <source>The canopy pattern could not be printed to PDF here.</source>
+        <translation>El patrón de la vela no se pudo imprimir en PDF aquí.</translation>
+    </message>
+    <message>
+        <source>The canopy pattern could not be written: %1</source>
+        <translation>No se pudo escribir el patrón de la vela: %1</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::Pattern</name>
+    <message>
+        <source>grain</source>
+        <translation>hilo</translation>
+    </message>
+    <message>
+        <source>brake</source>
+        <translation>freno</translation>
+    </message>
+    <message>
+        <source>centre panel</source>
+        <translation>panel central</translation>
+    </message>
+    <message>
+        <source>cut 1</source>
+        <translation>cortar 1</translation>
+    </message>
+    <message>
+        <source>side wing</source>
+        <translation>ala lateral</translation>
+    </message>
+    <message>
+        <source>cut 2, mirrored</source>
+        <translation>cortar 2, en espejo</translation>
+    </message>
+    <message>
+        <source>100 mm test bar: measure it before cutting</source>
+        <translation>barra de prueba de 100 mm: medirla antes de cortar</translation>
+    </message>
+    <message>
+        <source>100 × 100 mm square</source>
+        <translation>cuadrado de 100 × 100 mm</translation>
+    </message>
+    <message>
+        <source>%1: canopy pattern</source>
+        <translation>%1: patrón de la vela</translation>
+    </message>
+    <message>
+        <source>Print at 100 % (actual size). Do not choose &quot;fit to page&quot;.</source>
+        <translation>Imprimir al 100 % (tamaño real). No elegir «ajustar a la página».</translation>
+    </message>
+    <message>
+        <source>Check the 100 mm test bar on every page before cutting; tape the pages on their crosses.</source>
+        <translation>Comprobar la barra de 100 mm en cada página antes de cortar; unir las páginas con cinta por sus cruces.</translation>
+    </message>
+    <message>
+        <source>Pieces</source>
+        <translation>Piezas</translation>
+    </message>
+    <message>
+        <source>Allowances beyond the sewn line (dashed blue)</source>
+        <translation>Márgenes más allá de la línea de costura (azul discontinuo)</translation>
+    </message>
+    <message>
+        <source>seam %1 mm, hem %2 mm, leading edge %3 mm, tip %4 mm</source>
+        <translation>costura %1 mm, dobladillo %2 mm, borde de ataque %3 mm, punta %4 mm</translation>
+    </message>
+    <message>
+        <source>Sheet map: %1 pages of %2 (row, column)</source>
+        <translation>Mapa de hojas: %1 páginas de %2 (fila, columna)</translation>
+    </message>
+    <message>
+        <source>%1, %2  -  row %3, column %4  (page %5 of %6)</source>
+        <translation>%1, %2  -  fila %3, columna %4  (página %5 de %6)</translation>
+    </message>
+    <message>
+        <source>%1, canopy pattern</source>
+        <translation>%1, patrón de la vela</translation>
+    </message>
+    <message>
+        <source>Kestrin Para Wing (model 4C)</source>
+        <translation>Kestrin Para Wing (modelo 4C)</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::PatternWindow</name>
+    <message>
+        <source>Canopy pattern</source>
+        <translation>Patrón de la vela</translation>
+    </message>
+    <message>
+        <source>A4 pages</source>
+        <translation>Páginas A4</translation>
+    </message>
+    <message>
+        <source>Letter pages</source>
+        <translation>Páginas Carta</translation>
+    </message>
+    <message>
+        <source>A3 pages</source>
+        <translation>Páginas A3</translation>
+    </message>
+    <message>
+        <source>One sheet (plotter, copy shop)</source>
+        <translation>Una sola hoja (plóter, copistería)</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>&amp;Guardar…</translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation>&amp;Papel:</translation>
+    </message>
+    <message>
+        <source>One sheet of %1 × %2 mm.</source>
+        <translation>Una hoja de %1 × %2 mm.</translation>
+    </message>
+    <message>
+        <source>%1 pages to print at 100 %, after the sheet map.</source>
+        <translation>%1 páginas para imprimir al 100 %, tras el mapa de hojas.</translation>
+    </message>
+    <message>
+        <source>The pattern was written to %1.</source>
+        <translation>El patrón se escribió en %1.</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::PlotWidget</name>
@@ -790,6 +1205,57 @@ Archivo &gt; Exportar modelo 3D… escribe la cometa para cualquier visor 3D.</t
     <message>
         <source>No web browser could be started for %1.</source>
         <translation>No se pudo abrir ningún navegador web para %1.</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::Reason</name>
+    <message>
+        <source>a ladder has 1 to %1 knots on each side and a positive step</source>
+        <translation>una escalera tiene de 1 a %1 nudos a cada lado y un paso positivo</translation>
+    </message>
+    <message>
+        <source>the C bridles take no typed length in cascade bridling</source>
+        <translation>con bridas en cascada, las bridas C no admiten una longitud escrita</translation>
+    </message>
+    <message>
+        <source>no brake line to trim: no brake box is checked</source>
+        <translation>ninguna línea de freno que ajustar: no hay ninguna casilla de freno marcada</translation>
+    </message>
+    <message>
+        <source>%1 shows no length to trim</source>
+        <translation>%1 no muestra ninguna longitud que ajustar</translation>
+    </message>
+    <message>
+        <source>%1 cannot reach the nose</source>
+        <translation>%1 no llega a la nariz</translation>
+    </message>
+    <message>
+        <source>%1 cannot reach its point on the canopy</source>
+        <translation>%1 no llega a su punto en la vela</translation>
+    </message>
+    <message>
+        <source>the Handle cannot reach the brake lines</source>
+        <translation>el asa no llega a las líneas de freno</translation>
+    </message>
+    <message>
+        <source>the %1 primary cannot reach its bridles</source>
+        <translation>la primaria %1 no llega a sus bridas</translation>
+    </message>
+    <message>
+        <source>the cascade lengths cannot be worked out from these bridles</source>
+        <translation>las longitudes de la cascada no se pueden calcular con estas bridas</translation>
+    </message>
+    <message>
+        <source>the profiles cannot be drawn from these lengths</source>
+        <translation>los perfiles no se pueden dibujar con estas longitudes</translation>
+    </message>
+    <message>
+        <source>AoA and thickness cannot be measured on these profiles</source>
+        <translation>el ángulo de ataque y el espesor no se pueden medir en estos perfiles</translation>
+    </message>
+    <message>
+        <source>the profiles cannot be worked out from these lengths</source>
+        <translation>los perfiles no se pueden calcular con estas longitudes</translation>
     </message>
 </context>
 <context>
@@ -812,6 +1278,37 @@ Archivo &gt; Exportar modelo 3D… escribe la cometa para cualquier visor 3D.</t
     <message>
         <source>&amp;Surface (m²):</source>
         <translation>&amp;Superficie (m²):</translation>
+    </message>
+    <message>
+        <source>Type the canopy&apos;s surface in m², then press OK.</source>
+        <translation>Escribir la superficie de la vela en m² y pulsar Aceptar.</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::SweepInput</name>
+    <message>
+        <source>B-B spacing</source>
+        <translation>separación B-B</translation>
+    </message>
+    <message>
+        <source>C-C spacing</source>
+        <translation>separación C-C</translation>
+    </message>
+    <message>
+        <source>A primary</source>
+        <translation>primaria A</translation>
+    </message>
+    <message>
+        <source>B primary</source>
+        <translation>primaria B</translation>
+    </message>
+    <message>
+        <source>C primary</source>
+        <translation>primaria C</translation>
+    </message>
+    <message>
+        <source>Handle</source>
+        <translation>Asa</translation>
     </message>
 </context>
 <context>
@@ -877,8 +1374,16 @@ Archivo &gt; Exportar modelo 3D… escribe la cometa para cualquier visor 3D.</t
         <translation>Cada línea de la fila acortada (−) o alargada (+) según el cambio.</translation>
     </message>
     <message>
-        <source>redraw stopped</source>
-        <translation>dibujo interrumpido</translation>
+        <source>C angle</source>
+        <translation>ángulo C</translation>
+    </message>
+    <message>
+        <source>C depth</source>
+        <translation>flecha C</translation>
+    </message>
+    <message>
+        <source>redraw stopped: %1</source>
+        <translation>dibujo interrumpido: %1</translation>
     </message>
 </context>
 <context>
@@ -973,14 +1478,6 @@ shorter and longer by 1 to KNOTS times STEP cm (3 and 0.5)</source>
 línea de LINES (C, la fila C, o brake, las bridas con la
 casilla de freno marcada) más corta y más larga de 1 a KNOTS
 veces STEP cm (3 y 0.5)</translation>
-    </message>
-    <message>
-        <source>write the table of the last sweep or trim ladder (value,
-AoA_deg, thickness_pct, stopped, red_bridles) as
-comma-separated values (- for stdout)</source>
-        <translation>escribir la tabla del último barrido o escalera (value,
-AoA_deg, thickness_pct, stopped, red_bridles) como valores
-separados por comas (- para stdout)</translation>
     </message>
     <message>
         <source>Options &gt; Size for a surface: set A to the master size whose
@@ -1089,6 +1586,37 @@ sigue un enlace; en un dispositivo o un FIFO se escribe (--state /dev/null,
 --export /dev/stdout) o se lee (--import /dev/stdin); una carpeta o un archivo
 que no se puede escribir se rechaza.
 </translation>
+    </message>
+    <message>
+        <source>write the table of the last sweep or trim ladder (value,
+AoA_deg, thickness_pct, stopped, red_bridles; the C ladder
+adds row C&apos;s own C_angle_deg and C_depth_pct) as
+comma-separated values (- for stdout)</source>
+        <translation>escribir la tabla del último barrido o escalera de ajuste
+(value, AoA_deg, thickness_pct, stopped, red_bridles; la
+escalera C añade C_angle_deg y C_depth_pct de la fila C)
+como valores separados por comas (- para stdout)</translation>
+    </message>
+    <message>
+        <source>File &gt; Canopy pattern: the canopy&apos;s pieces at full size with
+their sewn and cut lines, tab marks, notches, darts and
+labels, as PATH.pdf (printed at 1:1), PATH.dxf (mm; layers
+CUT, SEW, MARK, TEXT) or PATH.svg</source>
+        <translation>Archivo &gt; Patrón de la vela: las piezas de la vela a tamaño
+real con líneas de costura y de corte, marcas de las
+pestañas, piquetes, pinzas y etiquetas, como PATH.pdf
+(impreso a 1:1), PATH.dxf (mm; capas CUT, SEW, MARK, TEXT)
+o PATH.svg</translation>
+    </message>
+    <message>
+        <source>the paper of the PDF patterns that follow: pages of A4,
+Letter or A3 to tape together, or the whole layout on one
+sheet (default: Letter where the locale measures in inches,
+else A4)</source>
+        <translation>el papel de los patrones PDF que siguen: páginas A4, Letter
+o A3 para unir con cinta, o toda la disposición en una hoja
+(por defecto: Letter donde la configuración regional mide
+en pulgadas, si no A4)</translation>
     </message>
 </context>
 </TS>

@@ -48,6 +48,201 @@
     </message>
 </context>
 <context>
+    <name>hxr4c::CuttingList</name>
+    <message>
+        <source>C row</source>
+        <translation>rang C</translation>
+    </message>
+    <message>
+        <source>brake lines</source>
+        <translation>lignes de frein</translation>
+    </message>
+    <message>
+        <source>Planform (cm)</source>
+        <translation>Plan de forme (cm)</translation>
+    </message>
+    <message>
+        <source>dimension</source>
+        <translation>cote</translation>
+    </message>
+    <message>
+        <source>Lines, each on the left and on the right of the kite</source>
+        <translation>Lignes, chacune à gauche et à droite du cerf-volant</translation>
+    </message>
+    <message>
+        <source>Equal cut lengths, cut together</source>
+        <translation>Longueurs de coupe égales, à couper ensemble</translation>
+    </message>
+    <message>
+        <source>Trim ladder, %1, knots %2 cm apart: every line shortened (-) or lengthened (+) by the change</source>
+        <translation>Échelle de réglage, %1, nœuds espacés de %2 cm : chaque ligne raccourcie (-) ou allongée (+) de l&apos;écart</translation>
+    </message>
+    <message>
+        <source>No ladder: %1.</source>
+        <translation>Pas d&apos;échelle : %1.</translation>
+    </message>
+    <message>
+        <source>standard bridling</source>
+        <translation>bridage simple</translation>
+    </message>
+    <message>
+        <source>cascade bridling</source>
+        <translation>bridage en cascade</translation>
+    </message>
+    <message>
+        <source>bridle</source>
+        <translation>bride</translation>
+    </message>
+    <message>
+        <source>primary</source>
+        <translation>primaire</translation>
+    </message>
+    <message>
+        <source>secondary</source>
+        <translation>secondaire</translation>
+    </message>
+    <message>
+        <source>handle</source>
+        <translation>poignée</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>ligne</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>type</translation>
+    </message>
+    <message>
+        <source>carries</source>
+        <translation>porte</translation>
+    </message>
+    <message>
+        <source>brake</source>
+        <translation>frein</translation>
+    </message>
+    <message>
+        <source>profile</source>
+        <translation>profil</translation>
+    </message>
+    <message>
+        <source>quantity</source>
+        <translation>quantité</translation>
+    </message>
+    <message>
+        <source>finished (cm)</source>
+        <translation>finie (cm)</translation>
+    </message>
+    <message>
+        <source>upper end</source>
+        <translation>bout haut</translation>
+    </message>
+    <message>
+        <source>lower end</source>
+        <translation>bout bas</translation>
+    </message>
+    <message>
+        <source>cut (cm)</source>
+        <translation>coupe (cm)</translation>
+    </message>
+    <message>
+        <source>brake line</source>
+        <translation>ligne de frein</translation>
+    </message>
+    <message>
+        <source>lines</source>
+        <translation>lignes</translation>
+    </message>
+    <message>
+        <source>trim ladder</source>
+        <translation>échelle de réglage</translation>
+    </message>
+    <message>
+        <source>change (cm)</source>
+        <translation>écart (cm)</translation>
+    </message>
+    <message>
+        <source>AoA (°)</source>
+        <translation>incidence (°)</translation>
+    </message>
+    <message>
+        <source>thickness (%)</source>
+        <translation>épaisseur (%)</translation>
+    </message>
+    <message>
+        <source>C angle (°)</source>
+        <translation>angle C (°)</translation>
+    </message>
+    <message>
+        <source>C depth (%)</source>
+        <translation>creux C (%)</translation>
+    </message>
+    <message>
+        <source>red bridles</source>
+        <translation>brides en rouge</translation>
+    </message>
+    <message>
+        <source>redraw stopped: %1</source>
+        <translation>tracé interrompu : %1</translation>
+    </message>
+    <message>
+        <source>no ladder: %1</source>
+        <translation>pas d&apos;échelle : %1</translation>
+    </message>
+    <message>
+        <source>program</source>
+        <translation>programme</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>date</translation>
+    </message>
+    <message>
+        <source>master size A (cm)</source>
+        <translation>cote maîtresse A (cm)</translation>
+    </message>
+    <message>
+        <source>bridling</source>
+        <translation>bridage</translation>
+    </message>
+    <message>
+        <source>bridles A, B, C</source>
+        <translation>brides A, B, C</translation>
+    </message>
+    <message>
+        <source>surface (m²)</source>
+        <translation>surface (m²)</translation>
+    </message>
+    <message>
+        <source>measuring tension (daN)</source>
+        <translation>tension de mesure (daN)</translation>
+    </message>
+    <message>
+        <source>tolerance (± cm)</source>
+        <translation>tolérance (± cm)</translation>
+    </message>
+    <message>
+        <source>allowance, %1 (cm)</source>
+        <translation>surlongueur, %1 (cm)</translation>
+    </message>
+    <message>
+        <source>marks</source>
+        <translation>repères</translation>
+    </message>
+    <message>
+        <source>red: impossible</source>
+        <translation>rouge : impossible</translation>
+    </message>
+    <message>
+        <source>red: impossible = a length the profile cannot take (red in the window)</source>
+        <translation>rouge : impossible = une longueur que le profil ne peut pas prendre (en rouge dans la fenêtre)</translation>
+    </message>
+    <message>
+        <source>Kestrin Para Wing (model 4C) cutting list</source>
+        <translation>Kestrin Para Wing (modèle 4C), liste de coupe</translation>
+    </message>
+</context>
+<context>
     <name>hxr4c::ExploreWindow</name>
     <message>
         <source> cm</source>
@@ -113,6 +308,10 @@
         <source>Choose an input and a range, then Sweep</source>
         <translation>Choisir une entrée et une plage, puis Balayer</translation>
     </message>
+    <message>
+        <source> (at %1: %2)</source>
+        <translation> (à %1 : %2)</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::FileKind</name>
@@ -176,6 +375,21 @@
         <source>Cutting list as CSV (*.csv)|*.csv|Any file (*)|*</source>
         <translation>Liste de coupe en CSV (*.csv)|*.csv|Tout fichier (*)|*</translation>
     </message>
+    <message>
+        <source>Save the canopy pattern</source>
+        <translation>Enregistrer le patron de la voile</translation>
+    </message>
+    <message>
+        <source>PDF to print at 1:1 (*.pdf)|*.pdf|DXF for a plotter or cutter (*.dxf)|*.dxf|SVG drawing (*.svg)|*.svg</source>
+        <translation>PDF à imprimer à 1:1 (*.pdf)|*.pdf|DXF pour traceur ou découpe (*.dxf)|*.dxf|Dessin SVG (*.svg)|*.svg</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::FileSave</name>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>aucun programme ne la lit</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::Form</name>
@@ -222,6 +436,41 @@
     <message>
         <source>sec. bridle</source>
         <translation>secondaire</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::Import</name>
+    <message>
+        <source>incorrect import file format : expected string (%1)</source>
+        <translation>format de fichier d&apos;import incorrect : chaîne attendue (%1)</translation>
+    </message>
+    <message>
+        <source>error line %1 : expected %2 = string</source>
+        <translation>erreur ligne %1 : %2 = chaîne attendu</translation>
+    </message>
+    <message>
+        <source>error line %1 : expected TAB between fields</source>
+        <translation>erreur ligne %1 : tabulation attendue entre les champs</translation>
+    </message>
+    <message>
+        <source>error line %1 : expected  TAB between fields</source>
+        <translation>erreur ligne %1 : tabulation attendue entre les champs</translation>
+    </message>
+    <message>
+        <source>error line %1 : expected numeric value</source>
+        <translation>erreur ligne %1 : valeur numérique attendue</translation>
+    </message>
+    <message>
+        <source>error line %1 : expected positive value</source>
+        <translation>erreur ligne %1 : valeur positive attendue</translation>
+    </message>
+    <message>
+        <source>error line %1 : expected %2 bridles number from 1 to %3</source>
+        <translation>erreur ligne %1 : nombre de brides %2 de 1 à %3 attendu</translation>
+    </message>
+    <message>
+        <source>error line %1 : expected  0 or 1 for brake value</source>
+        <translation>erreur ligne %1 : 0 ou 1 attendu pour le frein</translation>
     </message>
 </context>
 <context>
@@ -351,6 +600,30 @@ Fichier &gt; Exporter le modèle 3D… écrit le cerf-volant pour n&apos;importe
     <message>
         <source>lower end</source>
         <translation>bout bas</translation>
+    </message>
+    <message>
+        <source>&amp;Seams:</source>
+        <translation>&amp;Coutures :</translation>
+    </message>
+    <message>
+        <source>He&amp;ms:</source>
+        <translation>Our&amp;lets :</translation>
+    </message>
+    <message>
+        <source>Leading &amp;edge:</source>
+        <translation>Bor&amp;d d&apos;attaque :</translation>
+    </message>
+    <message>
+        <source>T&amp;ip:</source>
+        <translation>Bout d&apos;a&amp;ile :</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>What the canopy pattern adds beyond each sewn edge to give the cut line:</source>
+        <translation>Ce que le patron ajoute au-delà de chaque bord cousu pour donner la ligne de coupe :</translation>
     </message>
 </context>
 <context>
@@ -631,6 +904,10 @@ Fichier &gt; Exporter le modèle 3D… écrit le cerf-volant pour n&apos;importe
         <source>The dimension file %1 is no longer there; it is taken off the recent files.</source>
         <translation>Le fichier de cotes %1 n&apos;existe plus ; il est retiré des fichiers récents.</translation>
     </message>
+    <message>
+        <source>Canopy pa&amp;ttern…</source>
+        <translation>Pa&amp;tron de la voile…</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::MeasuredLinesWindow</name>
@@ -671,10 +948,6 @@ Fichier &gt; Exporter le modèle 3D… écrit le cerf-volant pour n&apos;importe
         <translation>%1, longueur mesurée en cm</translation>
     </message>
     <message>
-        <source>the redraw stopped</source>
-        <translation>le tracé s&apos;est interrompu</translation>
-    </message>
-    <message>
         <source>AoA %1, thickness %2</source>
         <translation>incidence %1, épaisseur %2</translation>
     </message>
@@ -689,6 +962,18 @@ Fichier &gt; Exporter le modèle 3D… écrit le cerf-volant pour n&apos;importe
     <message>
         <source>Design: %1. Measured: %2. %4 lines off by more than ±%3 cm.</source>
         <translation>Plan : %1. Mesuré : %2. %4 brides s&apos;écartent de plus de ±%3 cm.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>AoA unknown: %1</source>
+        <translation>incidence inconnue : %1</translation>
+    </message>
+    <message>
+        <source>the redraw stopped (%1)</source>
+        <translation>le tracé s&apos;est interrompu (%1)</translation>
     </message>
 </context>
 <context>
@@ -777,6 +1062,136 @@ Fichier &gt; Exporter le modèle 3D… écrit le cerf-volant pour n&apos;importe
         <source>No master size gives a surface of &quot;%1&quot; m². Enter a surface greater than 0.</source>
         <translation>Aucune cote maîtresse ne donne une surface de « %1 » m². Entrer une surface supérieure à 0.</translation>
     </message>
+    <message>
+        <source>The canopy pattern could not be made for this kite: %1. No file was written.</source>
+        <translation>Le patron de la voile n&apos;a pas pu être fait pour ce cerf-volant : %1. Aucun fichier n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>The canopy pattern could not be printed to PDF here.</source>
+        <translation>Le patron de la voile n&apos;a pas pu être imprimé en PDF ici.</translation>
+    </message>
+    <message>
+        <source>The canopy pattern could not be written: %1</source>
+        <translation>Le patron de la voile n&apos;a pas pu être écrit : %1</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::Pattern</name>
+    <message>
+        <source>grain</source>
+        <translation>droit-fil</translation>
+    </message>
+    <message>
+        <source>brake</source>
+        <translation>frein</translation>
+    </message>
+    <message>
+        <source>centre panel</source>
+        <translation>panneau central</translation>
+    </message>
+    <message>
+        <source>cut 1</source>
+        <translation>couper 1</translation>
+    </message>
+    <message>
+        <source>side wing</source>
+        <translation>aile latérale</translation>
+    </message>
+    <message>
+        <source>cut 2, mirrored</source>
+        <translation>couper 2, en miroir</translation>
+    </message>
+    <message>
+        <source>100 mm test bar: measure it before cutting</source>
+        <translation>barre de contrôle de 100 mm : la mesurer avant de couper</translation>
+    </message>
+    <message>
+        <source>100 × 100 mm square</source>
+        <translation>carré de 100 × 100 mm</translation>
+    </message>
+    <message>
+        <source>%1: canopy pattern</source>
+        <translation>%1 : patron de la voile</translation>
+    </message>
+    <message>
+        <source>Print at 100 % (actual size). Do not choose &quot;fit to page&quot;.</source>
+        <translation>Imprimer à 100 % (taille réelle). Ne pas choisir « ajuster à la page ».</translation>
+    </message>
+    <message>
+        <source>Check the 100 mm test bar on every page before cutting; tape the pages on their crosses.</source>
+        <translation>Vérifier la barre de 100 mm sur chaque page avant de couper ; assembler les pages sur leurs croix.</translation>
+    </message>
+    <message>
+        <source>Pieces</source>
+        <translation>Pièces</translation>
+    </message>
+    <message>
+        <source>Allowances beyond the sewn line (dashed blue)</source>
+        <translation>Surplus au-delà de la ligne de couture (tirets bleus)</translation>
+    </message>
+    <message>
+        <source>seam %1 mm, hem %2 mm, leading edge %3 mm, tip %4 mm</source>
+        <translation>couture %1 mm, ourlet %2 mm, bord d&apos;attaque %3 mm, bout d&apos;aile %4 mm</translation>
+    </message>
+    <message>
+        <source>Sheet map: %1 pages of %2 (row, column)</source>
+        <translation>Plan d&apos;assemblage : %1 pages sur %2 (rangée, colonne)</translation>
+    </message>
+    <message>
+        <source>%1, %2  -  row %3, column %4  (page %5 of %6)</source>
+        <translation>%1, %2  -  rangée %3, colonne %4  (page %5 sur %6)</translation>
+    </message>
+    <message>
+        <source>%1, canopy pattern</source>
+        <translation>%1, patron de la voile</translation>
+    </message>
+    <message>
+        <source>Kestrin Para Wing (model 4C)</source>
+        <translation>Kestrin Para Wing (modèle 4C)</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::PatternWindow</name>
+    <message>
+        <source>Canopy pattern</source>
+        <translation>Patron de la voile</translation>
+    </message>
+    <message>
+        <source>A4 pages</source>
+        <translation>Pages A4</translation>
+    </message>
+    <message>
+        <source>Letter pages</source>
+        <translation>Pages Letter</translation>
+    </message>
+    <message>
+        <source>A3 pages</source>
+        <translation>Pages A3</translation>
+    </message>
+    <message>
+        <source>One sheet (plotter, copy shop)</source>
+        <translation>Une seule feuille (traceur, reprographie)</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>&amp;Enregistrer…</translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation>&amp;Papier :</translation>
+    </message>
+    <message>
+        <source>One sheet of %1 × %2 mm.</source>
+        <translation>Une feuille de %1 × %2 mm.</translation>
+    </message>
+    <message>
+        <source>%1 pages to print at 100 %, after the sheet map.</source>
+        <translation>%1 pages à imprimer à 100 %, après le plan d&apos;assemblage.</translation>
+    </message>
+    <message>
+        <source>The pattern was written to %1.</source>
+        <translation>Le patron a été écrit dans %1.</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::PlotWidget</name>
@@ -790,6 +1205,57 @@ Fichier &gt; Exporter le modèle 3D… écrit le cerf-volant pour n&apos;importe
     <message>
         <source>No web browser could be started for %1.</source>
         <translation>Aucun navigateur web n&apos;a pu être lancé pour %1.</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::Reason</name>
+    <message>
+        <source>a ladder has 1 to %1 knots on each side and a positive step</source>
+        <translation>une échelle a de 1 à %1 nœuds de chaque côté et un pas positif</translation>
+    </message>
+    <message>
+        <source>the C bridles take no typed length in cascade bridling</source>
+        <translation>en bridage en cascade, les brides C ne prennent pas de longueur saisie</translation>
+    </message>
+    <message>
+        <source>no brake line to trim: no brake box is checked</source>
+        <translation>aucune ligne de frein à régler : aucune case de frein n&apos;est cochée</translation>
+    </message>
+    <message>
+        <source>%1 shows no length to trim</source>
+        <translation>%1 n&apos;affiche aucune longueur à régler</translation>
+    </message>
+    <message>
+        <source>%1 cannot reach the nose</source>
+        <translation>%1 n&apos;atteint pas le nez</translation>
+    </message>
+    <message>
+        <source>%1 cannot reach its point on the canopy</source>
+        <translation>%1 n&apos;atteint pas son point sur la voile</translation>
+    </message>
+    <message>
+        <source>the Handle cannot reach the brake lines</source>
+        <translation>la poignée n&apos;atteint pas les lignes de frein</translation>
+    </message>
+    <message>
+        <source>the %1 primary cannot reach its bridles</source>
+        <translation>la primaire %1 n&apos;atteint pas ses brides</translation>
+    </message>
+    <message>
+        <source>the cascade lengths cannot be worked out from these bridles</source>
+        <translation>les longueurs de la cascade ne se déduisent pas de ces brides</translation>
+    </message>
+    <message>
+        <source>the profiles cannot be drawn from these lengths</source>
+        <translation>les profils ne peuvent pas être tracés avec ces longueurs</translation>
+    </message>
+    <message>
+        <source>AoA and thickness cannot be measured on these profiles</source>
+        <translation>l&apos;incidence et l&apos;épaisseur ne se mesurent pas sur ces profils</translation>
+    </message>
+    <message>
+        <source>the profiles cannot be worked out from these lengths</source>
+        <translation>les profils ne se déduisent pas de ces longueurs</translation>
     </message>
 </context>
 <context>
@@ -812,6 +1278,37 @@ Fichier &gt; Exporter le modèle 3D… écrit le cerf-volant pour n&apos;importe
     <message>
         <source>&amp;Surface (m²):</source>
         <translation>&amp;Surface (m²) :</translation>
+    </message>
+    <message>
+        <source>Type the canopy&apos;s surface in m², then press OK.</source>
+        <translation>Taper la surface de la voile en m², puis appuyer sur OK.</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::SweepInput</name>
+    <message>
+        <source>B-B spacing</source>
+        <translation>écart B-B</translation>
+    </message>
+    <message>
+        <source>C-C spacing</source>
+        <translation>écart C-C</translation>
+    </message>
+    <message>
+        <source>A primary</source>
+        <translation>primaire A</translation>
+    </message>
+    <message>
+        <source>B primary</source>
+        <translation>primaire B</translation>
+    </message>
+    <message>
+        <source>C primary</source>
+        <translation>primaire C</translation>
+    </message>
+    <message>
+        <source>Handle</source>
+        <translation>Poignée</translation>
     </message>
 </context>
 <context>
@@ -877,8 +1374,16 @@ Fichier &gt; Exporter le modèle 3D… écrit le cerf-volant pour n&apos;importe
         <translation>Chaque ligne du rang raccourcie (−) ou allongée (+) de l&apos;écart.</translation>
     </message>
     <message>
-        <source>redraw stopped</source>
-        <translation>tracé interrompu</translation>
+        <source>C angle</source>
+        <translation>angle C</translation>
+    </message>
+    <message>
+        <source>C depth</source>
+        <translation>creux C</translation>
+    </message>
+    <message>
+        <source>redraw stopped: %1</source>
+        <translation>tracé interrompu : %1</translation>
     </message>
 </context>
 <context>
@@ -972,15 +1477,6 @@ shorter and longer by 1 to KNOTS times STEP cm (3 and 0.5)</source>
 ligne de LINES (C, le rang C, ou brake, les brides dont la
 case frein est cochée) plus courte et plus longue de 1 à
 KNOTS fois STEP cm (3 et 0.5)</translation>
-    </message>
-    <message>
-        <source>write the table of the last sweep or trim ladder (value,
-AoA_deg, thickness_pct, stopped, red_bridles) as
-comma-separated values (- for stdout)</source>
-        <translation>écrire le tableau du dernier balayage ou de la dernière
-échelle (value, AoA_deg, thickness_pct, stopped,
-red_bridles) en valeurs séparées par des virgules (- pour
-stdout)</translation>
     </message>
     <message>
         <source>Options &gt; Size for a surface: set A to the master size whose
@@ -1091,6 +1587,37 @@ Un fichier est remplacé en entier, ou laissé tel quel quand l&apos;enregistrem
 /dev/null, --export /dev/stdout) ou lu (--import /dev/stdin) ; un dossier ou un
 fichier que vous ne pouvez pas écrire est refusé.
 </translation>
+    </message>
+    <message>
+        <source>write the table of the last sweep or trim ladder (value,
+AoA_deg, thickness_pct, stopped, red_bridles; the C ladder
+adds row C&apos;s own C_angle_deg and C_depth_pct) as
+comma-separated values (- for stdout)</source>
+        <translation>écrire le tableau du dernier balayage ou de la dernière
+échelle de réglage (value, AoA_deg, thickness_pct, stopped,
+red_bridles ; l&apos;échelle C ajoute C_angle_deg et C_depth_pct
+du rang C) en valeurs séparées par des virgules (- : stdout)</translation>
+    </message>
+    <message>
+        <source>File &gt; Canopy pattern: the canopy&apos;s pieces at full size with
+their sewn and cut lines, tab marks, notches, darts and
+labels, as PATH.pdf (printed at 1:1), PATH.dxf (mm; layers
+CUT, SEW, MARK, TEXT) or PATH.svg</source>
+        <translation>Fichier &gt; Patron de la voile : les pièces de la voile en
+vraie grandeur avec lignes de couture et de coupe, repères
+de pattes, crans, pinces et étiquettes, en PATH.pdf (imprimé
+à 1:1), PATH.dxf (mm ; calques CUT, SEW, MARK, TEXT) ou
+PATH.svg</translation>
+    </message>
+    <message>
+        <source>the paper of the PDF patterns that follow: pages of A4,
+Letter or A3 to tape together, or the whole layout on one
+sheet (default: Letter where the locale measures in inches,
+else A4)</source>
+        <translation>le papier des patrons PDF qui suivent : pages A4, Letter ou
+A3 à assembler au ruban adhésif, ou toute la disposition sur
+une feuille (par défaut : Letter là où les réglages
+régionaux mesurent en pouces, sinon A4)</translation>
     </message>
 </context>
 </TS>

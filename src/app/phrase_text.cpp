@@ -1,0 +1,33 @@
+#include "app/phrase_text.h"
+
+#include <string_view>
+#include <vector>
+
+#include "app/explore/trim_ladder.h"
+#include "dimension_file/import_phrases.h"
+#include "profile/stop_phrases.h"
+#include "wing_model/phrase.h"
+
+namespace hxr4c {
+
+std::string phrase_text(Platform& platform, const char* context,
+                        std::span<const char* const> phrases, const std::string& text) {
+    for (const char* phrase : phrases) {
+        if (const auto parts = phrase_parts(phrase, text)) {
+            const std::vector<std::string_view> views(parts->begin(), parts->end());
+            return fill_phrase(platform.translate(context, phrase), views);
+        }
+    }
+    return text;
+}
+
+std::string reason_text(Platform& platform, const std::string& reason) {
+    const std::string stop = phrase_text(platform, "hxr4c::Reason", kStopPhrases, reason);
+    return stop != reason ? stop : phrase_text(platform, "hxr4c::Reason", kLadderPhrases, reason);
+}
+
+std::string import_message_text(Platform& platform, const std::string& message) {
+    return phrase_text(platform, "hxr4c::Import", kImportPhrases, message);
+}
+
+}  // namespace hxr4c

@@ -5,6 +5,7 @@
 
 #include "app/explore/trim_ladder.h"
 #include "dimension_file/import_phrases.h"
+#include "pattern/pattern_phrases.h"
 #include "profile/stop_phrases.h"
 #include "wing_model/phrase.h"
 
@@ -24,6 +25,21 @@ std::string phrase_text(Platform& platform, const char* context,
 std::string reason_text(Platform& platform, const std::string& reason) {
     const std::string stop = phrase_text(platform, "hxr4c::Reason", kStopPhrases, reason);
     return stop != reason ? stop : phrase_text(platform, "hxr4c::Reason", kLadderPhrases, reason);
+}
+
+std::string pattern_reason_text(Platform& platform, const std::string& reason) {
+    for (const char* phrase : kPatternPhrases) {
+        if (const auto parts = phrase_parts(phrase, reason)) {
+            // A piece's name is translated; a line's name or a 3D model's reason has none.
+            std::vector<std::string> words;
+            for (const std::string& part : *parts) {
+                words.push_back(platform.translate("hxr4c::Pattern", part.c_str()));
+            }
+            const std::vector<std::string_view> views(words.begin(), words.end());
+            return fill_phrase(platform.translate("hxr4c::Pattern", phrase), views);
+        }
+    }
+    return reason;
 }
 
 std::string import_message_text(Platform& platform, const std::string& message) {

@@ -19,6 +19,10 @@ std::string phrase_text(Platform& platform, const char* context,
 // Why the redraw stopped ("A1 cannot reach the nose"), or why a trim ladder cannot be made.
 std::string reason_text(Platform& platform, const std::string& reason);
 
+// Why a kite has no canopy pattern ("bridle B6 would be sewn beyond the wing tip: ..."); a piece's
+// name in it is translated too.
+std::string pattern_reason_text(Platform& platform, const std::string& reason);
+
 // What the import of a dimension file says is wrong in it ("error line 12 : expected numeric
 // value").
 std::string import_message_text(Platform& platform, const std::string& message);

@@ -6,10 +6,12 @@
 #include "pattern/canopy_rows.h"
 #include "pattern/outline_offset.h"
 #include "pattern/pattern_failure.h"
+#include "pattern/pattern_phrases.h"
 #include "pattern/pieces.h"
 #include "profile/plot.h"
 #include "vrml_export/kite_world.h"
 #include "vrml_export/model_failure.h"
+#include "wing_model/phrase.h"
 #include "wing_model/run_failure.h"
 #include "wing_model/translatable.h"
 
@@ -111,7 +113,7 @@ Pattern canopy_pattern(const Kite& kite, const ProfileResults& results,
     try {
         build_kite_world(read_model_inputs(kite, results));
     } catch (const ModelFailure& failure) {
-        throw PatternFailure(std::string("the kite has no 3D model: ") + failure.what());
+        throw PatternFailure(fill_phrase(pattern_phrase::kNoModel, {failure.what()}));
     }
     Pattern pattern;
     pattern.kite_name = say(kKiteName);
@@ -123,17 +125,16 @@ Pattern canopy_pattern(const Kite& kite, const ProfileResults& results,
         const CanopyPlanform planform = canopy_planform(kite);
         pattern.pieces = {centre_panel_piece(planform, rows), side_wing_piece(planform, rows)};
     } catch (const RunFailure& failure) {
-        throw PatternFailure(std::string("a dimension of the kite cannot be read: ") +
-                             failure.what());
+        throw PatternFailure(fill_phrase(pattern_phrase::kUnreadable, {failure.what()}));
     }
     for (Piece& piece : pattern.pieces) {
         try {
             piece.cut = cut_outline(piece.sew, piece.edge_kinds, allowances);
         } catch (const std::runtime_error&) {
-            throw PatternFailure("the " + piece.name + "'s allowances do not make one cut line");
+            throw PatternFailure(fill_phrase(pattern_phrase::kNoCutLine, {piece.name}));
         }
         if (crosses_itself(piece.cut)) {
-            throw PatternFailure("the " + piece.name + "'s cut line crosses itself");
+            throw PatternFailure(fill_phrase(pattern_phrase::kCutCrosses, {piece.name}));
         }
         piece.label = {say(piece.name), pattern.kite_name, pattern.master_size,
                        say(piece.quantity)};

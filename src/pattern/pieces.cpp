@@ -6,6 +6,8 @@
 
 #include "pattern/outline_offset.h"
 #include "pattern/pattern_failure.h"
+#include "pattern/pattern_phrases.h"
+#include "wing_model/phrase.h"
 #include "wing_model/translatable.h"
 
 namespace hxr4c {
@@ -21,7 +23,7 @@ Point2 along_from(Point2 start, Point2 direction, double distance) {
 // The length of the panel's sides and of the wing's root: row A from the nose to its last point.
 double row_A_length_mm(const CanopyRows& rows) {
     if (rows.A.empty()) {
-        throw PatternFailure("row A has no bridle, so the canopy has no length");
+        throw PatternFailure(pattern_phrase::kNoRowA);
     }
     return rows.A.back().from_nose_cm * kMmPerCm;
 }
@@ -29,19 +31,15 @@ double row_A_length_mm(const CanopyRows& rows) {
 std::vector<Dart> darts_of(const CanopyPlanform& p, double width_mm, double length_mm,
                            double nose_mm) {
     if (p.K <= 0 || p.L <= 0 || p.M <= 0 || p.N < 0 || p.N > p.M) {
-        throw PatternFailure(
-            "the darts cannot be drawn: their opening K, spacing L and length M must be more than "
-            "0, and their tapered point N no longer than M");
+        throw PatternFailure(pattern_phrase::kDartSizes);
     }
     const int count = std::max(1, static_cast<int>(std::lround(p.B / p.L)));
     // The outer darts' openings must stay inside the panel, and neighbours apart.
     if (p.K >= p.L || p.B - (count - 1) * p.L <= p.K) {
-        throw PatternFailure(
-            "the darts do not fit side by side across the centre panel: each "
-            "opening K must be narrower than their spacing L");
+        throw PatternFailure(pattern_phrase::kDartsOverlap);
     }
     if (p.M * kMmPerCm >= length_mm - nose_mm) {
-        throw PatternFailure("the darts are longer than the centre panel behind its nose");
+        throw PatternFailure(pattern_phrase::kDartsTooLong);
     }
     const double half = p.K * kMmPerCm / 2;
     const double shoulder = (p.M - p.N) * kMmPerCm;
@@ -63,7 +61,7 @@ Piece centre_panel_piece(const CanopyPlanform& p, const CanopyRows& rows) {
     const double length = row_A_length_mm(rows);
     const double width = p.B * kMmPerCm;
     if (width <= 0) {
-        throw PatternFailure("the centre panel's width B must be more than 0");
+        throw PatternFailure(pattern_phrase::kNoWidth);
     }
     Piece piece;
     piece.name = HXR4C_TRANSLATABLE("hxr4c::Pattern", "centre panel");
@@ -101,17 +99,14 @@ Piece side_wing_piece(const CanopyPlanform& p, const CanopyRows& rows) {
     piece.sew = {{0, 0}, back, tip, nose};
     piece.edge_kinds = {EdgeKind::hem, EdgeKind::tip, EdgeKind::leading_edge, EdgeKind::seam};
     if (p.F <= 0 || p.G <= 0 || crosses_itself(piece.sew)) {
-        throw PatternFailure(
-            "the side wing's outline crosses itself: its edge F, its back edge G and row A's "
-            "length do not make a wing");
+        throw PatternFailure(pattern_phrase::kWingCrosses);
     }
     for (const BridlePoint& bridle : rows.A) {
         piece.notches.push_back({{0, length - bridle.from_nose_cm * kMmPerCm}, {-1, 0}});
     }
     for (const BridlePoint& bridle : rows.B) {
         if (bridle.from_nose_cm > p.F || bridle.from_nose_cm < 0) {
-            throw PatternFailure("bridle " + bridle.line + " would be sewn beyond the wing tip: " +
-                                 "row B is longer than the wing's edge F");
+            throw PatternFailure(fill_phrase(pattern_phrase::kBeyondTip, {bridle.line}));
         }
         piece.tabs.push_back({bridle.line,
                               bridle.brake,
@@ -122,8 +117,7 @@ Piece side_wing_piece(const CanopyPlanform& p, const CanopyRows& rows) {
     for (const BridlePoint& bridle : rows.C) {
         const Point2 at = along_from(nose, row_C, bridle.from_nose_cm * kMmPerCm);
         if (!lies_inside(piece.sew, at, 0)) {
-            throw PatternFailure("bridle " + bridle.line +
-                                 " would be sewn outside the side wing: row C runs past its edge");
+            throw PatternFailure(fill_phrase(pattern_phrase::kOutsideWing, {bridle.line}));
         }
         piece.tabs.push_back({bridle.line, bridle.brake, at, row_C, {row_C.y, -row_C.x}});
     }

@@ -10,6 +10,7 @@
 #include "app/explore/trim_ladder.h"
 #include "dimension_file/file_text.h"
 #include "dimension_file/import_phrases.h"
+#include "pattern/pattern_phrases.h"
 #include "profile/stop_phrases.h"
 #include "support/fixtures.h"
 #include "wing_model/phrase.h"
@@ -36,6 +37,22 @@ TEST(PhraseText, EveryPhraseIsReadBackAsItself) {
     each_phrase_is_found_only_as_itself(kStopPhrases);
     each_phrase_is_found_only_as_itself(kImportPhrases);
     each_phrase_is_found_only_as_itself(kLadderPhrases);
+    each_phrase_is_found_only_as_itself(kPatternPhrases);
+}
+
+TEST(PhraseText, AKiteWithoutAPatternSaysWhyWithThePiecesName) {
+    RecordingPlatform platform;
+    platform.translations[{"hxr4c::Pattern", "the %1's cut line crosses itself"}] =
+        "die Schnittlinie des Teils „%1“ kreuzt sich";
+    platform.translations[{"hxr4c::Pattern", "centre panel"}] = "Mittelbahn";
+    EXPECT_EQ(pattern_reason_text(platform, "the centre panel's cut line crosses itself"),
+              "die Schnittlinie des Teils „Mittelbahn“ kreuzt sich");
+    // A line's name and a lower layer's reason have no translation and stay as they are.
+    platform.translations[{"hxr4c::Pattern", "the kite has no 3D model: %1"}] =
+        "der Drachen hat kein 3D-Modell: %1";
+    EXPECT_EQ(pattern_reason_text(platform, "the kite has no 3D model: row B has no bridle"),
+              "der Drachen hat kein 3D-Modell: row B has no bridle");
+    EXPECT_EQ(pattern_reason_text(platform, "something else"), "something else");
 }
 
 TEST(PhraseText, AStoppedRedrawSaysWhyInTheBuildersLanguage) {

@@ -1,5 +1,6 @@
 #include "app/commands/canopy_pattern_files.h"
 
+#include "app/phrase_text.h"
 #include "app/user_text.h"
 #include "pattern/canopy_pattern.h"
 #include "pattern/dxf_file.h"
@@ -18,7 +19,7 @@ std::string pattern_failure_message(Platform& platform, const std::string& reaso
                      HXR4C_TRANSLATABLE("hxr4c::Message",
                                         "The canopy pattern could not be made for this kite: %1. "
                                         "No file was written."),
-                     {reason});
+                     {pattern_reason_text(platform, reason)});
 }
 
 PatternFormat pattern_format(const FileFormat& format) {

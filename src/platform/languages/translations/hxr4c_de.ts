@@ -1149,6 +1149,54 @@ Datei &gt; 3D-Modell exportieren… schreibt den Drachen stattdessen für jeden 
         <source>Kestrin Para Wing (model 4C)</source>
         <translation>Kestrin Para Wing (Modell 4C)</translation>
     </message>
+    <message>
+        <source>row A has no bridle, so the canopy has no length</source>
+        <translation>die A-Ebene hat keine Waageleine, also hat das Segel keine Länge</translation>
+    </message>
+    <message>
+        <source>the darts cannot be drawn: their opening K, spacing L and length M must be more than 0, and their tapered point N no longer than M</source>
+        <translation>die Abnäher lassen sich nicht zeichnen: ihre Öffnung K, ihr Abstand L und ihre Länge M müssen größer als 0 sein, und ihre auslaufende Spitze N nicht länger als M</translation>
+    </message>
+    <message>
+        <source>the darts do not fit side by side across the centre panel: each opening K must be narrower than their spacing L</source>
+        <translation>die Abnäher passen nicht nebeneinander über die Mittelbahn: jede Öffnung K muss schmaler sein als ihr Abstand L</translation>
+    </message>
+    <message>
+        <source>the darts are longer than the centre panel behind its nose</source>
+        <translation>die Abnäher sind länger als die Mittelbahn hinter ihrer Nase</translation>
+    </message>
+    <message>
+        <source>the centre panel&apos;s width B must be more than 0</source>
+        <translation>die Breite B der Mittelbahn muss größer als 0 sein</translation>
+    </message>
+    <message>
+        <source>the side wing&apos;s outline crosses itself: its edge F, its back edge G and row A&apos;s length do not make a wing</source>
+        <translation>der Umriss des Seitenflügels kreuzt sich selbst: seine Kante F, seine hintere Kante G und die Länge der A-Ebene ergeben keinen Flügel</translation>
+    </message>
+    <message>
+        <source>bridle %1 would be sewn beyond the wing tip: row B is longer than the wing&apos;s edge F</source>
+        <translation>Waageleine %1 würde hinter dem Flügelende angenäht: die B-Ebene ist länger als die Flügelkante F</translation>
+    </message>
+    <message>
+        <source>bridle %1 would be sewn outside the side wing: row C runs past its edge</source>
+        <translation>Waageleine %1 würde außerhalb des Seitenflügels angenäht: die C-Ebene läuft über seine Kante hinaus</translation>
+    </message>
+    <message>
+        <source>the kite has no 3D model: %1</source>
+        <translation>der Drachen hat kein 3D-Modell: %1</translation>
+    </message>
+    <message>
+        <source>a dimension of the kite cannot be read: %1</source>
+        <translation>ein Maß des Drachens ist nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>the %1&apos;s allowances do not make one cut line</source>
+        <translation>die Zugaben des Teils „%1“ ergeben keine Schnittlinie</translation>
+    </message>
+    <message>
+        <source>the %1&apos;s cut line crosses itself</source>
+        <translation>die Schnittlinie des Teils „%1“ kreuzt sich selbst</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::PatternWindow</name>

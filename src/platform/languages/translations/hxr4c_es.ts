@@ -1149,6 +1149,54 @@ Archivo &gt; Exportar modelo 3D… escribe la cometa para cualquier visor 3D.</t
         <source>Kestrin Para Wing (model 4C)</source>
         <translation>Kestrin Para Wing (modelo 4C)</translation>
     </message>
+    <message>
+        <source>row A has no bridle, so the canopy has no length</source>
+        <translation>la fila A no tiene ninguna brida, así que la vela no tiene longitud</translation>
+    </message>
+    <message>
+        <source>the darts cannot be drawn: their opening K, spacing L and length M must be more than 0, and their tapered point N no longer than M</source>
+        <translation>las pinzas no se pueden dibujar: su abertura K, su separación L y su longitud M deben ser mayores que 0, y su punta afinada N no más larga que M</translation>
+    </message>
+    <message>
+        <source>the darts do not fit side by side across the centre panel: each opening K must be narrower than their spacing L</source>
+        <translation>las pinzas no caben una al lado de otra en el panel central: cada abertura K debe ser más estrecha que su separación L</translation>
+    </message>
+    <message>
+        <source>the darts are longer than the centre panel behind its nose</source>
+        <translation>las pinzas son más largas que el panel central detrás de su nariz</translation>
+    </message>
+    <message>
+        <source>the centre panel&apos;s width B must be more than 0</source>
+        <translation>el ancho B del panel central debe ser mayor que 0</translation>
+    </message>
+    <message>
+        <source>the side wing&apos;s outline crosses itself: its edge F, its back edge G and row A&apos;s length do not make a wing</source>
+        <translation>el contorno del ala lateral se cruza: su borde F, su borde trasero G y la longitud de la fila A no forman un ala</translation>
+    </message>
+    <message>
+        <source>bridle %1 would be sewn beyond the wing tip: row B is longer than the wing&apos;s edge F</source>
+        <translation>la brida %1 se cosería más allá de la punta del ala: la fila B es más larga que el borde F del ala</translation>
+    </message>
+    <message>
+        <source>bridle %1 would be sewn outside the side wing: row C runs past its edge</source>
+        <translation>la brida %1 se cosería fuera del ala lateral: la fila C pasa de su borde</translation>
+    </message>
+    <message>
+        <source>the kite has no 3D model: %1</source>
+        <translation>la cometa no tiene modelo 3D: %1</translation>
+    </message>
+    <message>
+        <source>a dimension of the kite cannot be read: %1</source>
+        <translation>una medida de la cometa no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>the %1&apos;s allowances do not make one cut line</source>
+        <translation>los márgenes de la pieza «%1» no dan una línea de corte</translation>
+    </message>
+    <message>
+        <source>the %1&apos;s cut line crosses itself</source>
+        <translation>la línea de corte de la pieza «%1» se cruza</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::PatternWindow</name>

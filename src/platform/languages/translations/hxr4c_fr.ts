@@ -1149,6 +1149,54 @@ Fichier &gt; Exporter le modèle 3D… écrit le cerf-volant pour n&apos;importe
         <source>Kestrin Para Wing (model 4C)</source>
         <translation>Kestrin Para Wing (modèle 4C)</translation>
     </message>
+    <message>
+        <source>row A has no bridle, so the canopy has no length</source>
+        <translation>le rang A n&apos;a pas de bride, la voile n&apos;a donc pas de longueur</translation>
+    </message>
+    <message>
+        <source>the darts cannot be drawn: their opening K, spacing L and length M must be more than 0, and their tapered point N no longer than M</source>
+        <translation>les pinces ne peuvent pas être tracées : leur ouverture K, leur écart L et leur longueur M doivent dépasser 0, et leur pointe effilée N ne pas dépasser M</translation>
+    </message>
+    <message>
+        <source>the darts do not fit side by side across the centre panel: each opening K must be narrower than their spacing L</source>
+        <translation>les pinces ne tiennent pas côte à côte sur le panneau central : chaque ouverture K doit être plus étroite que leur écart L</translation>
+    </message>
+    <message>
+        <source>the darts are longer than the centre panel behind its nose</source>
+        <translation>les pinces sont plus longues que le panneau central derrière son nez</translation>
+    </message>
+    <message>
+        <source>the centre panel&apos;s width B must be more than 0</source>
+        <translation>la largeur B du panneau central doit dépasser 0</translation>
+    </message>
+    <message>
+        <source>the side wing&apos;s outline crosses itself: its edge F, its back edge G and row A&apos;s length do not make a wing</source>
+        <translation>le contour de l&apos;aile latérale se croise : son bord F, son bord arrière G et la longueur du rang A ne font pas une aile</translation>
+    </message>
+    <message>
+        <source>bridle %1 would be sewn beyond the wing tip: row B is longer than the wing&apos;s edge F</source>
+        <translation>la bride %1 serait cousue au-delà du bout d&apos;aile : le rang B est plus long que le bord F de l&apos;aile</translation>
+    </message>
+    <message>
+        <source>bridle %1 would be sewn outside the side wing: row C runs past its edge</source>
+        <translation>la bride %1 serait cousue hors de l&apos;aile latérale : le rang C dépasse son bord</translation>
+    </message>
+    <message>
+        <source>the kite has no 3D model: %1</source>
+        <translation>le cerf-volant n&apos;a pas de modèle 3D : %1</translation>
+    </message>
+    <message>
+        <source>a dimension of the kite cannot be read: %1</source>
+        <translation>une cote du cerf-volant est illisible : %1</translation>
+    </message>
+    <message>
+        <source>the %1&apos;s allowances do not make one cut line</source>
+        <translation>les surplus de la pièce « %1 » ne donnent pas une ligne de coupe</translation>
+    </message>
+    <message>
+        <source>the %1&apos;s cut line crosses itself</source>
+        <translation>la ligne de coupe de la pièce « %1 » se croise</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::PatternWindow</name>

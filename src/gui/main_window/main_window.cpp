@@ -22,6 +22,7 @@
 #include "gui/main_window/region_scroll.h"
 #include "gui/main_window/repaint_watch.h"
 #include "gui/main_window/session_keeper.h"
+#include "gui/main_window/window_frame.h"
 #include "gui/measured_lines/measured_lines_window.h"
 #include "gui/pattern/pattern_window.h"
 #include "gui/view_3d/kite_view_window.h"
@@ -82,11 +83,9 @@ KiteViewWindow* MainWindow::view_3d() const { return view_3d_.get(); }
 
 void MainWindow::show_on_screen() {
     const QScreen* shown_on = screen();
-    // The title bar and borders a window manager adds once the window is shown.
-    const QSize frame(16, 40);
     if (shown_on != nullptr) {
-        const QSize room = shown_on->availableGeometry().size();
-        if (width() + frame.width() > room.width() || height() + frame.height() > room.height()) {
+        const QSize room = shown_on->availableGeometry().size() - kWindowFrame;
+        if (width() > room.width() || height() > room.height()) {
             showMaximized();
             return;
         }

@@ -2,11 +2,14 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
 #include "app/commands/canopy_pattern_files.h"
+#include "gui/main_window/close_on_escape.h"
+#include "gui/main_window/window_frame.h"
 #include "pattern/pattern_failure.h"
 #include "platform/render/pattern_painting.h"
 #include "platform/render/pattern_pdf.h"
@@ -133,7 +136,14 @@ PatternWindow::PatternWindow(const Calculator& calculator, Platform& platform, Q
     connect(paper_, &QComboBox::currentIndexChanged, this, show);
     connect(save_, &QPushButton::clicked, this, &PatternWindow::save);
     show();
-    resize(1000, 620);
+    close_on_escape(this);
+    // The preview scales to what it is given, so on a small screen the window takes what there
+    // is rather than reaching under the panel.
+    QSize size(1000, 620);
+    if (const QScreen* shown_on = screen()) {
+        size = size.boundedTo(shown_on->availableGeometry().size() - kWindowFrame);
+    }
+    resize(size);
 }
 
 Paper PatternWindow::paper() const { return static_cast<Paper>(paper_->currentData().toInt()); }

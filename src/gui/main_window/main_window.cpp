@@ -302,6 +302,7 @@ void MainWindow::open_canopy_pattern() {
     pattern_.reset(new PatternWindow(*calculator_, *platform_, this));
     pattern_->setAttribute(Qt::WA_DeleteOnClose);
     pattern_->show();
+    pattern_->activateWindow();
 }
 
 void MainWindow::quit() {

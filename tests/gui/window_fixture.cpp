@@ -199,7 +199,9 @@ QMenu* open_context_menu(QLineEdit* field) {
             QCoreApplication::processEvents();
         }
     }
-    const QPoint at = field->mapTo(top, field->rect().center());
+    // The middle of what shows of it.
+    const QRect shown = field->visibleRegion().boundingRect();
+    const QPoint at = field->mapTo(top, (shown.isEmpty() ? field->rect() : shown).center());
     QTest::mouseClick(top->windowHandle(), Qt::RightButton, {}, at);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (menu == nullptr) {

@@ -5,7 +5,6 @@
 #include <QGridLayout>
 #include <QLocale>
 #include <QMenuBar>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -15,6 +14,7 @@
 #include "gui/explore/explore_window.h"
 #include "gui/main_window/bridle_table.h"
 #include "gui/main_window/colours.h"
+#include "gui/main_window/fit_to_screen.h"
 #include "gui/main_window/kite_pictures.h"
 #include "gui/main_window/mode_block.h"
 #include "gui/main_window/plot_area.h"
@@ -22,7 +22,6 @@
 #include "gui/main_window/region_scroll.h"
 #include "gui/main_window/repaint_watch.h"
 #include "gui/main_window/session_keeper.h"
-#include "gui/main_window/window_frame.h"
 #include "gui/measured_lines/measured_lines_window.h"
 #include "gui/pattern/pattern_window.h"
 #include "gui/view_3d/kite_view_window.h"
@@ -82,15 +81,11 @@ MainWindow::~MainWindow() = default;
 KiteViewWindow* MainWindow::view_3d() const { return view_3d_.get(); }
 
 void MainWindow::show_on_screen() {
-    const QScreen* shown_on = screen();
-    if (shown_on != nullptr) {
-        const QSize room = shown_on->availableGeometry().size() - kWindowFrame;
-        if (width() > room.width() || height() > room.height()) {
-            showMaximized();
-            return;
-        }
+    if (fits_screen(this, size())) {
+        show();
+    } else {
+        showMaximized();
     }
-    show();
 }
 
 QWidget* MainWindow::build_regions() {

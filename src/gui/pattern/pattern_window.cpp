@@ -2,14 +2,13 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
 #include "app/commands/canopy_pattern_files.h"
 #include "gui/main_window/close_on_escape.h"
-#include "gui/main_window/window_frame.h"
+#include "gui/main_window/fit_to_screen.h"
 #include "pattern/pattern_failure.h"
 #include "platform/render/pattern_painting.h"
 #include "platform/render/pattern_pdf.h"
@@ -137,13 +136,8 @@ PatternWindow::PatternWindow(const Calculator& calculator, Platform& platform, Q
     connect(save_, &QPushButton::clicked, this, &PatternWindow::save);
     show();
     close_on_escape(this);
-    // The preview scales to what it is given, so on a small screen the window takes what there
-    // is rather than reaching under the panel.
-    QSize size(1000, 620);
-    if (const QScreen* shown_on = screen()) {
-        size = size.boundedTo(shown_on->availableGeometry().size() - kWindowFrame);
-    }
-    resize(size);
+    // The preview scales to what it is given, so on a small screen it takes what there is.
+    fit_to_screen(this, QSize(1000, 620));
 }
 
 Paper PatternWindow::paper() const { return static_cast<Paper>(paper_->currentData().toInt()); }

@@ -43,6 +43,15 @@ const std::vector<Figure> kFigures = {
     {"3D world, standard bridling", "BM_VrmlWorld/standard", "BM_WorldNumbersToChars/standard", "",
      3},
     {"3D world, cascade bridling", "BM_VrmlWorld/cascade", "BM_WorldNumbersToChars/cascade", "", 3},
+    // The canopy pattern beside the 3D world of the same kite: the flat of the same pieces. The
+    // tiled PDF paints some sixty pages, so it is held to what a builder waits for a save.
+    {"canopy pattern, built, against the 3D world", "BM_Pattern", "BM_World", "", 1},
+    {"canopy pattern as DXF, against the 3D world", "BM_PatternDxf", "BM_World", "", 1},
+    {"canopy pattern as SVG, against the 3D world", "BM_PatternSvg", "BM_World", "", 1},
+    {"canopy pattern as tiled A4 PDF, against the 3D world", "BM_PatternPdfA4", "BM_World", "",
+     150},
+    {"canopy pattern as one-sheet PDF, against the 3D world", "BM_PatternPdfSheet", "BM_World", "",
+     30},
 };
 
 struct Median {

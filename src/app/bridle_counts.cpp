@@ -19,9 +19,10 @@ bool contains(const std::array<std::string_view, N>& items, std::string_view tex
 // The bridles a larger count shows again, from `before` on, get their lengths at the kite's size
 // from their reference lengths, as the commit of A writes them: the texts they were hidden with
 // belong to the size the kite had then. In standard bridling the length goes into the field, whose
-// change handling runs as for a typed length; in cascade bridling the fields show secondaries, and
-// it becomes the stored standard length that the next redraw starts from. The field and its brake
-// box take the mode's state, whichever mode they were hidden in.
+// change handling runs as for a typed length; in cascade bridling the fields show secondaries. In
+// both it becomes the stored standard length: the next redraw starts from it in cascade, and a
+// dimension file written before any redraw must not carry a bridle of no length. The field and its
+// brake box take the mode's state, whichever mode they were hidden in.
 void bring_back_bridles(Kite& kite, Row row, int before) {
     WingModel& m = kite.model;
     const bool standard = kite.form.standard_bridling();
@@ -36,9 +37,8 @@ void bring_back_bridles(Kite& kite, Row row, int before) {
             kite.format(kite.number(FieldName::A) / m.A_ref * m.length_ref(row)[slot]);
         if (standard) {
             kite.write(id, length);
-        } else {
-            m.length_std(row)[slot] = parse_number(length, kite.mark.symbol()).value_or(0);
         }
+        m.length_std(row)[slot] = parse_number(length, kite.mark.symbol()).value_or(0);
     }
 }
 

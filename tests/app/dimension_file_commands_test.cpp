@@ -124,6 +124,33 @@ TEST(DimensionCommands, ExportThenImportOnAnotherCalculatorKeepsTheKite) {
     EXPECT_EQ(second.all_texts(), first.all_texts());
 }
 
+// Bridles shown again by a larger count carry their lengths before any redraw: a file exported
+// at once reads back without a message, with the lengths the fields show, in both modes.
+TEST(DimensionCommands, MoreBridlesExportedBeforeARedrawReadBack) {
+    for (const bool cascade : {false, true}) {
+        SCOPED_TRACE(cascade ? "cascade" : "standard");
+        Started first;
+        if (cascade) {
+            first.calc.click_option(kCascadeBridling);
+        }
+        ASSERT_TRUE(first.calc.bridle_counts_ok("7", "6"));
+        first.platform.next_files = {"/home/k/kite.HXR4C.txt"};
+        first.calc.export_Click();
+
+        Started second;
+        second.platform.files = first.platform.files;
+        second.platform.next_files = {"/home/k/kite.HXR4C.txt"};
+        second.calc.import_Click();
+        EXPECT_TRUE(second.platform.messages.empty());
+        EXPECT_EQ(second.kite().model.C_bridles, 7);
+        EXPECT_EQ(second.kite().model.B_bridles, 6);
+        if (!cascade) {
+            EXPECT_EQ(second.text({FieldName::C_length, 6}), first.text({FieldName::C_length, 6}));
+            EXPECT_EQ(second.text({FieldName::B_length, 5}), first.text({FieldName::B_length, 5}));
+        }
+    }
+}
+
 // A file given without the dialog, as the window's command line gives one, is read as the
 // dialog's choice would be: the same messages, the same fields, the same caption.
 struct DirectImportCase {

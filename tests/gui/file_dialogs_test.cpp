@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -166,9 +167,12 @@ void FileDialogsTest::the_world_goes_beside_a_build_only() {
     // The window built beside the tests runs in its build tree: a world is proposed there when
     // the user may write it (root; the user nobody may not). An installed program's folder is
     // never proposed, though anyone may write this one.
+    // A build kept private to root (a clone in a folder only its owner may enter) is no build
+    // tree the user nobody can see, nor a folder it may write.
     const std::string build = hxr4c::test::program_folder();
-    QVERIFY(hxr4c::in_build_tree(build));
-    const QString expected = hxr4c::folder_is_writable(build)
+    const bool seen = QFileInfo(QString::fromStdString(build)).isReadable();
+    QCOMPARE(hxr4c::in_build_tree(build), seen);
+    const QString expected = seen && hxr4c::folder_is_writable(build)
                                  ? canonical(QString::fromStdString(build))
                                  : canonical(home_->path());
     Window built(build);

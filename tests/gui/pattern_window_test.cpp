@@ -2,6 +2,7 @@
 // kite's pieces, the paper chosen changes the pages shown over them, Save writes the format the
 // name asks for, and the allowances typed in Options > Line ends reach the pattern.
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -67,6 +68,19 @@ private slots:
         QTest::keyClick(paper, Qt::Key_End);
         QCOMPARE(pattern->paper(), hxr4c::Paper::sheet);
         QVERIFY(status(pattern).startsWith("One sheet of "));
+    }
+
+    // Escape closes the preview, as it closes the other windows.
+    void escape_closes_it() {
+        Window w;
+        w.action("canopy_pattern")->trigger();
+        auto* pattern = w->findChild<hxr4c::PatternWindow*>();
+        QVERIFY(pattern != nullptr);
+        // What a window manager does for a window that opens.
+        QApplication::setActiveWindow(pattern);
+        QVERIFY(QTest::qWaitForWindowActive(pattern));
+        QTest::keyClick(pattern->findChild<QComboBox*>("paper"), Qt::Key_Escape);
+        QTRY_VERIFY(!pattern->isVisible());
     }
 
     void save_writes_the_format_the_name_asks_for_data() {

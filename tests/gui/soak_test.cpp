@@ -307,9 +307,13 @@ private:
     }
 
     QString minimise_and_restore() {
+        // A window manager gives a restored window its size back; the offscreen platform cuts
+        // it down to its own small screen, so the size is given back here.
+        const QSize size = w_->size();
         w_->showMinimized();
         QCoreApplication::processEvents();
         w_->showNormal();
+        w_->resize(size);
         if (!QTest::qWaitForWindowExposed(w_.window.get())) {
             qWarning("the main window was not shown again");
         }

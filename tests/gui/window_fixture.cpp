@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
@@ -191,7 +192,16 @@ QMenu* open_context_menu(QLineEdit* field) {
     // A right click on the window at the field, so that the window turns it into the field's
     // context menu event as it does for a mouse user.
     QWidget* top = field->window();
-    const QPoint at = field->mapTo(top, field->rect().center());
+    // A field scrolled out of sight (a small window) is scrolled into it first, as a user would.
+    for (QWidget* outer = field->parentWidget(); outer != nullptr; outer = outer->parentWidget()) {
+        if (auto* scroll = qobject_cast<QScrollArea*>(outer)) {
+            scroll->ensureWidgetVisible(field);
+            QCoreApplication::processEvents();
+        }
+    }
+    // The middle of what shows of it.
+    const QRect shown = field->visibleRegion().boundingRect();
+    const QPoint at = field->mapTo(top, (shown.isEmpty() ? field->rect() : shown).center());
     QTest::mouseClick(top->windowHandle(), Qt::RightButton, {}, at);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (menu == nullptr) {

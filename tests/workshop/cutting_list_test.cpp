@@ -179,7 +179,9 @@ TEST(CuttingListLengths, TheCutLengthIsTheFinishedLengthAndBothEndsAllowances) {
 
 TEST(CuttingListOfAnUnsolvedKite, StandardBridlingStillListsTheTypedLengths) {
     Started s;
-    ASSERT_TRUE(s.calc.bridle_counts_ok("8", "6"));
+    // A C bridle far too short to reach the canopy: neither mode can solve the kite.
+    s.set({FieldName::C_length, 0}, "5");
+    s.calc.plot_Click();
     s.calc.click_option(kCascadeBridling);
     s.calc.plot_Click();
     ASSERT_FALSE(s.calc.run_complete());

@@ -1,5 +1,7 @@
 #include "gui/explore/explore_window.h"
 #include "gui/main_window/close_on_escape.h"
+#include "gui/main_window/fit_to_screen.h"
+#include "gui/main_window/region_scroll.h"
 
 #include <QChart>
 #include <QChartView>
@@ -10,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -60,7 +63,7 @@ ExploreWindow::ExploreWindow(const Calculator& calculator, Platform& platform, Q
     view_ = new QChartView(this);
     view_->setObjectName("chart");
     view_->setRenderHint(QPainter::Antialiasing);
-    view_->setMinimumSize(640, 400);
+    view_->setMinimumSize(320, 240);
 
     auto* controls = new QFormLayout;
     controls->addRow(tr("&Input"), input_);
@@ -76,9 +79,19 @@ ExploreWindow::ExploreWindow(const Calculator& calculator, Platform& platform, Q
     side->addLayout(buttons);
     side->addWidget(summary_);
     side->addWidget(new TrimLadderPanel(calculator, platform, this), 1);
+    // The controls scroll on a screen too small for them and the whole ladder.
+    auto* controls_box = new QWidget(this);
+    controls_box->setLayout(side);
+    auto* controls_scroll = new RegionScroll(this);
+    controls_scroll->setObjectName("explore_controls");
+    controls_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    controls_scroll->setWidget(controls_box);
+    controls_scroll->setMinimumWidth(controls_box->sizeHint().width() +
+                                     controls_scroll->verticalScrollBar()->sizeHint().width());
     auto* layout = new QHBoxLayout(this);
-    layout->addLayout(side);
+    layout->addWidget(controls_scroll);
     layout->addWidget(view_, 1);
+    fit_to_screen(this, sizeHint());
 
     fill_inputs();
     connect(input_, &QComboBox::currentIndexChanged, this, [this] { input_changed(); });

@@ -5,7 +5,6 @@
 #include <QGridLayout>
 #include <QLocale>
 #include <QMenuBar>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -15,6 +14,7 @@
 #include "gui/explore/explore_window.h"
 #include "gui/main_window/bridle_table.h"
 #include "gui/main_window/colours.h"
+#include "gui/main_window/fit_to_screen.h"
 #include "gui/main_window/kite_pictures.h"
 #include "gui/main_window/mode_block.h"
 #include "gui/main_window/plot_area.h"
@@ -81,17 +81,11 @@ MainWindow::~MainWindow() = default;
 KiteViewWindow* MainWindow::view_3d() const { return view_3d_.get(); }
 
 void MainWindow::show_on_screen() {
-    const QScreen* shown_on = screen();
-    // The title bar and borders a window manager adds once the window is shown.
-    const QSize frame(16, 40);
-    if (shown_on != nullptr) {
-        const QSize room = shown_on->availableGeometry().size();
-        if (width() + frame.width() > room.width() || height() + frame.height() > room.height()) {
-            showMaximized();
-            return;
-        }
+    if (fits_screen(this, size())) {
+        show();
+    } else {
+        showMaximized();
     }
-    show();
 }
 
 QWidget* MainWindow::build_regions() {
@@ -303,6 +297,7 @@ void MainWindow::open_canopy_pattern() {
     pattern_.reset(new PatternWindow(*calculator_, *platform_, this));
     pattern_->setAttribute(Qt::WA_DeleteOnClose);
     pattern_->show();
+    pattern_->activateWindow();
 }
 
 void MainWindow::quit() {

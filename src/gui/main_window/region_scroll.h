@@ -1,7 +1,7 @@
 #pragma once
-// The window's regions in a scroll area: on a screen too small for the whole window (1280 × 720,
-// 1024 × 600) it scrolls instead of cutting off its bottom row. Where the screen has room, the
-// window opens at the regions' full size as it would without one, and grows them when enlarged.
+// A window's regions in a scroll area: on a screen too small for the whole window (1280 × 720,
+// 1024 × 600) they scroll instead of being cut off. Where the screen has room, the window opens
+// at the regions' full size as it would without one, and grows them when enlarged.
 
 #include <QScrollArea>
 

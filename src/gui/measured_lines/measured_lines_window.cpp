@@ -1,5 +1,6 @@
 #include "gui/measured_lines/measured_lines_window.h"
 #include "gui/main_window/close_on_escape.h"
+#include "gui/main_window/fit_to_screen.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -107,8 +108,9 @@ MeasuredLinesWindow::MeasuredLinesWindow(Calculator& calculator, Platform& platf
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(side);
     layout->addLayout(pictures, 1);
-    // Room for both pictures and the summary without squeezing, within a 1366×768 screen.
-    resize(900, 680);
+    // Room for both pictures and the summary without squeezing, within a 1366×768 screen; on a
+    // smaller one the table and the pictures give way.
+    fit_to_screen(this, QSize(900, 680));
 
     connect(read, &QPushButton::clicked, this, [this] { read_csv(); });
     connect(close, &QPushButton::clicked, this, &QWidget::close);

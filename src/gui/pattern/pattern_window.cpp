@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "app/commands/canopy_pattern_files.h"
+#include "gui/main_window/close_on_escape.h"
+#include "gui/main_window/fit_to_screen.h"
 #include "pattern/pattern_failure.h"
 #include "platform/render/pattern_painting.h"
 #include "platform/render/pattern_pdf.h"
@@ -134,7 +136,9 @@ PatternWindow::PatternWindow(const Calculator& calculator, Platform& platform, Q
     connect(paper_, &QComboBox::currentIndexChanged, this, show);
     connect(save_, &QPushButton::clicked, this, &PatternWindow::save);
     show();
-    resize(1000, 620);
+    close_on_escape(this);
+    // The preview scales to what it is given, so on a small screen it takes what there is.
+    fit_to_screen(this, QSize(1000, 620));
 }
 
 Paper PatternWindow::paper() const { return static_cast<Paper>(paper_->currentData().toInt()); }

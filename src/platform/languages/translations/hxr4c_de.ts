@@ -1119,7 +1119,7 @@ Datei &gt; 3D-Modell exportieren… schreibt den Drachen stattdessen für jeden 
     </message>
     <message>
         <source>Check the 100 mm test bar on every page before cutting; tape the pages on their crosses.</source>
-        <translation>Vor dem Zuschneiden den 100-mm-Prüfbalken auf jeder Seite nachmessen; die Seiten an ihren Kreuzen zusammenkleben.</translation>
+        <translation>Vor dem Schneiden den 100-mm-Prüfbalken jeder Seite messen; die Seiten an den Kreuzen kleben.</translation>
     </message>
     <message>
         <source>Pieces</source>

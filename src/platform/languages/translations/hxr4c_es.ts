@@ -1119,7 +1119,7 @@ Archivo &gt; Exportar modelo 3D… escribe la cometa para cualquier visor 3D.</t
     </message>
     <message>
         <source>Check the 100 mm test bar on every page before cutting; tape the pages on their crosses.</source>
-        <translation>Comprobar la barra de 100 mm en cada página antes de cortar; unir las páginas con cinta por sus cruces.</translation>
+        <translation>Medir la barra de 100 mm de cada página antes de cortar; unir las páginas por sus cruces.</translation>
     </message>
     <message>
         <source>Pieces</source>

@@ -1119,7 +1119,7 @@ Fichier &gt; Exporter le modèle 3D… écrit le cerf-volant pour n&apos;importe
     </message>
     <message>
         <source>Check the 100 mm test bar on every page before cutting; tape the pages on their crosses.</source>
-        <translation>Vérifier la barre de 100 mm sur chaque page avant de couper ; assembler les pages sur leurs croix.</translation>
+        <translation>Mesurer la barre de 100 mm de chaque page avant de couper ; assembler les pages sur leurs croix.</translation>
     </message>
     <message>
         <source>Pieces</source>

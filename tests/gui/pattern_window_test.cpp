@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -81,6 +82,34 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(pattern));
         QTest::keyClick(pattern->findChild<QComboBox*>("paper"), Qt::Key_Escape);
         QTRY_VERIFY(!pattern->isVisible());
+    }
+
+    // The preview follows the kite as Save writes it: a larger kite, a kite without a pattern
+    // (cascade bridling with the C bridles squeezed ahead of the wing tip) and back.
+    void follows_the_kite() {
+        Window w;
+        w.action("canopy_pattern")->trigger();
+        auto* pattern = w->findChild<hxr4c::PatternWindow*>();
+        QVERIFY(pattern != nullptr && pattern->pattern().has_value());
+        const double width = pattern->pattern()->width_mm;
+        w.type("A", "200");
+        w.tab();
+        QVERIFY(pattern->pattern().has_value());
+        QVERIFY(pattern->pattern()->width_mm > width);
+
+        QTest::mouseClick(w->findChild<QRadioButton*>("bridling_Option[1]"), Qt::LeftButton);
+        w.type("C_C", "1");
+        w.tab();
+        QVERIFY(!pattern->pattern().has_value());
+        QVERIFY2(status(pattern).startsWith("The canopy pattern could not be made for this kite: "),
+                 qPrintable(status(pattern)));
+        QVERIFY(!pattern->findChild<QPushButton*>("save_pattern")->isEnabled());
+
+        w.type("C_C", "27");
+        w.tab();
+        QVERIFY(pattern->pattern().has_value());
+        QVERIFY(pattern->findChild<QPushButton*>("save_pattern")->isEnabled());
+        QVERIFY(status(pattern).contains("pages to print at 100 %"));
     }
 
     void save_writes_the_format_the_name_asks_for_data() {

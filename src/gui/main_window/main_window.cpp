@@ -175,6 +175,9 @@ void MainWindow::refresh() {
     if (measured_lines_) {
         measured_lines_->follow_kite();
     }
+    if (pattern_) {
+        pattern_->follow_kite();
+    }
     // Before the menus are built there are no commands yet.
     show_enabled(commands_);
     if (session_) {
@@ -292,7 +295,7 @@ void MainWindow::open_measured_lines() {
 }
 
 void MainWindow::open_canopy_pattern() {
-    // One at a time, like the measured lines: it shows the kite as it stands when opened.
+    // One at a time, like the measured lines, following the kite as it changes.
     pattern_.reset();
     pattern_.reset(new PatternWindow(*calculator_, *platform_, this));
     pattern_->setAttribute(Qt::WA_DeleteOnClose);

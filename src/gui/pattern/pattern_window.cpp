@@ -111,34 +111,44 @@ PatternWindow::PatternWindow(const Calculator& calculator, Platform& platform, Q
     status_->setWordWrap(true);
     layout->addWidget(status_);
 
-    try {
-        pattern_ = canopy_pattern(calculator_, platform_);
-    } catch (const PatternFailure& failure) {
-        status_->setText(
-            QString::fromStdString(pattern_failure_message(platform_, failure.what())));
-        save_->setEnabled(false);
-        paper_->setEnabled(false);
-    }
-    const auto show = [this] {
-        view_->show_pattern(
-            pattern_ ? &*pattern_ : nullptr,
-            pattern_ ? std::optional<Tiling>(tile(*pattern_, paper())) : std::nullopt);
-        if (pattern_) {
-            const Tiling tiling = tile(*pattern_, paper());
-            status_->setText(paper() == Paper::sheet
-                                 ? tr("One sheet of %1 × %2 mm.")
-                                       .arg(std::lround(pattern_->width_mm))
-                                       .arg(std::lround(pattern_->height_mm))
-                                 : tr("%1 pages to print at 100 %, after the sheet map.")
-                                       .arg(tiling.tiles.size()));
-        }
-    };
-    connect(paper_, &QComboBox::currentIndexChanged, this, show);
+    connect(paper_, &QComboBox::currentIndexChanged, this, &PatternWindow::show_paper);
     connect(save_, &QPushButton::clicked, this, &PatternWindow::save);
-    show();
+    follow_kite();
     close_on_escape(this);
     // The preview scales to what it is given, so on a small screen it takes what there is.
     fit_to_screen(this, QSize(1000, 620));
+}
+
+void PatternWindow::follow_kite() {
+    // Save writes the kite as it stands, so the preview shows that kite too.
+    pattern_.reset();
+    QString failure;
+    try {
+        pattern_ = canopy_pattern(calculator_, platform_);
+    } catch (const PatternFailure& why) {
+        failure = QString::fromStdString(pattern_failure_message(platform_, why.what()));
+    }
+    save_->setEnabled(pattern_.has_value());
+    paper_->setEnabled(pattern_.has_value());
+    show_paper();
+    if (!pattern_) {
+        status_->setText(failure);
+    }
+}
+
+void PatternWindow::show_paper() {
+    if (!pattern_) {
+        view_->show_pattern(nullptr, std::nullopt);
+        return;
+    }
+    const Tiling tiling = tile(*pattern_, paper());
+    view_->show_pattern(&*pattern_, tiling);
+    status_->setText(
+        paper() == Paper::sheet
+            ? tr("One sheet of %1 × %2 mm.")
+                  .arg(std::lround(pattern_->width_mm))
+                  .arg(std::lround(pattern_->height_mm))
+            : tr("%1 pages to print at 100 %, after the sheet map.").arg(tiling.tiles.size()));
 }
 
 Paper PatternWindow::paper() const { return static_cast<Paper>(paper_->currentData().toInt()); }

@@ -1,5 +1,5 @@
 #pragma once
-// File > Canopy pattern: the laid-out pieces of the kite as it stands when the window opens, the
+// File > Canopy pattern: the laid-out pieces of the kite as it stands, following its changes, the
 // pages of the chosen paper over them, and Save, which writes the pattern as PDF, DXF or SVG. A
 // kite without a pattern shows why instead.
 
@@ -26,8 +26,12 @@ public:
     const std::optional<Pattern>& pattern() const { return pattern_; }
     // The paper chosen: one of the printers' or the whole sheet.
     Paper paper() const;
+    // Builds the pattern again from the kite as it now stands, after every change the main
+    // window makes to it.
+    void follow_kite();
 
 private:
+    void show_paper();
     void save();
 
     const Calculator& calculator_;

@@ -1,5 +1,6 @@
 #include "app/phrase_text.h"
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -40,6 +41,16 @@ std::string pattern_reason_text(Platform& platform, const std::string& reason) {
         }
     }
     return reason;
+}
+
+ProfilePicture picture_in_language(Platform& platform, ProfilePicture picture) {
+    for (PictureCaption& caption : picture.captions) {
+        caption.text = platform.translate("hxr4c::Form", caption.text.c_str());
+    }
+    const std::array measures{kAoaCaption, kThicknessCaption};
+    picture.aoa = phrase_text(platform, "hxr4c::Form", measures, picture.aoa);
+    picture.thickness = phrase_text(platform, "hxr4c::Form", measures, picture.thickness);
+    return picture;
 }
 
 std::string import_message_text(Platform& platform, const std::string& message) {

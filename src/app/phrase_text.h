@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "profile/profile_picture.h"
 
 namespace hxr4c {
 
@@ -22,6 +23,10 @@ std::string reason_text(Platform& platform, const std::string& reason);
 // Why a kite has no canopy pattern ("bridle B6 would be sewn beyond the wing tip: ..."); a piece's
 // name in it is translated too.
 std::string pattern_reason_text(Platform& platform, const std::string& reason);
+
+// The profile picture's captions in the user's language: the rows' and the angle's and
+// thickness's.
+ProfilePicture picture_in_language(Platform& platform, ProfilePicture picture);
 
 // What the import of a dimension file says is wrong in it ("error line 12 : expected numeric
 // value").

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "wing_model/phrase.h"
+
 namespace hxr4c {
 
 ProfilePicture profile_picture(const Form& form, const DisplayList& drawing) {
@@ -12,8 +14,8 @@ ProfilePicture profile_picture(const Form& form, const DisplayList& drawing) {
             picture.captions.push_back({label.caption, label.color.value_or(kBlack)});
         }
     }
-    picture.aoa = "AoA = " + form.field({FieldName::AoA}).text;
-    picture.thickness = "Thickness = " + form.field({FieldName::Thickness}).text;
+    picture.aoa = fill_phrase(kAoaCaption, {form.field({FieldName::AoA}).text});
+    picture.thickness = fill_phrase(kThicknessCaption, {form.field({FieldName::Thickness}).text});
     return picture;
 }
 

@@ -8,6 +8,7 @@
 
 #include "profile/display_list.h"
 #include "wing_model/form.h"
+#include "wing_model/translatable.h"
 
 namespace hxr4c {
 
@@ -22,6 +23,12 @@ struct ProfilePicture {
     std::string aoa;                       // "AoA = 12.3°"
     std::string thickness;                 // "Thickness = 9.1%"
 };
+
+// The angle's and the thickness's captions, with the field's text in place of %1; a face shows
+// them in the builder's language, as it shows the rows' captions (the form's labels).
+inline constexpr const char* kAoaCaption = HXR4C_TRANSLATABLE("hxr4c::Form", "AoA = %1");
+inline constexpr const char* kThicknessCaption =
+    HXR4C_TRANSLATABLE("hxr4c::Form", "Thickness = %1");
 
 ProfilePicture profile_picture(const Form& form, const DisplayList& drawing);
 

@@ -151,5 +151,22 @@ TEST(PhraseText, TheCuttingListsCsvKeepsItsColumnsForSpreadsheetsAndMeasuredLine
     EXPECT_EQ(std::get<MeasuredTexts>(read_translated), std::get<MeasuredTexts>(read_english));
 }
 
+TEST(PhraseText, TheProfilePictureSpeaksTheBuildersLanguage) {
+    Started s;
+    s.platform.translations[{"hxr4c::Form", "A profile"}] = "A-Profil";
+    s.platform.translations[{"hxr4c::Form", "AoA = %1"}] = "Anstellwinkel = %1";
+    s.platform.translations[{"hxr4c::Form", "Thickness = %1"}] = "Profildicke = %1";
+    const ProfilePicture english = profile_picture(s.calc);
+    ASSERT_FALSE(english.captions.empty());
+    EXPECT_EQ(english.captions.front().text, "A profile");
+    EXPECT_EQ(english.aoa, "AoA = " + s.text(FieldName::AoA));
+    const ProfilePicture german = picture_in_language(s.platform, english);
+    EXPECT_EQ(german.captions.front().text, "A-Profil");
+    EXPECT_EQ(german.aoa, "Anstellwinkel = " + s.text(FieldName::AoA));
+    EXPECT_EQ(german.thickness, "Profildicke = " + s.text(FieldName::Thickness));
+    // The drawing is the same.
+    EXPECT_EQ(german.drawing.ops().size(), english.drawing.ops().size());
+}
+
 }  // namespace
 }  // namespace hxr4c::test

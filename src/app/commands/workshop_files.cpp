@@ -72,7 +72,8 @@ PictureFormat picture_format(const FileFormat& format) {
 
 bool save_profile_picture(const Calculator& calculator, Platform& platform, const std::string& path,
                           PictureFormat format) {
-    const auto bytes = platform.draw_profile_picture(profile_picture(calculator), format);
+    const auto bytes = platform.draw_profile_picture(
+        picture_in_language(platform, profile_picture(calculator)), format);
     if (!bytes) {
         platform.message(user_text(
             platform,
@@ -140,7 +141,8 @@ bool save_cutting_list(const Calculator& calculator, Platform& platform, const s
         }
         bytes = format->extension == ".csv"
                     ? cutting_list_csv(list, translation_of(platform))
-                    : platform.print_cutting_list(list, profile_picture(calculator));
+                    : platform.print_cutting_list(
+                          list, picture_in_language(platform, profile_picture(calculator)));
     } catch (const RunFailure&) {
         bytes.reset();
     }

@@ -229,9 +229,10 @@ void MeasuredLinesWindow::recheck() {
     try {
         check_ = check_measured_lines(calculator_, settings_, typed);
         solved_ = true;
-        // The pictures say in the window's language why an angle is unknown.
+        // The pictures in the window's language, saying why an angle is unknown.
         for (auto [step, picture] : {std::pair{&check_.design, &check_.design_picture},
                                      std::pair{&check_.measured, &check_.measured_picture}}) {
+            *picture = picture_in_language(platform_, std::move(*picture));
             if (step->stopped) {
                 picture->aoa =
                     tr("AoA unknown: %1")

@@ -437,6 +437,14 @@
         <source>sec. bridle</source>
         <translation>secundaria</translation>
     </message>
+    <message>
+        <source>AoA = %1</source>
+        <translation>Ángulo de ataque = %1</translation>
+    </message>
+    <message>
+        <source>Thickness = %1</source>
+        <translation>Espesor = %1</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::Import</name>

@@ -437,6 +437,14 @@
         <source>sec. bridle</source>
         <translation>secondaire</translation>
     </message>
+    <message>
+        <source>AoA = %1</source>
+        <translation>Incidence = %1</translation>
+    </message>
+    <message>
+        <source>Thickness = %1</source>
+        <translation>Épaisseur = %1</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::Import</name>

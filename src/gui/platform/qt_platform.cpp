@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include "gui/platform/help_window.h"
+#include "gui/platform/program_files.h"
 #include "gui/platform/recent_files.h"
 #include "gui/platform/window_capture.h"
 #include "platform/files/file_read.h"
@@ -148,18 +149,10 @@ bool QtPlatform::open_document(const std::string& path_or_address) {
 
 bool QtPlatform::show_help(const std::string& path) {
     // The page lies beside the program in the build folder; an installed program finds it in its
-    // data folder instead, as no page may lie beside /usr/bin/hxr4c-calculator.
+    // data folder instead, by the rule that also finds the window modules.
     const QFileInfo beside(QString::fromStdString(path));
-    const QString installed =
-        QDir(beside.absolutePath()).filePath(QStringLiteral(HXR4C_DATA_FROM_PROGRAM "/")) +
-        beside.fileName();
-    const auto readable = [](const QString& page) {
-        QFile file(page);
-        return QFileInfo(page).isFile() && file.open(QIODevice::ReadOnly);
-    };
-    const QString page = readable(beside.filePath()) ? beside.filePath()
-                         : readable(installed)       ? QDir::cleanPath(installed)
-                                                     : QString();
+    const QString page =
+        find_program_file(beside.absolutePath(), beside.fileName(), data_from_program());
     if (page.isEmpty()) {
         return false;
     }

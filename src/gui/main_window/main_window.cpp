@@ -19,6 +19,7 @@
 #include "gui/main_window/plot_area.h"
 #include "gui/main_window/plot_widget.h"
 #include "gui/main_window/region_scroll.h"
+#include "gui/main_window/rendered_picture.h"
 #include "gui/main_window/repaint_watch.h"
 #include "gui/main_window/session_keeper.h"
 #include "gui/main_window/window_frame.h"
@@ -41,7 +42,7 @@ MainWindow::MainWindow(const std::string& program_folder, std::unique_ptr<QtPlat
       platform_(platform ? std::move(platform) : std::make_unique<QtPlatform>()),
       modules_(QString::fromStdString(program_folder)) {
     setObjectName("Vaxo_HXR4C_calculator");
-    setWindowIcon(QIcon(":/hxr4c/icon.svg"));
+    setWindowIcon(rendered_icon());
     platform_->set_window(this);
     calculator_ = std::make_unique<Calculator>(*platform_, machine_decimal_mark(), program_folder);
 

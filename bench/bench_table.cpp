@@ -25,14 +25,21 @@ struct Figure {
 };
 
 const std::vector<Figure> kFigures = {
+    // A calculator opened for one number should open as fast as anything on the desktop: as a
+    // bare window of the same widgets, warm and cold (every file read from disk again).
     {"start-up to the first painted window", "BM_StartUpToFirstPaint/calculator",
-     "BM_StartUpToFirstPaint/bare_window", "", 1.15},
+     "BM_StartUpToFirstPaint/bare_window", "", 1.1},
     {"peak resident memory at the first paint", "BM_StartUpToFirstPaint/calculator",
-     "BM_StartUpToFirstPaint/bare_window", "peak_KiB", 1.2},
+     "BM_StartUpToFirstPaint/bare_window", "peak_KiB", 1.1},
+    {"cold start-up to the first painted window", "BM_ColdStartUpToFirstPaint/calculator",
+     "BM_ColdStartUpToFirstPaint/bare_window", "", 1.1},
     {"start-up to the first painted window under Xvfb", "BM_StartUpToFirstPaintXvfb/calculator",
-     "BM_StartUpToFirstPaintXvfb/bare_window", "", 1.15},
+     "BM_StartUpToFirstPaintXvfb/bare_window", "", 1.1},
     {"peak resident memory at the first paint under Xvfb", "BM_StartUpToFirstPaintXvfb/calculator",
-     "BM_StartUpToFirstPaintXvfb/bare_window", "peak_KiB", 1.2},
+     "BM_StartUpToFirstPaintXvfb/bare_window", "peak_KiB", 1.1},
+    {"cold start-up to the first painted window under Xvfb",
+     "BM_ColdStartUpToFirstPaintXvfb/calculator", "BM_ColdStartUpToFirstPaintXvfb/bare_window", "",
+     1.1},
     {"keystroke in a bridle field to the painted drawing", "BM_KeystrokeToPixels",
      "BM_BarePainterLines", "", 3},
     {"keystroke with the session kept, against without", "BM_KeystrokeSession/kept:1",
@@ -52,6 +59,20 @@ const std::vector<Figure> kFigures = {
      150},
     {"canopy pattern as one-sheet PDF, against the 3D world", "BM_PatternPdfSheet", "BM_World", "",
      30},
+};
+
+// Figures held to a time of their own rather than to a baseline: what a user waits for.
+struct Limit {
+    std::string what;
+    std::string ours;
+    double limit_us;
+};
+
+const std::vector<Limit> kLimits = {
+    {"first opening of the Explore window (loads its module)", "BM_FirstOpening/explore", 150e3},
+    {"first opening of the 3D view (loads its module)", "BM_FirstOpening/view_3d", 150e3},
+    {"first opening of the Explore window under Xvfb", "BM_FirstOpeningXvfb/explore", 150e3},
+    {"first opening of the 3D view under Xvfb", "BM_FirstOpeningXvfb/view_3d", 150e3},
 };
 
 struct Median {
@@ -140,6 +161,21 @@ int print_table(int argc, char** argv) {
         std::cout << "| " << figure.what << " | " << shown(*ours) << " | " << shown(*base) << " | "
                   << cells << (ratio <= figure.target ? "" : " (not held)") << " |\n";
         all_held = all_held && ratio <= figure.target;
+    }
+    for (const Limit& limit : kLimits) {
+        const auto ours = median(runs, limit.ours, "");
+        if (!ours) {
+            std::cout << "| " << limit.what << " | not measured | | | |\n";
+            all_held = false;
+            continue;
+        }
+        const Median base{limit.limit_us, "µs"};
+        const double ratio = ours->value / base.value;
+        char cells[64];
+        std::snprintf(cells, sizeof cells, "%.2f× | 1.00×", ratio);
+        std::cout << "| " << limit.what << " | " << shown(*ours) << " | " << shown(base)
+                  << " (limit) | " << cells << (ratio <= 1 ? "" : " (not held)") << " |\n";
+        all_held = all_held && ratio <= 1;
     }
     std::cout << (all_held ? "\nEvery ratio is held.\n" : "\nSome ratios are not held.\n");
     return 0;

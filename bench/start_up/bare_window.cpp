@@ -11,7 +11,6 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QRadioButton>
-#include <QSvgWidget>
 #include <functional>
 #include <vector>
 
@@ -33,8 +32,7 @@ Kind widgets(int count) {
 std::vector<Kind> kinds() {
     return {
         widgets<QLineEdit>(50),   widgets<QCheckBox>(30), widgets<QLabel>(61),
-        widgets<QRadioButton>(2), widgets<QFrame>(2),     widgets<QSvgWidget>(1),
-        widgets<QWidget>(20),
+        widgets<QRadioButton>(2), widgets<QFrame>(2),     widgets<QWidget>(21),
     };
 }
 

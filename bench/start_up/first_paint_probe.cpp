@@ -2,13 +2,24 @@
 // painted for the first time, so that a whole-process run measures the start-up a user waits
 // for and nothing after it. With HXR4C_PROBE_WIDGETS set it first lists on stderr how many
 // widgets of each class the window holds, to compare two programs' windows.
+//
+// With HXR4C_PROBE_MAPS set to a path, it writes there the files the program has mapped at its
+// first paint (the program, its libraries, plugins and fonts): what a cold start reads from disk.
+// With HXR4C_PROBE_OPEN set to a menu action's object name, it triggers that action after the
+// first paint and ends at the first paint of the window it opens instead, writing the seconds from
+// the trigger to that paint into the file HXR4C_PROBE_REPORT names.
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QFile>
 #include <QMainWindow>
 #include <QMap>
+#include <QSet>
 #include <QTimer>
+#include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 
@@ -24,29 +35,84 @@ void list_widgets(const QMainWindow& window) {
     }
 }
 
+// The files mapped into this process, one path a line.
+void write_mapped_files(const char* path) {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly)) {
+        return;
+    }
+    QSet<QByteArray> files;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const qsizetype slash = line.indexOf(" /");
+        if (slash >= 0) {
+            files.insert(line.mid(slash + 1).trimmed());
+        }
+    }
+    QFile out(QString::fromLocal8Bit(path));
+    if (out.open(QIODevice::WriteOnly)) {
+        for (const QByteArray& file : files) {
+            out.write(file + '\n');
+        }
+    }
+}
+
+void end_program() {
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
 class FirstPaint final : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint) {
+            return false;
+        }
         auto* window = qobject_cast<QMainWindow*>(watched);
-        if (event->type() == QEvent::Paint && window != nullptr && !seen_) {
-            seen_ = true;
-            // The window's children paint in the same pass: the program ends once it is done.
-            QTimer::singleShot(0, [window] {
-                if (std::getenv("HXR4C_PROBE_WIDGETS") != nullptr) {
-                    list_widgets(*window);
+        if (window != nullptr && main_window_ == nullptr) {
+            main_window_ = window;
+            // The window's children paint in the same pass: the program goes on once it is done.
+            QTimer::singleShot(0, this, [this] { main_window_painted(); });
+        } else if (opened_.isValid() && !reported_ && watched != main_window_ &&
+                   watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+            reported_ = true;
+            const double seconds = static_cast<double>(opened_.nsecsElapsed()) * 1e-9;
+            QTimer::singleShot(0, this, [seconds] {
+                if (const char* path = std::getenv("HXR4C_PROBE_REPORT")) {
+                    if (FILE* report = std::fopen(path, "w")) {
+                        std::fprintf(report, "%.9f\n", seconds);
+                        std::fclose(report);
+                    }
                 }
-                std::fflush(nullptr);
-                std::_Exit(0);
+                end_program();
             });
         }
         return false;
     }
 
 private:
-    bool seen_ = false;
+    void main_window_painted() {
+        if (std::getenv("HXR4C_PROBE_WIDGETS") != nullptr) {
+            list_widgets(*main_window_);
+        }
+        if (const char* path = std::getenv("HXR4C_PROBE_MAPS")) {
+            write_mapped_files(path);
+        }
+        const char* open = std::getenv("HXR4C_PROBE_OPEN");
+        QAction* action = open != nullptr ? main_window_->findChild<QAction*>(open) : nullptr;
+        if (action == nullptr) {
+            end_program();
+            return;
+        }
+        opened_.start();
+        action->trigger();
+    }
+
+    QMainWindow* main_window_ = nullptr;
+    QElapsedTimer opened_;
+    bool reported_ = false;
 };
 
 void watch_first_paint() {

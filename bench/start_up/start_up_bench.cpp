@@ -3,15 +3,26 @@
 // preloaded probe ends it there), with its peak resident memory. On the offscreen platform, and
 // when HXR4C_BENCH_DISPLAY names an X display (a virtual one, Xvfb), on it too: there the first
 // paint follows the window's mapping.
+//
+// Warm runs find every library in the page cache, as every start after the first of the day does.
+// Cold runs first evict from it (vmtouch -e) every file either program maps, the modules beside
+// the calculator and the probe, so that both read them from disk as the first start of the day
+// does. The first opening of a window built as a module (Explore, the 3D view) is timed inside
+// the process by the probe, from the menu action to that window's first paint.
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,16 +42,47 @@ struct Screen {
     std::string display;
 };
 
-Run run_to_first_paint(const char* program, const Screen& screen) {
+// Runs `argv` with `env` (nullptr: this process's) to its end; whether it ended well.
+bool run_to_end(const std::vector<std::string>& args, char** env, rusage* usage = nullptr) {
+    std::vector<std::string> texts = args;
+    std::vector<char*> argv;
+    for (std::string& text : texts) {
+        argv.push_back(text.data());
+    }
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(),
+                     env != nullptr ? env : environ) != 0) {
+        return false;
+    }
+    int status = 0;
+    rusage ignored{};
+    if (wait4(pid, &status, 0, usage != nullptr ? usage : &ignored) != pid) {
+        return false;
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The files a cold start reads, gathered once: what either program maps at its first paint, and
+// the window modules beside the calculator.
+std::vector<std::string>& cold_files() {
+    static std::vector<std::string> files;
+    return files;
+}
+
+Run run_to_first_paint(const char* program, const Screen& screen,
+                       const std::vector<std::string>& probe_env = {}) {
     std::vector<std::string> env_texts = {"QT_QPA_PLATFORM=" + screen.platform,
                                           std::string("LD_PRELOAD=") + HXR4C_PROBE, "LC_ALL=C"};
+    env_texts.insert(env_texts.end(), probe_env.begin(), probe_env.end());
     if (!screen.display.empty()) {
         env_texts.push_back("DISPLAY=" + screen.display);
     }
     for (char** e = environ; *e != nullptr; ++e) {
         const std::string entry(*e);
         if (!entry.starts_with("QT_QPA_PLATFORM=") && !entry.starts_with("LD_PRELOAD=") &&
-            !entry.starts_with("LC_ALL=") && !entry.starts_with("DISPLAY=")) {
+            !entry.starts_with("LC_ALL=") && !entry.starts_with("DISPLAY=") &&
+            !entry.starts_with("HXR4C_PROBE")) {
             env_texts.push_back(entry);
         }
     }
@@ -50,29 +92,60 @@ Run run_to_first_paint(const char* program, const Screen& screen) {
         env.push_back(text.data());
     }
     env.push_back(nullptr);
-    std::string name(program);
-    char* argv[] = {name.data(), nullptr};
 
     Run run;
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    if (posix_spawn(&pid, program, nullptr, nullptr, argv, env.data()) != 0) {
-        return run;
-    }
-    int status = 0;
     rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid) {
-        return run;
-    }
+    const auto start = std::chrono::steady_clock::now();
+    run.ok = run_to_end({program}, env.data(), &usage);
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     run.peak_kib = usage.ru_maxrss;
-    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return run;
 }
 
-void BM_StartUpToFirstPaint(benchmark::State& state, const char* program, const Screen& screen) {
+// Everything `program` maps by its first paint, added to the files a cold start evicts.
+bool gather_mapped_files(const char* program, const Screen& screen) {
+    const std::string list =
+        (std::filesystem::temp_directory_path() / ("hxr4c_maps_" + std::to_string(getpid())))
+            .string();
+    const bool ok = run_to_first_paint(program, screen, {"HXR4C_PROBE_MAPS=" + list}).ok;
+    std::set<std::string> files(cold_files().begin(), cold_files().end());
+    std::ifstream in(list);
+    for (std::string line; std::getline(in, line);) {
+        if (std::filesystem::is_regular_file(line)) {
+            files.insert(line);
+        }
+    }
+    std::filesystem::remove(list);
+    cold_files().assign(files.begin(), files.end());
+    return ok && !cold_files().empty();
+}
+
+void add_modules_beside(const char* program) {
+    const auto folder = std::filesystem::path(program).parent_path();
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".so") {
+            cold_files().push_back(entry.path().string());
+        }
+    }
+}
+
+// Drops every file a start reads from the page cache.
+bool evict_cold_files() {
+    std::vector<std::string> args = {"vmtouch", "-q", "-e"};
+    args.insert(args.end(), cold_files().begin(), cold_files().end());
+    return run_to_end(args, nullptr);
+}
+
+enum class Cache { warm, cold };
+
+void BM_StartUpToFirstPaint(benchmark::State& state, const char* program, const Screen& screen,
+                            Cache cache) {
     long peak = 0;
     for (auto _ : state) {
+        if (cache == Cache::cold && !evict_cold_files()) {
+            state.SkipWithError("vmtouch -e failed (scripts/setup installs vmtouch)");
+            return;
+        }
         const Run run = run_to_first_paint(program, screen);
         if (!run.ok) {
             state.SkipWithError("the program did not paint its window and end");
@@ -84,11 +157,53 @@ void BM_StartUpToFirstPaint(benchmark::State& state, const char* program, const 
     state.counters["peak_KiB"] = static_cast<double>(peak);
 }
 
-void add(const std::string& name, const char* program, const Screen& screen) {
-    benchmark::RegisterBenchmark(name.c_str(), BM_StartUpToFirstPaint, program, screen)
+// The first opening of the window of the menu action `action`, warm: from the action to the
+// window's first paint, as the probe times it inside the calculator.
+void BM_FirstOpening(benchmark::State& state, const char* action, const Screen& screen) {
+    const std::string report =
+        (std::filesystem::temp_directory_path() / ("hxr4c_open_" + std::to_string(getpid())))
+            .string();
+    for (auto _ : state) {
+        std::filesystem::remove(report);
+        const Run run = run_to_first_paint(
+            HXR4C_CALCULATOR, screen,
+            {std::string("HXR4C_PROBE_OPEN=") + action, "HXR4C_PROBE_REPORT=" + report});
+        double seconds = 0;
+        std::ifstream in(report);
+        if (!run.ok || !(in >> seconds)) {
+            state.SkipWithError("the window did not open and paint");
+            return;
+        }
+        state.SetIterationTime(seconds);
+    }
+    std::filesystem::remove(report);
+}
+
+void add(const std::string& name, const char* program, const Screen& screen,
+         Cache cache = Cache::warm) {
+    benchmark::RegisterBenchmark(name.c_str(), BM_StartUpToFirstPaint, program, screen, cache)
         ->UseManualTime()
         ->Iterations(3)
         ->Unit(benchmark::kMillisecond);
+}
+
+void add_opening(const std::string& name, const char* action, const Screen& screen) {
+    benchmark::RegisterBenchmark(name.c_str(), BM_FirstOpening, action, screen)
+        ->UseManualTime()
+        ->Iterations(3)
+        ->Unit(benchmark::kMillisecond);
+}
+
+// Both programs, warm and cold, and the first openings, on one screen.
+void add_screen(const std::string& suffix, const Screen& screen) {
+    add("BM_StartUpToFirstPaint" + suffix + "/calculator", HXR4C_CALCULATOR, screen);
+    add("BM_StartUpToFirstPaint" + suffix + "/bare_window", HXR4C_BARE_WINDOW, screen);
+    add("BM_ColdStartUpToFirstPaint" + suffix + "/calculator", HXR4C_CALCULATOR, screen,
+        Cache::cold);
+    add("BM_ColdStartUpToFirstPaint" + suffix + "/bare_window", HXR4C_BARE_WINDOW, screen,
+        Cache::cold);
+    add_opening("BM_FirstOpening" + suffix + "/explore", "explore", screen);
+    add_opening("BM_FirstOpening" + suffix + "/view_3d", "view_3d", screen);
 }
 
 }  // namespace
@@ -96,13 +211,21 @@ void add(const std::string& name, const char* program, const Screen& screen) {
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     const Screen offscreen{"offscreen", ""};
-    add("BM_StartUpToFirstPaint/calculator", HXR4C_CALCULATOR, offscreen);
-    add("BM_StartUpToFirstPaint/bare_window", HXR4C_BARE_WINDOW, offscreen);
+    std::vector<Screen> screens{offscreen};
+    add_screen("", offscreen);
     if (const char* display = std::getenv("HXR4C_BENCH_DISPLAY")) {
         const Screen x{"xcb", display};
-        add("BM_StartUpToFirstPaintXvfb/calculator", HXR4C_CALCULATOR, x);
-        add("BM_StartUpToFirstPaintXvfb/bare_window", HXR4C_BARE_WINDOW, x);
+        screens.push_back(x);
+        add_screen("Xvfb", x);
     }
+    for (const Screen& screen : screens) {
+        if (!gather_mapped_files(HXR4C_CALCULATOR, screen) ||
+            !gather_mapped_files(HXR4C_BARE_WINDOW, screen)) {
+            std::fprintf(stderr, "the programs did not start to their first paint\n");
+            return 1;
+        }
+    }
+    add_modules_beside(HXR4C_CALCULATOR);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -7,8 +7,9 @@
 
 #include "gui/main_window/command_line.h"
 #include "gui/main_window/main_window.h"
+#include "gui/modules/window_modules.h"
 #include "gui/platform/session_store.h"
-#include "gui/view_3d/render_command.h"
+#include "gui/view_3d/view_3d_module.h"
 #include "platform/languages/languages.h"
 #include "version.h"
 
@@ -39,7 +40,16 @@ int run(int argc, char** argv) {
     }
 
     if (const auto& line = std::get<WindowCommandLine>(parsed); line.render_3d) {
-        return render_3d_picture(line, QApplication::applicationDirPath().toStdString());
+        // The picture is the 3D view's, drawn by its module.
+        WindowModules modules(QApplication::applicationDirPath());
+        QString error;
+        const auto render = reinterpret_cast<Render3dEntry>(
+            modules.resolve(WindowModuleId::view_3d, HXR4C_RENDER_3D_ENTRY, error));
+        if (render == nullptr) {
+            std::cerr << error.toStdString() << '\n';
+            return 1;
+        }
+        return render(line, QApplication::applicationDirPath().toStdString());
     }
 
     MainWindow window(QApplication::applicationDirPath().toStdString());

@@ -17,6 +17,8 @@
 #include <memory>
 
 #include "gui/explore/explore_window.h"
+#include "gui/modules/window_modules.h"
+#include "gui/platform/program_files.h"
 #include "platform/files/folder_check.h"
 #include "window_fixture.h"
 
@@ -114,6 +116,14 @@ void FileDialogsTest::initTestCase() {
     program_ = home_->filePath("bin");
     QVERIFY(QDir().mkpath(program_));
     QVERIFY(!hxr4c::in_build_tree(program_.toStdString()));
+    // Its window modules lie where an installation puts them: links to the build's.
+    const QDir modules(QDir(program_).filePath(hxr4c::modules_from_program()));
+    QVERIFY(QDir().mkpath(modules.path()));
+    const QDir build(QString::fromStdString(hxr4c::test::program_folder()));
+    for (const hxr4c::WindowModuleId id : hxr4c::kWindowModuleIds) {
+        const QString name = hxr4c::module_file_name(id);
+        QVERIFY(QFile::link(build.filePath(name), modules.filePath(name)));
+    }
 }
 
 void FileDialogsTest::init() {

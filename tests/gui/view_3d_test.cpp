@@ -39,7 +39,7 @@ void open_menu_entry(Window& w) {
 
 KiteViewWindow* open_view(Window& w) {
     open_menu_entry(w);
-    return w->view_3d();
+    return qobject_cast<KiteViewWindow*>(w->view_3d());
 }
 
 // Pixels that differ between the picture and its mirror image, as a share of all.

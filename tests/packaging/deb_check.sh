@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The Debian package as Debian sees it: lintian without an error or a warning, the Qt libraries it
-# links and xdg-utils among its dependencies, view3dscene recommended, stripped programs, no
+# The Debian package as Debian sees it: lintian without an error or a warning, the window modules
+# in their folder, the Qt libraries the programs and modules link and xdg-utils among its
+# dependencies, view3dscene recommended, stripped programs and modules, no
 # maintainer scripts (the caches follow by file triggers), dependencies this Debian can meet, and
 # an installation and purge in a scratch dpkg database that leave nothing behind.
 #
@@ -37,7 +38,11 @@ control=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v '^$
 [ "$control" = "control md5sums" ] || fail "the control archive holds: $control"
 
 dpkg-deb -x "$deb" "$work/unpacked"
-for program in usr/bin/hxr4c usr/bin/hxr4c-calculator; do
+modules=$(cd "$work/unpacked" && find usr/lib -path '*/hxr4c/*.so' | sort | xargs)
+for module in hxr4c_explore hxr4c_measured_lines hxr4c_pattern_window hxr4c_view_3d; do
+    [[ " $modules " == *"/hxr4c/$module.so "* ]] || fail "no window module $module.so in: $modules"
+done
+for program in usr/bin/hxr4c usr/bin/hxr4c-calculator $modules; do
     file "$work/unpacked/$program" | grep -q ', stripped' || fail "$program is not stripped"
 done
 

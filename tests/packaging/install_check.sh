@@ -3,13 +3,15 @@
 # the desktop entry, the AppStream description, the manual pages, and the dimension file's type as
 # shared-mime-info and xdg-mime see it, also for a file renamed to .txt.
 #
-# Usage: install_check.sh BUILD_DIR WORK_DIR DATA_FROM_PROGRAM
-#   DATA_FROM_PROGRAM  the data folder relative to the program's, as the build configured it
+# Usage: install_check.sh BUILD_DIR WORK_DIR DATA_FROM_PROGRAM MODULES_FROM_PROGRAM
+#   DATA_FROM_PROGRAM     the data folder relative to the program's, as the build configured it
+#   MODULES_FROM_PROGRAM  the window modules' folder relative to the program's
 set -euo pipefail
 
 build=$1
 work=$2
 data_from_program=$3
+modules_from_program=$4
 id=org.example.hxr4c
 type=application/x-hxr4c-dimensions
 
@@ -49,6 +51,20 @@ for language in de fr es; do
     [ -s "$prefix/bin/$data_from_program/Vaxo_HXR4C_calculator.$language.html" ] ||
         fail "no help page in $language in bin/$data_from_program"
 done
+
+# The window modules where the installed window looks for them, shared objects whose libraries
+# all resolve, and none beside the program.
+for module in hxr4c_explore hxr4c_measured_lines hxr4c_pattern_window hxr4c_view_3d; do
+    so=$prefix/bin/$modules_from_program/$module.so
+    file -L "$so" | grep -q 'ELF .* shared object' || fail "no module $module in bin/$modules_from_program"
+    missing=$(ldd "$so" | grep 'not found' || true)
+    [ -z "$missing" ] || fail "$module.so: $missing"
+    [ ! -e "$prefix/bin/$module.so" ] || fail "$module.so lies beside the program"
+done
+# The program itself maps neither Qt Charts nor Qt OpenGL at start.
+if ldd "$prefix/bin/hxr4c-calculator" | grep -E 'libQt6(Charts|OpenGL)'; then
+    fail "hxr4c-calculator links a library only a window module needs"
+fi
 
 # The desktop entry, and the program and icon it names.
 desktop=$share/applications/$id.desktop

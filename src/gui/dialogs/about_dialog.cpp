@@ -6,11 +6,11 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSvgWidget>
 
 #include "gui/main_window/colours.h"
 #include "gui/main_window/form_widgets.h"
 #include "gui/main_window/link_label.h"
+#include "gui/main_window/rendered_picture.h"
 #include "version.h"
 #include "wing_model/design_form.h"
 
@@ -35,7 +35,7 @@ AboutDialog::AboutDialog(std::function<void(const QString&)> open_address, QWidg
     setWindowTitle(tr("about : Tesk HXR calculator "));
     set_background(this, kCaptionYellow);
 
-    auto* icon = new QSvgWidget(":/hxr4c/icon.svg", this);
+    auto* icon = new RenderedPicture(":/hxr4c/icon", QSizeF(32, 32), this);
     icon->setObjectName("picIcon");
     icon->setFixedSize(32, 32);
 

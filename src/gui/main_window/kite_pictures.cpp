@@ -1,10 +1,9 @@
 #include "gui/main_window/kite_pictures.h"
 
 #include <QHBoxLayout>
-#include <QSvgWidget>
 
 #include "gui/main_window/colours.h"
-#include "gui/main_window/svg_picture.h"
+#include "gui/main_window/rendered_picture.h"
 
 namespace hxr4c {
 
@@ -77,14 +76,14 @@ QWidget* make_dimension(RegionContext& context, const Placement& placement, QWid
     return box;
 }
 
-SvgPicture* make_image1(RegionContext& context, QWidget* parent) {
-    auto* picture = new SvgPicture(":/hxr4c/Image1.svg", QSizeF(396, 209), parent);
+RenderedPicture* make_image1(RegionContext& context, QWidget* parent) {
+    auto* picture = new RenderedPicture(":/hxr4c/Image1", QSizeF(396, 209), parent);
     picture->setObjectName("Image1");
     for (const Placement& placement : kImage1) {
         picture->picture_layout()->add_widget(make_dimension(context, placement, picture),
                                               placement.slot);
     }
-    auto* dart = new QSvgWidget(":/hxr4c/extra_dart.svg", picture);
+    auto* dart = new RenderedPicture(":/hxr4c/extra_dart", kExtraDartSlot.size(), picture);
     dart->setObjectName("extra_dart");
     dart->setAccessibleName(window_text(QT_TRANSLATE_NOOP("hxr4c::MainWindow", "extra dart")));
     picture->picture_layout()->add_scaled_widget(dart, kExtraDartSlot);
@@ -92,8 +91,8 @@ SvgPicture* make_image1(RegionContext& context, QWidget* parent) {
     return picture;
 }
 
-SvgPicture* make_image2(RegionContext& context, QWidget* parent) {
-    auto* picture = new SvgPicture(":/hxr4c/Image2.svg", QSizeF(330, 210), parent);
+RenderedPicture* make_image2(RegionContext& context, QWidget* parent) {
+    auto* picture = new RenderedPicture(":/hxr4c/Image2", QSizeF(330, 210), parent);
     picture->setObjectName("Image2");
     for (const Placement& placement : kImage2) {
         picture->picture_layout()->add_widget(make_dimension(context, placement, picture),

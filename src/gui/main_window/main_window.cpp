@@ -11,7 +11,6 @@
 #include "app/bridle_counts.h"
 #include "gui/dialogs/about_dialog.h"
 #include "gui/dialogs/bridles_dialog.h"
-#include "gui/explore/explore_window.h"
 #include "gui/main_window/bridle_table.h"
 #include "gui/main_window/colours.h"
 #include "gui/main_window/fit_to_screen.h"
@@ -20,11 +19,10 @@
 #include "gui/main_window/plot_area.h"
 #include "gui/main_window/plot_widget.h"
 #include "gui/main_window/region_scroll.h"
+#include "gui/main_window/rendered_picture.h"
 #include "gui/main_window/repaint_watch.h"
 #include "gui/main_window/session_keeper.h"
-#include "gui/measured_lines/measured_lines_window.h"
-#include "gui/pattern/pattern_window.h"
-#include "gui/view_3d/kite_view_window.h"
+#include "gui/modules/window_module.h"
 
 namespace hxr4c {
 
@@ -40,9 +38,10 @@ DecimalMark machine_decimal_mark() {
 MainWindow::MainWindow(const std::string& program_folder, std::unique_ptr<QtPlatform> platform,
                        QWidget* parent)
     : QMainWindow(parent),
-      platform_(platform ? std::move(platform) : std::make_unique<QtPlatform>()) {
+      platform_(platform ? std::move(platform) : std::make_unique<QtPlatform>()),
+      modules_(QString::fromStdString(program_folder)) {
     setObjectName("Vaxo_HXR4C_calculator");
-    setWindowIcon(QIcon(":/hxr4c/icon.svg"));
+    setWindowIcon(rendered_icon());
     platform_->set_window(this);
     calculator_ = std::make_unique<Calculator>(*platform_, machine_decimal_mark(), program_folder);
 
@@ -78,7 +77,7 @@ MainWindow::MainWindow(const std::string& program_folder, std::unique_ptr<QtPlat
 
 MainWindow::~MainWindow() = default;
 
-KiteViewWindow* MainWindow::view_3d() const { return view_3d_.get(); }
+QWidget* MainWindow::view_3d() const { return view_3d_.get(); }
 
 void MainWindow::show_on_screen() {
     if (fits_screen(this, size())) {
@@ -170,13 +169,13 @@ void MainWindow::refresh() {
     setWindowTitle(window_caption(calculator_->kite().form.caption));
     plot_->update();
     if (view_3d_ && view_3d_->isVisible()) {
-        view_3d_->show_kite(calculator_->kite(), calculator_->results());
+        follow_kite(WindowModuleId::view_3d, view_3d_.get());
     }
     if (measured_lines_) {
-        measured_lines_->follow_kite();
+        follow_kite(WindowModuleId::measured_lines, measured_lines_.get());
     }
     if (pattern_) {
-        pattern_->follow_kite();
+        follow_kite(WindowModuleId::pattern, pattern_.get());
     }
     // Before the menus are built there are no commands yet.
     show_enabled(commands_);
@@ -260,11 +259,36 @@ void MainWindow::open_about() {
     dialog->show();
 }
 
+QWidget* MainWindow::make_module_window(WindowModuleId id) {
+    QString error;
+    const WindowModule* module = modules_.get(id, error);
+    if (module == nullptr) {
+        platform_->message(error.toStdString());
+        return nullptr;
+    }
+    return module->make_window(WindowContext{*calculator_, *platform_, this, [this] {
+                                                 if (session_) {
+                                                     session_->changed();
+                                                 }
+                                             }});
+}
+
+void MainWindow::follow_kite(WindowModuleId id, QWidget* window) {
+    // The module is loaded: it made the window.
+    QString error;
+    if (const WindowModule* module = modules_.get(id, error)) {
+        module->follow_kite(window, *calculator_);
+    }
+}
+
 void MainWindow::open_view_3d() {
     if (!view_3d_) {
-        view_3d_.reset(new KiteViewWindow(this));
+        view_3d_.reset(make_module_window(WindowModuleId::view_3d));
+        if (!view_3d_) {
+            return;
+        }
     }
-    view_3d_->show_kite(calculator_->kite(), calculator_->results());
+    follow_kite(WindowModuleId::view_3d, view_3d_.get());
     view_3d_->show();
     view_3d_->raise();
 }
@@ -276,31 +300,32 @@ void MainWindow::open_explore() {
         explore_->activateWindow();
         return;
     }
-    explore_.reset(new ExploreWindow(*calculator_, *platform_, this));
-    explore_->setAttribute(Qt::WA_DeleteOnClose);
-    explore_->show();
+    explore_.reset(make_module_window(WindowModuleId::explore));
+    if (explore_) {
+        explore_->setAttribute(Qt::WA_DeleteOnClose);
+        explore_->show();
+    }
 }
 
 void MainWindow::open_measured_lines() {
     // One at a time, beside the main window; it reads the kite as it stands when opened.
     measured_lines_.reset();
-    measured_lines_.reset(new MeasuredLinesWindow(*calculator_, *platform_, this));
-    measured_lines_->setAttribute(Qt::WA_DeleteOnClose);
-    connect(measured_lines_.get(), &MeasuredLinesWindow::lengths_kept, this, [this] {
-        if (session_) {
-            session_->changed();
-        }
-    });
-    measured_lines_->show();
+    measured_lines_.reset(make_module_window(WindowModuleId::measured_lines));
+    if (measured_lines_) {
+        measured_lines_->setAttribute(Qt::WA_DeleteOnClose);
+        measured_lines_->show();
+    }
 }
 
 void MainWindow::open_canopy_pattern() {
     // One at a time, like the measured lines, following the kite as it changes.
     pattern_.reset();
-    pattern_.reset(new PatternWindow(*calculator_, *platform_, this));
-    pattern_->setAttribute(Qt::WA_DeleteOnClose);
-    pattern_->show();
-    pattern_->activateWindow();
+    pattern_.reset(make_module_window(WindowModuleId::pattern));
+    if (pattern_) {
+        pattern_->setAttribute(Qt::WA_DeleteOnClose);
+        pattern_->show();
+        pattern_->activateWindow();
+    }
 }
 
 void MainWindow::quit() {

@@ -10,14 +10,11 @@
 #include "gui/main_window/command_table.h"
 #include "gui/main_window/form_widgets.h"
 #include "gui/main_window/owned_widget.h"
+#include "gui/modules/window_modules.h"
 #include "gui/platform/qt_platform.h"
 
 namespace hxr4c {
 
-class ExploreWindow;
-class KiteViewWindow;
-class MeasuredLinesWindow;
-class PatternWindow;
 class PlotWidget;
 class RepaintWatch;
 class SessionKeeper;
@@ -35,7 +32,9 @@ public:
     Calculator& calculator() { return *calculator_; }
     PlotWidget* plot() const { return plot_; }
     // The 3D view's window once View > 3D view has opened it.
-    KiteViewWindow* view_3d() const;
+    QWidget* view_3d() const;
+    // The windows built as modules, loaded as each first opens.
+    const WindowModules& modules() const { return modules_; }
 
     // Shows the window at its full size where the screen has room for it with its frame, and
     // maximised, its regions scrolling, where it has not.
@@ -79,6 +78,11 @@ private:
     void open_explore();
     void open_measured_lines();
     void open_canopy_pattern();
+    // A new window of the module `id`, or none, after a message naming the module, when it is
+    // missing or does not load.
+    QWidget* make_module_window(WindowModuleId id);
+    // Brings the window of the module `id` up to the kite as it stands now.
+    void follow_kite(WindowModuleId id, QWidget* window);
     void open_size_for_surface();
     void open_line_ends();
     void quit();
@@ -99,10 +103,12 @@ private:
     OwnedWidget<QWidget> regions_;
     FormWidgets widgets_;
     PlotWidget* plot_ = nullptr;
-    OwnedWidget<KiteViewWindow> view_3d_;
-    OwnedWidget<ExploreWindow> explore_;
-    OwnedWidget<MeasuredLinesWindow> measured_lines_;
-    OwnedWidget<PatternWindow> pattern_;
+    // Before the windows they make: a module's code stays until its windows are gone.
+    WindowModules modules_;
+    OwnedWidget<QWidget> view_3d_;
+    OwnedWidget<QWidget> explore_;
+    OwnedWidget<QWidget> measured_lines_;
+    OwnedWidget<QWidget> pattern_;
     std::vector<CommandAction> commands_;
     // Its repaint shows the whole window, so it comes after everything the window shows.
     std::unique_ptr<RepaintWatch> repaint_watch_;

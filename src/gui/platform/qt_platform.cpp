@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include "gui/platform/help_window.h"
+#include "gui/platform/program_files.h"
 #include "gui/platform/recent_files.h"
 #include "gui/platform/window_capture.h"
 #include "platform/files/file_read.h"
@@ -156,7 +157,7 @@ bool QtPlatform::open_document(const std::string& path_or_address) {
 
 bool QtPlatform::show_help(const std::string& path) {
     // The page lies beside the program in the build folder; an installed program finds it in its
-    // data folder instead, as no page may lie beside /usr/bin/hxr4c-calculator. The page in the
+    // data folder instead, by the rule that also finds the window modules. The page in the
     // window's language ("Vaxo_HXR4C_calculator.de.html") comes before the English one.
     const QFileInfo beside(QString::fromStdString(path));
     const QString language = choose_language(QLocale::system().uiLanguages());
@@ -166,17 +167,9 @@ bool QtPlatform::show_help(const std::string& path) {
             << QStringLiteral("%1.%2.%3").arg(beside.completeBaseName(), language, beside.suffix());
     }
     names << beside.fileName();
-    const auto readable = [](const QString& page) {
-        QFile file(page);
-        return QFileInfo(page).isFile() && file.open(QIODevice::ReadOnly);
-    };
     QString page;
     for (const QString& name : names) {
-        const QString here = beside.dir().filePath(name);
-        const QString installed = QDir::cleanPath(
-            QDir(beside.absolutePath()).filePath(QStringLiteral(HXR4C_DATA_FROM_PROGRAM "/")) +
-            name);
-        page = readable(here) ? here : readable(installed) ? installed : QString();
+        page = find_program_file(beside.absolutePath(), name, data_from_program());
         if (!page.isEmpty()) {
             break;
         }

@@ -9,6 +9,15 @@ namespace {
 
 const char* const kFilter = "All Files (*.*)|*.*|HXR4C Text Files (*.HXR4C.txt)|*.HXR4C.txt";
 
+// Exports `first`'s kite through the dialog and imports the file on `second`.
+void export_then_import(Started& first, Started& second) {
+    first.platform.next_files = {"/home/k/kite.HXR4C.txt"};
+    first.calc.export_Click();
+    second.platform.files = first.platform.files;
+    second.platform.next_files = {"/home/k/kite.HXR4C.txt"};
+    second.calc.import_Click();
+}
+
 }  // namespace
 
 TEST(DimensionCommands, AskTheDialogForTheirOwnFileType) {
@@ -111,13 +120,8 @@ TEST(DimensionCommands, ExportThenImportOnAnotherCalculatorKeepsTheKite) {
     Started first;
     first.set({FieldName::B_length, 2}, "140.25");
     first.calc.click({CheckName::Check_brake_B, 5});
-    first.platform.next_files = {"/home/k/kite.HXR4C.txt"};
-    first.calc.export_Click();
-
     Started second;
-    second.platform.files = first.platform.files;
-    second.platform.next_files = {"/home/k/kite.HXR4C.txt"};
-    second.calc.import_Click();
+    export_then_import(first, second);
     EXPECT_TRUE(second.platform.messages.empty());
     EXPECT_EQ(second.text({FieldName::B_length, 2}), "140.25");
     EXPECT_EQ(second.check({CheckName::Check_brake_B, 5}).value, 1);
@@ -134,13 +138,8 @@ TEST(DimensionCommands, MoreBridlesExportedBeforeARedrawReadBack) {
             first.calc.click_option(kCascadeBridling);
         }
         ASSERT_TRUE(first.calc.bridle_counts_ok("7", "6"));
-        first.platform.next_files = {"/home/k/kite.HXR4C.txt"};
-        first.calc.export_Click();
-
         Started second;
-        second.platform.files = first.platform.files;
-        second.platform.next_files = {"/home/k/kite.HXR4C.txt"};
-        second.calc.import_Click();
+        export_then_import(first, second);
         EXPECT_TRUE(second.platform.messages.empty());
         EXPECT_EQ(second.kite().model.C_bridles, 7);
         EXPECT_EQ(second.kite().model.B_bridles, 6);

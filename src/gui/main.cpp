@@ -2,8 +2,9 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <cstdio>
 #include <exception>
-#include <iostream>
+#include <string>
 
 #include "gui/main_window/command_line.h"
 #include "gui/main_window/main_window.h"
@@ -15,13 +16,25 @@
 
 namespace {
 
+// The window's few words on the terminal go out through stdio: a C++ stream's locale set-up
+// would add half a megabyte to every start.
+void write_to(std::FILE* stream, const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+// Writes an answer given without a window, and its exit status.
+int answered(const hxr4c::WindowlessAnswer& answer) {
+    write_to(stdout, answer.out);
+    write_to(stderr, answer.err);
+    return answer.status;
+}
+
 int run(int argc, char** argv) {
     using namespace hxr4c;
     // --help, --version and a wrong long option are answered before Qt looks for a display.
-    if (const auto status = answer_without_window(
-            parse_window_command_line({argv + 1, argv + argc}, QtOptions::still_in), std::cout,
-            std::cerr)) {
-        return *status;
+    if (const auto answer = answer_without_window(
+            parse_window_command_line({argv + 1, argv + argc}, QtOptions::still_in))) {
+        return answered(*answer);
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName("hxr4c-calculator");
@@ -35,8 +48,8 @@ int run(int argc, char** argv) {
         args.push_back(arg.toStdString());
     }
     const auto parsed = parse_window_command_line(args, QtOptions::taken_out);
-    if (const auto status = answer_without_window(parsed, std::cout, std::cerr)) {
-        return *status;
+    if (const auto answer = answer_without_window(parsed)) {
+        return answered(*answer);
     }
 
     if (const auto& line = std::get<WindowCommandLine>(parsed); line.render_3d) {
@@ -46,7 +59,7 @@ int run(int argc, char** argv) {
         const auto render = reinterpret_cast<Render3dEntry>(
             modules.resolve(WindowModuleId::view_3d, HXR4C_RENDER_3D_ENTRY, error));
         if (render == nullptr) {
-            std::cerr << error.toStdString() << '\n';
+            write_to(stderr, error.toStdString() + '\n');
             return 1;
         }
         return render(line, QApplication::applicationDirPath().toStdString());

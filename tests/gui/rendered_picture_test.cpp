@@ -38,8 +38,8 @@ private slots:
         QTest::addColumn<double>("scale");
         QTest::newRow("smaller than scale 1") << 200.0 << 1.0;
         QTest::newRow("scale 1 exactly") << 396.0 << 1.0;
-        QTest::newRow("a pixel's rounding over") << 396.4 << 1.0;
-        QTest::newRow("just over") << 398.0 << 1.5;
+        QTest::newRow("2 % over") << 404.0 << 1.0;
+        QTest::newRow("more than 2 % over") << 405.0 << 1.5;
         QTest::newRow("scale 2") << 792.0 << 2.0;
         QTest::newRow("between 2 and 3") << 1000.0 << 3.0;
         QTest::newRow("beyond the largest") << 5000.0 << 4.0;
@@ -63,9 +63,9 @@ private slots:
                 picture->picture_size().width(), shown.width() * picture->devicePixelRatioF());
             QCOMPARE(picture->drawn_scale(), kRenderedScales.at(covering));
         }
-        const QList<QSize> sizes = w->windowIcon().availableSizes();
-        QVERIFY(sizes.contains(QSize(32, 32)));
-        QVERIFY(sizes.contains(QSize(128, 128)));
+        // The icon comes once the window has been painted.
+        QTRY_VERIFY(w->windowIcon().availableSizes().contains(QSize(32, 32)));
+        QVERIFY(w->windowIcon().availableSizes().contains(QSize(128, 128)));
     }
 };
 

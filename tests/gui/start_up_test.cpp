@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <sstream>
 
 #include "gui/main_window/command_line.h"
 #include "window_fixture.h"
@@ -134,13 +133,15 @@ void StartUpTest::help_and_version_answer_on_stdout() {
         {"kite.HXR4C.txt", std::nullopt, "", ""},
     };
     for (const Case& c : cases) {
-        std::ostringstream out;
-        std::ostringstream err;
-        const auto status = hxr4c::answer_without_window(
-            hxr4c::parse_window_command_line(words(c.args), QtOptions::still_in), out, err);
-        QCOMPARE(status, c.status);
-        QVERIFY2(out.str().rfind(c.out_starts, 0) == 0, c.args);
-        QCOMPARE(err.str(), std::string(c.err));
+        const auto answer = hxr4c::answer_without_window(
+            hxr4c::parse_window_command_line(words(c.args), QtOptions::still_in));
+        QCOMPARE(answer.has_value(), c.status.has_value());
+        if (!answer) {
+            continue;
+        }
+        QCOMPARE(answer->status, *c.status);
+        QVERIFY2(answer->out.rfind(c.out_starts, 0) == 0, c.args);
+        QCOMPARE(answer->err, std::string(c.err));
     }
 }
 

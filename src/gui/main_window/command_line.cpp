@@ -63,8 +63,8 @@ std::variant<WindowCommandLine, std::string> parse_window_command_line(
     return line;
 }
 
-void print_window_usage(std::ostream& out) {
-    out << "Usage: hxr4c-calculator [OPTION ...] [FILE]\n"
+std::string window_usage() {
+    return "Usage: hxr4c-calculator [OPTION ...] [FILE]\n"
            "Opens the Kestrin Para Wing (model 4C) calculator's window. Given FILE, a dimension\n"
            "file (*.HXR4C.txt), the window then imports it as File > Import does when FILE is\n"
            "chosen in its dialog: the same messages, and the file's name in the caption.\n\n"
@@ -82,20 +82,18 @@ void print_window_usage(std::ostream& out) {
            "Otherwise the exit status is 0 once the window is closed.\n";
 }
 
-std::optional<int> answer_without_window(const std::variant<WindowCommandLine, std::string>& parsed,
-                                         std::ostream& out, std::ostream& err) {
+std::optional<WindowlessAnswer> answer_without_window(
+    const std::variant<WindowCommandLine, std::string>& parsed) {
     if (const auto* error = std::get_if<std::string>(&parsed)) {
-        err << "hxr4c-calculator: " << *error << " (see hxr4c-calculator --help)\n";
-        return 2;
+        return WindowlessAnswer{
+            2, "", "hxr4c-calculator: " + *error + " (see hxr4c-calculator --help)\n"};
     }
     const WindowCommandLine& line = std::get<WindowCommandLine>(parsed);
     if (line.help) {
-        print_window_usage(out);
-        return 0;
+        return WindowlessAnswer{0, window_usage(), ""};
     }
     if (line.version) {
-        out << "hxr4c-calculator " << kVersionText << '\n';
-        return 0;
+        return WindowlessAnswer{0, std::string("hxr4c-calculator ") + kVersionText + "\n", ""};
     }
     return std::nullopt;
 }

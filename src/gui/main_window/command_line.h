@@ -5,7 +5,6 @@
 // (-style, -platform, ...), which leaves FILE.
 
 #include <optional>
-#include <ostream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -33,11 +32,19 @@ enum class QtOptions {
 std::variant<WindowCommandLine, std::string> parse_window_command_line(
     const std::vector<std::string>& args, QtOptions qt_options);
 
-void print_window_usage(std::ostream& out);
+std::string window_usage();
 
-// The answer to --help, --version or a usage error, written to `out` or `err`, as the exit
-// status; nothing when the window opens.
-std::optional<int> answer_without_window(const std::variant<WindowCommandLine, std::string>& parsed,
-                                         std::ostream& out, std::ostream& err);
+// What the program answers without opening a window: --help, --version or a usage error.
+struct WindowlessAnswer {
+    int status = 0;
+    std::string out;  // for stdout
+    std::string err;  // for stderr
+};
+
+// The answer to --help, --version or a usage error; nothing when the window opens. The texts come
+// back as strings rather than written to a stream so that the window's start constructs no C++
+// stream, whose locale set-up alone costs half a megabyte of the program's memory.
+std::optional<WindowlessAnswer> answer_without_window(
+    const std::variant<WindowCommandLine, std::string>& parsed);
 
 }  // namespace hxr4c

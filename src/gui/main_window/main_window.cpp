@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QLocale>
 #include <QMenuBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -41,7 +42,6 @@ MainWindow::MainWindow(const std::string& program_folder, std::unique_ptr<QtPlat
       platform_(platform ? std::move(platform) : std::make_unique<QtPlatform>()),
       modules_(QString::fromStdString(program_folder)) {
     setObjectName("Vaxo_HXR4C_calculator");
-    setWindowIcon(rendered_icon());
     platform_->set_window(this);
     calculator_ = std::make_unique<Calculator>(*platform_, machine_decimal_mark(), program_folder);
 
@@ -78,6 +78,14 @@ MainWindow::MainWindow(const std::string& program_folder, std::unique_ptr<QtPlat
 MainWindow::~MainWindow() = default;
 
 QWidget* MainWindow::view_3d() const { return view_3d_.get(); }
+
+bool MainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::Paint && !icon_given_) {
+        icon_given_ = true;
+        QTimer::singleShot(0, this, [this] { setWindowIcon(rendered_icon()); });
+    }
+    return QMainWindow::event(event);
+}
 
 void MainWindow::show_on_screen() {
     if (fits_screen(this, size())) {

@@ -59,6 +59,9 @@ public:
 protected:
     // Closing the window writes the kite's last step to its session file.
     void closeEvent(QCloseEvent* event) override;
+    // The window's icon is set once the window has first been painted: decoding its images is
+    // work the first paint does not need.
+    bool event(QEvent* event) override;
 
 private:
     KeyOutcome key_typed(FieldId id, int& key, Caret caret) override;
@@ -103,6 +106,7 @@ private:
     OwnedWidget<QWidget> regions_;
     FormWidgets widgets_;
     PlotWidget* plot_ = nullptr;
+    bool icon_given_ = false;  // the icon is set, or about to be, after the first paint
     // Before the windows they make: a module's code stays until its windows are gone.
     WindowModules modules_;
     OwnedWidget<QWidget> view_3d_;

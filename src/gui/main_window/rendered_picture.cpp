@@ -1,5 +1,6 @@
 #include "gui/main_window/rendered_picture.h"
 
+#include <QImage>
 #include <QPainter>
 #include <utility>
 
@@ -9,10 +10,17 @@ QString rendered_image(const QString& name, double scale) {
     return QStringLiteral("%1@%2.png").arg(name, QString::number(scale));
 }
 
+namespace {
+
+constexpr double kCoveringSlack = 1.02;
+
+}  // namespace
+
 std::size_t covering_scale(double width, double device_width) {
     for (std::size_t i = 0; i < kRenderedScales.size(); ++i) {
-        // A pixel's rounding short of the width still covers it.
-        if (width * kRenderedScales.at(i) + 0.5 >= device_width) {
+        // An image up to 2 % short of the width still covers it: drawn that little larger it
+        // looks the same, and the next scale would take twice the memory and decoding.
+        if (width * kRenderedScales.at(i) * kCoveringSlack + 0.5 >= device_width) {
             return i;
         }
     }
@@ -42,10 +50,13 @@ void RenderedPicture::paintEvent(QPaintEvent*) {
     const QRectF target =
         layout_->picture_rect().isEmpty() ? QRectF(rect()) : layout_->picture_rect();
     const std::size_t index = covering_scale(size_.width(), target.width() * devicePixelRatioF());
-    QPixmap& image = decoded_.at(index);
-    if (image.isNull()) {
-        image.load(rendered_image(name_, kRenderedScales.at(index)));
+    if (decoded_index_ != index || decoded_.isNull()) {
+        // The image is opaque, as rendered, so the pixmap takes its pixels as they are decoded
+        // rather than converting a copy; the scale shown before is let go.
+        decoded_ = QPixmap::fromImage(QImage(rendered_image(name_, kRenderedScales.at(index))));
+        decoded_index_ = index;
     }
+    const QPixmap& image = decoded_;
     drawn_scale_ = kRenderedScales.at(index);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(target, image, QRectF(image.rect()));

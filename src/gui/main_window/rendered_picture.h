@@ -1,8 +1,8 @@
 #pragma once
 // One of the kite's pictures, with the fields that belong on it laid out by a PictureLayout. It is
 // drawn from images the build renders from its SVG source at a few scales: each paint takes the
-// smallest one that covers the size shown, in the screen's device pixels, decoded the first time
-// it is needed. The window's start parses no SVG and loads no SVG library for its pictures.
+// smallest one that covers the size shown, in the screen's device pixels, decoded when it is
+// first needed and kept until another scale is. The window's start parses no SVG and loads no SVG library for its pictures.
 
 #include <QIcon>
 #include <QPixmap>
@@ -21,8 +21,8 @@ inline constexpr std::array kRenderedScales{1.0, 1.5, 2.0, 3.0, 4.0};
 // The resource of the picture `name` (":/hxr4c/Image1") rendered at `scale`.
 QString rendered_image(const QString& name, double scale);
 
-// Which of kRenderedScales covers `device_width` pixels of a picture `width` wide at scale 1:
-// the smallest that does, else the largest.
+// Which of kRenderedScales covers `device_width` pixels of a picture `width` wide at scale 1,
+// within 2 %: the smallest that does, else the largest.
 std::size_t covering_scale(double width, double device_width);
 
 // The program's icon, 32 pixels at scale 1, from its rendered images; each is decoded only when
@@ -46,7 +46,8 @@ protected:
 private:
     QString name_;
     QSizeF size_;
-    std::array<QPixmap, kRenderedScales.size()> decoded_;
+    QPixmap decoded_;  // the image of the scale last drawn
+    std::size_t decoded_index_ = 0;
     double drawn_scale_ = 0;
     PictureLayout* layout_;
 };

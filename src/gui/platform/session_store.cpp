@@ -76,8 +76,13 @@ FileError SessionStore::keep(const std::string& text) {
 
 void SessionStore::notice_crashed_sessions() {
     const QDir dir(folder_);
-    for (const QString& name :
-         dir.entryList({QStringLiteral("*") + kSuffix + QStringLiteral(".lock")}, QDir::Files)) {
+    const QString lock_suffix = kSuffix + QStringLiteral(".lock");
+    // The names are matched by hand: a name filter would compile a regular expression, and load
+    // its library's pages, on every start.
+    for (const QString& name : dir.entryList(QDir::Files)) {
+        if (!name.endsWith(lock_suffix)) {
+            continue;
+        }
         const QString state = dir.filePath(name.chopped(5));
         if (!held_by_a_running_window(state) && !QFileInfo::exists(lock_path(state))) {
             // Its lock was left by a window that did not end normally: noticed now, and only
@@ -91,7 +96,10 @@ void SessionStore::notice_crashed_sessions() {
 std::vector<KeptSession> SessionStore::ended() const {
     std::vector<KeptSession> sessions;
     const QDir dir(folder_);
-    for (const QFileInfo& file : dir.entryInfoList({QStringLiteral("*") + kSuffix}, QDir::Files)) {
+    for (const QFileInfo& file : dir.entryInfoList(QDir::Files)) {
+        if (!file.fileName().endsWith(kSuffix)) {
+            continue;
+        }
         const QString path = file.absoluteFilePath();
         if (path != QFileInfo(own_path_).absoluteFilePath() && !held_by_a_running_window(path)) {
             sessions.push_back({path, file.lastModified()});

@@ -1,6 +1,10 @@
 // The start-up baseline: a bare Qt program whose main window holds as many widgets of each kind
 // as the calculator's window (fields, boxes, labels, options, buttons, frames, pictures, the
 // menus) laid out in one grid, and nothing else: no kite, no arithmetic, no artwork.
+//
+// Usage: bare_window [--size WIDTHxHEIGHT]
+// With --size the window opens at that size, the calculator's, so that both paint and keep the
+// same number of pixels: what a window's start costs grows with its area.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -11,6 +15,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -50,6 +55,13 @@ int main(int argc, char** argv) {
         }
     }
     window.setCentralWidget(central);
+    const QStringList args = QApplication::arguments();
+    if (const qsizetype at = args.indexOf(QStringLiteral("--size")); at > 0 && at + 1 < args.size()) {
+        const QStringList sides = args.at(at + 1).split(u'x');
+        if (sides.size() == 2) {
+            window.resize(sides.front().toInt(), sides.back().toInt());
+        }
+    }
     for (const char* title : {"&File", "&Options", "&Edit", "?"}) {
         window.menuBar()->addMenu(title)->addAction("item");
     }

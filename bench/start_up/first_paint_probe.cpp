@@ -5,6 +5,7 @@
 //
 // With HXR4C_PROBE_MAPS set to a path, it writes there the files the program has mapped at its
 // first paint (the program, its libraries, plugins and fonts): what a cold start reads from disk.
+// With HXR4C_PROBE_SIZE set to a path, it writes there the main window's size as WIDTHxHEIGHT.
 // With HXR4C_PROBE_OPEN set to a menu action's object name, it triggers that action after the
 // first paint and ends at the first paint of the window it opens instead, writing the seconds from
 // the trigger to that paint into the file HXR4C_PROBE_REPORT names.
@@ -99,6 +100,13 @@ private:
         }
         if (const char* path = std::getenv("HXR4C_PROBE_MAPS")) {
             write_mapped_files(path);
+        }
+        if (const char* path = std::getenv("HXR4C_PROBE_SIZE")) {
+            QFile out(QString::fromLocal8Bit(path));
+            if (out.open(QIODevice::WriteOnly)) {
+                out.write(QByteArray::number(main_window_->width()) + 'x' +
+                          QByteArray::number(main_window_->height()) + '\n');
+            }
         }
         const char* open = std::getenv("HXR4C_PROBE_OPEN");
         QAction* action = open != nullptr ? main_window_->findChild<QAction*>(open) : nullptr;

@@ -1,5 +1,6 @@
 // Start-up of the calculator's window against a bare window of as many widgets of the same
-// kinds: each run is a whole process, from its launch to its main window's first paint (the
+// kinds, opened at the calculator's size (what both paint and keep grows with the window's area):
+// each run is a whole process, from its launch to its main window's first paint (the
 // preloaded probe ends it there), with its peak resident memory. On the offscreen platform, and
 // when HXR4C_BENCH_DISPLAY names an X display (a virtual one, Xvfb), on it too: there the first
 // paint follows the window's mapping.
@@ -70,7 +71,10 @@ std::vector<std::string>& cold_files() {
     return files;
 }
 
-Run run_to_first_paint(const char* program, const Screen& screen,
+// A program and its arguments.
+using Command = std::vector<std::string>;
+
+Run run_to_first_paint(const Command& command, const Screen& screen,
                        const std::vector<std::string>& probe_env = {}) {
     std::vector<std::string> env_texts = {"QT_QPA_PLATFORM=" + screen.platform,
                                           std::string("LD_PRELOAD=") + HXR4C_PROBE, "LC_ALL=C"};
@@ -96,18 +100,33 @@ Run run_to_first_paint(const char* program, const Screen& screen,
     Run run;
     rusage usage{};
     const auto start = std::chrono::steady_clock::now();
-    run.ok = run_to_end({program}, env.data(), &usage);
+    run.ok = run_to_end(command, env.data(), &usage);
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     run.peak_kib = usage.ru_maxrss;
     return run;
 }
 
-// Everything `program` maps by its first paint, added to the files a cold start evicts.
-bool gather_mapped_files(const char* program, const Screen& screen) {
-    const std::string list =
-        (std::filesystem::temp_directory_path() / ("hxr4c_maps_" + std::to_string(getpid())))
-            .string();
-    const bool ok = run_to_first_paint(program, screen, {"HXR4C_PROBE_MAPS=" + list}).ok;
+// A file of this process's own in the temporary folder.
+std::string temporary_file(const std::string& stem) {
+    return (std::filesystem::temp_directory_path() / (stem + std::to_string(getpid()))).string();
+}
+
+// The calculator's window size at its first paint on `screen`, as WIDTHxHEIGHT; empty if it did
+// not paint.
+std::string calculator_window_size(const Screen& screen) {
+    const std::string report = temporary_file("hxr4c_size_");
+    std::string size;
+    if (run_to_first_paint({HXR4C_CALCULATOR}, screen, {"HXR4C_PROBE_SIZE=" + report}).ok) {
+        std::ifstream(report) >> size;
+    }
+    std::filesystem::remove(report);
+    return size;
+}
+
+// Everything `command` maps by its first paint, added to the files a cold start evicts.
+bool gather_mapped_files(const Command& command, const Screen& screen) {
+    const std::string list = temporary_file("hxr4c_maps_");
+    const bool ok = run_to_first_paint(command, screen, {"HXR4C_PROBE_MAPS=" + list}).ok;
     std::set<std::string> files(cold_files().begin(), cold_files().end());
     std::ifstream in(list);
     for (std::string line; std::getline(in, line);) {
@@ -138,15 +157,15 @@ bool evict_cold_files() {
 
 enum class Cache { warm, cold };
 
-void BM_StartUpToFirstPaint(benchmark::State& state, const char* program, const Screen& screen,
-                            Cache cache) {
+void BM_StartUpToFirstPaint(benchmark::State& state, const Command& command,
+                            const Screen& screen, Cache cache) {
     long peak = 0;
     for (auto _ : state) {
         if (cache == Cache::cold && !evict_cold_files()) {
             state.SkipWithError("vmtouch -e failed (scripts/setup installs vmtouch)");
             return;
         }
-        const Run run = run_to_first_paint(program, screen);
+        const Run run = run_to_first_paint(command, screen);
         if (!run.ok) {
             state.SkipWithError("the program did not paint its window and end");
             return;
@@ -160,13 +179,11 @@ void BM_StartUpToFirstPaint(benchmark::State& state, const char* program, const 
 // The first opening of the window of the menu action `action`, warm: from the action to the
 // window's first paint, as the probe times it inside the calculator.
 void BM_FirstOpening(benchmark::State& state, const char* action, const Screen& screen) {
-    const std::string report =
-        (std::filesystem::temp_directory_path() / ("hxr4c_open_" + std::to_string(getpid())))
-            .string();
+    const std::string report = temporary_file("hxr4c_open_");
     for (auto _ : state) {
         std::filesystem::remove(report);
         const Run run = run_to_first_paint(
-            HXR4C_CALCULATOR, screen,
+            {HXR4C_CALCULATOR}, screen,
             {std::string("HXR4C_PROBE_OPEN=") + action, "HXR4C_PROBE_REPORT=" + report});
         double seconds = 0;
         std::ifstream in(report);
@@ -179,9 +196,9 @@ void BM_FirstOpening(benchmark::State& state, const char* action, const Screen& 
     std::filesystem::remove(report);
 }
 
-void add(const std::string& name, const char* program, const Screen& screen,
+void add(const std::string& name, const Command& command, const Screen& screen,
          Cache cache = Cache::warm) {
-    benchmark::RegisterBenchmark(name.c_str(), BM_StartUpToFirstPaint, program, screen, cache)
+    benchmark::RegisterBenchmark(name.c_str(), BM_StartUpToFirstPaint, command, screen, cache)
         ->UseManualTime()
         ->Iterations(3)
         ->Unit(benchmark::kMillisecond);
@@ -194,36 +211,36 @@ void add_opening(const std::string& name, const char* action, const Screen& scre
         ->Unit(benchmark::kMillisecond);
 }
 
-// Both programs, warm and cold, and the first openings, on one screen.
-void add_screen(const std::string& suffix, const Screen& screen) {
-    add("BM_StartUpToFirstPaint" + suffix + "/calculator", HXR4C_CALCULATOR, screen);
-    add("BM_StartUpToFirstPaint" + suffix + "/bare_window", HXR4C_BARE_WINDOW, screen);
-    add("BM_ColdStartUpToFirstPaint" + suffix + "/calculator", HXR4C_CALCULATOR, screen,
-        Cache::cold);
-    add("BM_ColdStartUpToFirstPaint" + suffix + "/bare_window", HXR4C_BARE_WINDOW, screen,
-        Cache::cold);
+// Both programs, warm and cold, and the first openings, on one screen; the bare window opens at
+// the calculator's size there. Their files join those a cold start evicts.
+bool add_screen(const std::string& suffix, const Screen& screen) {
+    const Command calculator{HXR4C_CALCULATOR};
+    const std::string size = calculator_window_size(screen);
+    const Command bare{HXR4C_BARE_WINDOW, "--size", size};
+    if (size.empty() || !gather_mapped_files(calculator, screen) ||
+        !gather_mapped_files(bare, screen)) {
+        return false;
+    }
+    add("BM_StartUpToFirstPaint" + suffix + "/calculator", calculator, screen);
+    add("BM_StartUpToFirstPaint" + suffix + "/bare_window", bare, screen);
+    add("BM_ColdStartUpToFirstPaint" + suffix + "/calculator", calculator, screen, Cache::cold);
+    add("BM_ColdStartUpToFirstPaint" + suffix + "/bare_window", bare, screen, Cache::cold);
     add_opening("BM_FirstOpening" + suffix + "/explore", "explore", screen);
     add_opening("BM_FirstOpening" + suffix + "/view_3d", "view_3d", screen);
+    return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    const Screen offscreen{"offscreen", ""};
-    std::vector<Screen> screens{offscreen};
-    add_screen("", offscreen);
+    bool started = add_screen("", {"offscreen", ""});
     if (const char* display = std::getenv("HXR4C_BENCH_DISPLAY")) {
-        const Screen x{"xcb", display};
-        screens.push_back(x);
-        add_screen("Xvfb", x);
+        started = add_screen("Xvfb", {"xcb", display}) && started;
     }
-    for (const Screen& screen : screens) {
-        if (!gather_mapped_files(HXR4C_CALCULATOR, screen) ||
-            !gather_mapped_files(HXR4C_BARE_WINDOW, screen)) {
-            std::fprintf(stderr, "the programs did not start to their first paint\n");
-            return 1;
-        }
+    if (!started) {
+        std::fprintf(stderr, "the programs did not start to their first paint\n");
+        return 1;
     }
     add_modules_beside(HXR4C_CALCULATOR);
     benchmark::RunSpecifiedBenchmarks();

@@ -35,8 +35,7 @@ int main(int argc, char** argv) {
     bool height_number = true;
     const int height = sides.size() == 2 ? sides.back().toInt(&height_number) : width;
     if (!svg.isValid() || !number || !height_number || width <= 0 || height <= 0) {
-        std::fprintf(stderr, "hxr4c_render_icon: cannot render %s at %s px\n", words[1],
-                     words[2]);
+        std::fprintf(stderr, "hxr4c_render_icon: cannot render %s at %s px\n", words[1], words[2]);
         return 1;
     }
     QImage image(width, height,

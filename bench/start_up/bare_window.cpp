@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
     }
     window.setCentralWidget(central);
     const QStringList args = QApplication::arguments();
-    if (const qsizetype at = args.indexOf(QStringLiteral("--size")); at > 0 && at + 1 < args.size()) {
+    if (const qsizetype at = args.indexOf(QStringLiteral("--size"));
+        at > 0 && at + 1 < args.size()) {
         const QStringList sides = args.at(at + 1).split(u'x');
         if (sides.size() == 2) {
             window.resize(sides.front().toInt(), sides.back().toInt());

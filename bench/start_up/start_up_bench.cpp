@@ -157,8 +157,8 @@ bool evict_cold_files() {
 
 enum class Cache { warm, cold };
 
-void BM_StartUpToFirstPaint(benchmark::State& state, const Command& command,
-                            const Screen& screen, Cache cache) {
+void BM_StartUpToFirstPaint(benchmark::State& state, const Command& command, const Screen& screen,
+                            Cache cache) {
     long peak = 0;
     for (auto _ : state) {
         if (cache == Cache::cold && !evict_cold_files()) {

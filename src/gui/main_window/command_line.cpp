@@ -85,8 +85,8 @@ std::string window_usage() {
 std::optional<WindowlessAnswer> answer_without_window(
     const std::variant<WindowCommandLine, std::string>& parsed) {
     if (const auto* error = std::get_if<std::string>(&parsed)) {
-        return WindowlessAnswer{
-            2, "", "hxr4c-calculator: " + *error + " (see hxr4c-calculator --help)\n"};
+        return WindowlessAnswer{2, "",
+                                "hxr4c-calculator: " + *error + " (see hxr4c-calculator --help)\n"};
     }
     const WindowCommandLine& line = std::get<WindowCommandLine>(parsed);
     if (line.help) {

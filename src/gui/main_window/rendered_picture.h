@@ -2,7 +2,8 @@
 // One of the kite's pictures, with the fields that belong on it laid out by a PictureLayout. It is
 // drawn from images the build renders from its SVG source at a few scales: each paint takes the
 // smallest one that covers the size shown, in the screen's device pixels, decoded when it is
-// first needed and kept until another scale is. The window's start parses no SVG and loads no SVG library for its pictures.
+// first needed and kept until another scale is. The window's start parses no SVG and loads no SVG
+// library for its pictures.
 
 #include <QIcon>
 #include <QPixmap>

@@ -47,6 +47,7 @@ struct Screen {
 bool run_to_end(const std::vector<std::string>& args, char** env, rusage* usage = nullptr) {
     std::vector<std::string> texts = args;
     std::vector<char*> argv;
+    argv.reserve(texts.size() + 1);
     for (std::string& text : texts) {
         argv.push_back(text.data());
     }

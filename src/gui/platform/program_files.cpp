@@ -18,7 +18,7 @@ bool readable(const QString& path) {
 QString find_program_file(const QString& program_folder, const QString& name,
                           const QString& installed_from_program) {
     const QDir beside(program_folder);
-    if (const QString path = beside.filePath(name); readable(path)) {
+    if (QString path = beside.filePath(name); readable(path)) {
         return path;
     }
     // No page or library of ours may lie beside /usr/bin/hxr4c-calculator.

@@ -51,15 +51,15 @@ void RenderedPicture::paintEvent(QPaintEvent*) {
         layout_->picture_rect().isEmpty() ? QRectF(rect()) : layout_->picture_rect();
     const std::size_t index = covering_scale(size_.width(), target.width() * devicePixelRatioF());
     if (decoded_index_ != index || decoded_.isNull()) {
-        // The image is opaque, as rendered, so the pixmap takes its pixels as they are decoded
-        // rather than converting a copy; the scale shown before is let go.
-        decoded_ = QPixmap::fromImage(QImage(rendered_image(name_, kRenderedScales.at(index))));
+        // Kept as decoded, a byte a pixel into the image's palette, and painted from there: a
+        // pixmap would be a converted copy of four bytes a pixel. The scale shown before is let go.
+        decoded_ = QImage(rendered_image(name_, kRenderedScales.at(index)));
         decoded_index_ = index;
     }
-    const QPixmap& image = decoded_;
+    const QImage& image = decoded_;
     drawn_scale_ = kRenderedScales.at(index);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(target, image, QRectF(image.rect()));
+    painter.drawImage(target, image, QRectF(image.rect()));
 }
 
 }  // namespace hxr4c

@@ -6,7 +6,7 @@
 // library for its pictures.
 
 #include <QIcon>
-#include <QPixmap>
+#include <QImage>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -47,7 +47,7 @@ protected:
 private:
     QString name_;
     QSizeF size_;
-    QPixmap decoded_;  // the image of the scale last drawn
+    QImage decoded_;  // the image of the scale last drawn
     std::size_t decoded_index_ = 0;
     double drawn_scale_ = 0;
     PictureLayout* layout_;

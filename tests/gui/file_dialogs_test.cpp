@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -26,6 +27,22 @@ using hxr4c::test::when_shown;
 using hxr4c::test::Window;
 
 namespace {
+
+// The path this process loaded the shared library `name` from (the run as nobody loads the window
+// modules from a copy, the build tree being out of its reach), or nothing.
+QString loaded_library(const QString& name) {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QString mapping = QString::fromLocal8Bit(line.mid(line.indexOf(" /") + 1).trimmed());
+        if (line.contains(" /") && QFileInfo(mapping).fileName() == name) {
+            return mapping;
+        }
+    }
+    return {};
+}
 
 // What a dialog showed when it opened.
 struct Proposal {
@@ -116,13 +133,16 @@ void FileDialogsTest::initTestCase() {
     program_ = home_->filePath("bin");
     QVERIFY(QDir().mkpath(program_));
     QVERIFY(!hxr4c::in_build_tree(program_.toStdString()));
-    // Its window modules lie where an installation puts them: links to the build's.
+    // Its window modules lie where an installation puts them: links to the ones this test has
+    // loaded, so that the window loads the very files already loaded, else to the build's.
     const QDir modules(QDir(program_).filePath(hxr4c::modules_from_program()));
     QVERIFY(QDir().mkpath(modules.path()));
     const QDir build(QString::fromStdString(hxr4c::test::program_folder()));
     for (const hxr4c::WindowModuleId id : hxr4c::kWindowModuleIds) {
         const QString name = hxr4c::module_file_name(id);
-        QVERIFY(QFile::link(build.filePath(name), modules.filePath(name)));
+        const QString loaded = loaded_library(name);
+        QVERIFY(
+            QFile::link(loaded.isEmpty() ? build.filePath(name) : loaded, modules.filePath(name)));
     }
 }
 

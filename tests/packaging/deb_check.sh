@@ -28,7 +28,10 @@ grep -v '^running with root privileges is not recommended!$' "$work/lintian.txt"
 [ "$status" -eq 0 ] || fail "lintian found errors or warnings (exit status $status)"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6svgwidgets6 libqt6charts6 xdg-utils; do
+# The window's Qt libraries, and the ones its modules bring: Charts for Explore, OpenGL for the 3D
+# view. The window draws its pictures from PNGs, and no longer needs the SVG widgets.
+for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6charts6 libqt6opengl6 \
+    libqt6openglwidgets6 xdg-utils; do
     [[ ", $depends," == *", $package "* || ", $depends," == *", $package,"* ]] ||
         fail "Depends lacks $package: $depends"
 done

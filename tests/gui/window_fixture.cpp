@@ -193,10 +193,16 @@ QMenu* open_context_menu(QLineEdit* field) {
     // context menu event as it does for a mouse user.
     QWidget* top = field->window();
     // A field scrolled out of sight (a small window) is scrolled into it first, as a user would.
-    for (QWidget* outer = field->parentWidget(); outer != nullptr; outer = outer->parentWidget()) {
-        if (auto* scroll = qobject_cast<QScrollArea*>(outer)) {
-            scroll->ensureWidgetVisible(field);
-            QCoreApplication::processEvents();
+    // A user never acts before the window has laid out what the last step changed (more bridles
+    // widen the regions): the scroll is asked again until it knows the new size and shows it.
+    for (int attempt = 0; attempt < 5 && field->visibleRegion().isEmpty(); ++attempt) {
+        QCoreApplication::processEvents();
+        for (QWidget* outer = field->parentWidget(); outer != nullptr;
+             outer = outer->parentWidget()) {
+            if (auto* scroll = qobject_cast<QScrollArea*>(outer)) {
+                scroll->ensureWidgetVisible(field);
+                QCoreApplication::processEvents();
+            }
         }
     }
     // The middle of what shows of it.

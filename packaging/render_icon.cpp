@@ -3,9 +3,14 @@
 // icon at the scales a screen asks for, so that the window's start parses no SVG.
 //
 // Usage: hxr4c_render_icon [--opaque] DRAWING.svg SIZE|WIDTHxHEIGHT OUT.png
+//        hxr4c_render_icon --to-bmp PALETTE.png OUT.bmp
 //
 // --opaque renders on white into an image without an alpha channel: the window draws its pictures
 // on white anyway, and such an image is painted as it is decoded, with no converted copy.
+//
+// --to-bmp copies a picture brought down to a palette into an 8-bit BMP, a byte a pixel as the
+// window keeps it: stored in the program's resources (which compress it) it is read by copying
+// rows, where a PNG takes the window's start two milliseconds of inflating and unfiltering.
 
 #include <QByteArray>
 #include <QGuiApplication>
@@ -15,11 +20,32 @@
 #include <QSvgRenderer>
 #include <cstdio>
 
+namespace {
+
+int palette_to_bmp(const char* from, const char* to) {
+    const QImage image(QString::fromLocal8Bit(from));
+    if (image.format() != QImage::Format_Indexed8) {
+        std::fprintf(stderr, "hxr4c_render_icon: %s is not an image of 256 colours\n", from);
+        return 1;
+    }
+    if (!image.save(QString::fromLocal8Bit(to), "BMP")) {
+        std::fprintf(stderr, "hxr4c_render_icon: cannot write %s\n", to);
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (argc == 4 && QByteArray(argv[1]) == "--to-bmp") {
+        return palette_to_bmp(argv[2], argv[3]);
+    }
     const bool opaque = argc == 5 && QByteArray(argv[1]) == "--opaque";
     if (argc != 4 && !opaque) {
         std::fprintf(stderr,
-                     "usage: hxr4c_render_icon [--opaque] DRAWING.svg SIZE|WIDTHxHEIGHT OUT.png\n");
+                     "usage: hxr4c_render_icon [--opaque] DRAWING.svg SIZE|WIDTHxHEIGHT OUT.png\n"
+                     "       hxr4c_render_icon --to-bmp PALETTE.png OUT.bmp\n");
         return 2;
     }
     // The three arguments after the option.

@@ -10,14 +10,19 @@
 // first paint and ends at the first paint of the window it opens instead, writing the seconds from
 // the trigger to that paint into the file HXR4C_PROBE_REPORT names.
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMap>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSet>
 #include <QTimer>
 #include <QWidget>
@@ -33,6 +38,41 @@ void list_widgets(const QMainWindow& window) {
     }
     for (auto it = classes.cbegin(); it != classes.cend(); ++it) {
         std::fprintf(stderr, "%s %d\n", qPrintable(it.key()), it.value());
+    }
+    // Then what each field, caption and button shows, and which are bold: the bare window shows
+    // the same texts.
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        QString text;
+        const char* kind = nullptr;
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            text = label->text();
+            kind = "label";
+        } else if (const auto* field = qobject_cast<const QLineEdit*>(widget)) {
+            text = field->text();
+            kind = "field";
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+            text = button->text();
+            kind = "button";
+        } else {
+            continue;
+        }
+        std::fprintf(stderr, "%s%s \"%s\"\n", kind, widget->font().bold() ? " bold" : "",
+                     qPrintable(text));
+    }
+    // And the menus, each entry with its keys.
+    for (const QAction* title : window.menuBar()->actions()) {
+        std::fprintf(stderr, "menu \"%s\"\n", qPrintable(title->text()));
+        if (title->menu() == nullptr) {
+            continue;
+        }
+        for (const QAction* entry : title->menu()->actions()) {
+            QStringList keys;
+            for (const QKeySequence& key : entry->shortcuts()) {
+                keys << key.toString(QKeySequence::PortableText);
+            }
+            std::fprintf(stderr, "entry%s \"%s\" %s\n", entry->menu() != nullptr ? " menu" : "",
+                         qPrintable(entry->text()), qPrintable(keys.join(u' ')));
+        }
     }
 }
 

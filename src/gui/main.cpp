@@ -66,11 +66,7 @@ int run(int argc, char** argv) {
     }
 
     MainWindow window(QApplication::applicationDirPath().toStdString());
-    window.keep_session(SessionStore::in_app_data());
-    window.show_on_screen();
-    if (const auto& file = std::get<WindowCommandLine>(parsed).file) {
-        window.import_file(*file);
-    }
+    window.open_at_start(&SessionStore::in_app_data, std::get<WindowCommandLine>(parsed).file);
     return QApplication::exec();
 }
 

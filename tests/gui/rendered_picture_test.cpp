@@ -21,15 +21,22 @@ private slots:
         QTest::newRow("Image1") << ":/hxr4c/Image1" << QSize(396, 209);
         QTest::newRow("Image2") << ":/hxr4c/Image2" << QSize(330, 210);
         QTest::newRow("extra_dart") << ":/hxr4c/extra_dart" << QSize(47, 43);
-        QTest::newRow("icon") << ":/hxr4c/icon" << QSize(32, 32);
+        QTest::newRow("icon") << "icon" << QSize(32, 32);
     }
     void every_image_is_rendered_at_its_scale() {
         QFETCH(QString, name);
         QFETCH(QSize, size);
         for (const double scale : kRenderedScales) {
-            const QImage image(hxr4c::rendered_image(name, scale));
-            QVERIFY2(!image.isNull(), qPrintable(hxr4c::rendered_image(name, scale)));
+            const QString file = name == QStringLiteral("icon")
+                                     ? hxr4c::rendered_icon_image(scale)
+                                     : hxr4c::rendered_image(name, scale);
+            const QImage image(file);
+            QVERIFY2(!image.isNull(), qPrintable(file));
             QCOMPARE(image.size(), (QSizeF(size) * scale).toSize());
+            if (name != QStringLiteral("icon")) {
+                // Kept and painted a byte a pixel.
+                QCOMPARE(image.format(), QImage::Format_Indexed8);
+            }
         }
     }
 

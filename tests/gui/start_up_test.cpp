@@ -1,15 +1,22 @@
 // hxr4c-calculator's command line: --help, --version, usage errors, and a FILE that the window
-// imports once it is up, as the desktop gives it on a double-click.
+// imports once it is up, as the desktop gives it on a double-click, after the session is kept.
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/state_file.h"
 #include "gui/main_window/command_line.h"
+#include "gui/main_window/session_keeper.h"
+#include "gui/platform/session_store.h"
 #include "window_fixture.h"
 
+using hxr4c::FieldName;
+using hxr4c::MainWindow;
 using hxr4c::QtOptions;
+using hxr4c::SessionStore;
 using hxr4c::WindowCommandLine;
 using hxr4c::test::Window;
 
@@ -42,13 +49,15 @@ std::vector<std::string> field_texts(const Window& w) {
     return texts;
 }
 
-// The window as main() opens it for these arguments, Qt's own options already taken out.
-void start(Window& w, const std::vector<std::string>& args) {
+// The window as main() opens it for these arguments, Qt's own options already taken out, its
+// session kept in `sessions`; back once what waits for the first paint has run.
+void start(Window& w, const std::vector<std::string>& args, const QString& sessions) {
     const auto parsed = hxr4c::parse_window_command_line(args, QtOptions::taken_out);
     QVERIFY(std::holds_alternative<WindowCommandLine>(parsed));
-    if (const auto& file = std::get<WindowCommandLine>(parsed).file) {
-        w->import_file(*file);
-    }
+    w->open_at_start([sessions] { return std::make_unique<SessionStore>(sessions); },
+                     std::get<WindowCommandLine>(parsed).file);
+    // The file is imported right after the session is kept.
+    QTRY_VERIFY(w->session() != nullptr);
 }
 
 }  // namespace
@@ -61,6 +70,7 @@ private slots:
     void help_and_version_answer_on_stdout();
     void a_file_on_the_command_line_is_imported_data();
     void a_file_on_the_command_line_is_imported();
+    void the_session_and_the_file_wait_for_the_first_paint();
 };
 
 void StartUpTest::command_line_data() {
@@ -214,7 +224,8 @@ void StartUpTest::a_file_on_the_command_line_is_imported() {
     const QString here = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir.path()));
     Window w;
-    start(w, name.isEmpty() ? std::vector<std::string>{} : std::vector{name.toStdString()});
+    start(w, name.isEmpty() ? std::vector<std::string>{} : std::vector{name.toStdString()},
+          dir.filePath("sessions"));
     QVERIFY(QDir::setCurrent(here));
 
     QCOMPARE(shown(w.platform->messages), messages.replaceInStrings("%1", path));
@@ -230,6 +241,40 @@ void StartUpTest::a_file_on_the_command_line_is_imported() {
         QCOMPARE(by_menu.platform->messages, w.platform->messages);
         QCOMPARE(field_texts(by_menu), field_texts(w));
     }
+}
+
+void StartUpTest::the_session_and_the_file_wait_for_the_first_paint() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("kite.HXR4C.txt");
+    QFile in(QDir(kData).filePath("startup_point.HXR4C.txt"));
+    QFile out(path);
+    QVERIFY(in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly));
+    out.write(in.readAll().replace("A =\t138.00\r\n", "A =\t150.00\r\n"));
+    out.close();
+    const QString sessions = dir.filePath("sessions");
+
+    MainWindow window(hxr4c::test::program_folder(),
+                      std::make_unique<hxr4c::test::WatchedPlatform>());
+    window.open_at_start([sessions] { return std::make_unique<SessionStore>(sessions); },
+                         path.toStdString());
+    // The window shows the start-up kite first, and nothing of the session is on the disk yet:
+    // its lock is synced, which the first paint need not wait for.
+    QCOMPARE(window.session(), nullptr);
+    QVERIFY(!QFileInfo::exists(sessions));
+    QCOMPARE(window.calculator().kite().form.field({FieldName::A, 0}).text, "138.00");
+
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(window.session() != nullptr);
+    QCOMPARE(window.calculator().kite().form.field({FieldName::A, 0}).text, "150.00");
+    // The session keeps the imported kite, as it keeps every change.
+    const QString kept = window.session()->store().own_path();
+    QTRY_VERIFY(QFileInfo::exists(kept));
+    QFile file(kept);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const hxr4c::Calculator& calculator = window.calculator();
+    QCOMPARE(file.readAll().toStdString(),
+             hxr4c::state_text(calculator.recorded_state(), calculator.kite().mark));
 }
 
 QTEST_MAIN(StartUpTest)

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "app/bridle_counts.h"
 #include "gui/dialogs/about_dialog.h"
@@ -24,6 +25,7 @@
 #include "gui/main_window/repaint_watch.h"
 #include "gui/main_window/session_keeper.h"
 #include "gui/modules/window_module.h"
+#include "gui/platform/session_store.h"
 
 namespace hxr4c {
 
@@ -80,11 +82,46 @@ MainWindow::~MainWindow() = default;
 QWidget* MainWindow::view_3d() const { return view_3d_.get(); }
 
 bool MainWindow::event(QEvent* event) {
-    if (event->type() == QEvent::Paint && !icon_given_) {
-        icon_given_ = true;
-        QTimer::singleShot(0, this, [this] { setWindowIcon(rendered_icon()); });
+    if (event->type() == QEvent::Paint && !painted_) {
+        painted_ = true;
+        after_first_paint_.insert(after_first_paint_.begin(),
+                                  [this] { setWindowIcon(rendered_icon()); });
+        run_after_first_paint();
     }
     return QMainWindow::event(event);
+}
+
+void MainWindow::after_first_paint(std::function<void()> work) {
+    after_first_paint_.push_back(std::move(work));
+    if (painted_) {
+        run_after_first_paint();
+    }
+}
+
+void MainWindow::run_after_first_paint() {
+    // Once the paint is done: the events that finish it come first.
+    if (after_first_paint_runs_) {
+        return;
+    }
+    after_first_paint_runs_ = true;
+    QTimer::singleShot(0, this, [this] {
+        after_first_paint_runs_ = false;
+        for (const auto& work : std::exchange(after_first_paint_, {})) {
+            work();
+        }
+    });
+}
+
+void MainWindow::open_at_start(std::function<std::unique_ptr<SessionStore>()> make_store,
+                               const std::optional<std::string>& file) {
+    show_on_screen();
+    after_first_paint([this, make_store = std::move(make_store)] { keep_session(make_store()); });
+    if (file) {
+        // Read from the folder the program was started in, whatever happens before the import.
+        const std::string path =
+            QFileInfo(QString::fromStdString(*file)).absoluteFilePath().toStdString();
+        after_first_paint([this, path] { import_file(path); });
+    }
 }
 
 void MainWindow::show_on_screen() {

@@ -5,6 +5,9 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "app/calculator.h"
 #include "gui/main_window/command_table.h"
@@ -50,6 +53,18 @@ public:
     // Keeps the kite in a session file of `store` from now on, and says in the window when a
     // session found there had not ended normally (session_commands.cpp).
     void keep_session(std::unique_ptr<SessionStore> store);
+
+    // Runs `work` once the window has been painted for the first time, in the order given: what
+    // a builder need not wait for before seeing the window (its icon, the session's files).
+    void after_first_paint(std::function<void()> work);
+
+    // Shows the window as the program starts it. Once it has been painted, the kite is kept in
+    // the session store `make_store` makes (which writes its lock through to the disk and looks
+    // for a kite an unclean end left), and then the dimension file `file` named on the command
+    // line, if any, is imported, so that the session keeps that kite and a message about the file
+    // comes over the window.
+    void open_at_start(std::function<std::unique_ptr<SessionStore>()> make_store,
+                       const std::optional<std::string>& file);
     SessionKeeper* session() const { return session_.get(); }
 
     // Makes `action` run `command` as every menu command runs: the field holding the caret is
@@ -59,11 +74,12 @@ public:
 protected:
     // Closing the window writes the kite's last step to its session file.
     void closeEvent(QCloseEvent* event) override;
-    // The window's icon is set once the window has first been painted: decoding its images is
-    // work the first paint does not need.
+    // The window's icon is set, and the work waiting for it is run, once the window has first
+    // been painted: decoding its images is work the first paint does not need.
     bool event(QEvent* event) override;
 
 private:
+    void run_after_first_paint();
     KeyOutcome key_typed(FieldId id, int& key, Caret caret) override;
     void text_edited(NumberField& field, const QString& text, bool typed) override;
     void field_left(FieldId id) override;
@@ -106,7 +122,9 @@ private:
     OwnedWidget<QWidget> regions_;
     FormWidgets widgets_;
     PlotWidget* plot_ = nullptr;
-    bool icon_given_ = false;  // the icon is set, or about to be, after the first paint
+    bool painted_ = false;                                  // the first paint has come
+    std::vector<std::function<void()>> after_first_paint_;  // waiting to run
+    bool after_first_paint_runs_ = false;                   // ... and about to
     // Before the windows they make: a module's code stays until its windows are gone.
     WindowModules modules_;
     OwnedWidget<QWidget> view_3d_;

@@ -82,8 +82,17 @@ void NumberField::fit_text() {
 }
 
 int NumberField::text_room() const {
-    return std::max(fontMetrics().horizontalAdvance(QStringLiteral("8888.88")),
-                    fontMetrics().horizontalAdvance(text()));
+    return std::max(reference_room(), fontMetrics().horizontalAdvance(text()));
+}
+
+int NumberField::reference_room() const {
+    const int dpi = logicalDpiY();
+    if (reference_room_ < 0 || reference_dpi_ != dpi || reference_font_ != font()) {
+        reference_room_ = fontMetrics().horizontalAdvance(QStringLiteral("8888.88"));
+        reference_font_ = font();
+        reference_dpi_ = dpi;
+    }
+    return reference_room_;
 }
 
 QSize NumberField::sizeHint() const {
@@ -91,9 +100,7 @@ QSize NumberField::sizeHint() const {
     return size_for(text_room_);
 }
 
-QSize NumberField::minimumSizeHint() const {
-    return size_for(fontMetrics().horizontalAdvance(QStringLiteral("8888.88")));
-}
+QSize NumberField::minimumSizeHint() const { return size_for(reference_room()); }
 
 QSize NumberField::size_for(int text_width) const {
     ensurePolished();

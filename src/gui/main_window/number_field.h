@@ -63,6 +63,8 @@ protected:
 
 private:
     int text_room() const;
+    // The width of "8888.88", the room every field keeps at the least.
+    int reference_room() const;
     void fit_text();
     QSize size_for(int text_width) const;
 
@@ -70,6 +72,11 @@ private:
     FieldEvents& events_;
     bool typing_ = false;        // set while a key press edits the text
     mutable int text_room_ = 0;  // the width of text the size hint last made room for
+    // reference_room() as measured for this font at this resolution: the layouts ask for it many
+    // times while the window is laid out.
+    mutable int reference_room_ = -1;
+    mutable QFont reference_font_;
+    mutable int reference_dpi_ = 0;
 };
 
 }  // namespace hxr4c

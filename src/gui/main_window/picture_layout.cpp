@@ -28,6 +28,7 @@ void PictureLayout::addItem(QLayoutItem* item) {
     // An item added without a slot goes in the top left corner at its own size.
     items_.push_back({std::unique_ptr<QLayoutItem>(item), QRectF(0, 0, 1, 1),
                       Qt::AlignLeft | Qt::AlignTop, false});
+    minimum_scale_.reset();
 }
 
 QLayoutItem* PictureLayout::itemAt(int index) const {
@@ -41,10 +42,19 @@ QLayoutItem* PictureLayout::takeAt(int index) {
     // The caller takes the item over, as QLayout::takeAt promises.
     QLayoutItem* item = items_[static_cast<size_t>(index)].item.release();
     items_.erase(items_.begin() + index);
+    minimum_scale_.reset();
     return item;
 }
 
+void PictureLayout::invalidate() {
+    minimum_scale_.reset();
+    QLayout::invalidate();
+}
+
 double PictureLayout::minimum_scale() const {
+    if (minimum_scale_) {
+        return *minimum_scale_;
+    }
     double scale = 1.0;
     for (const Slot& slot : items_) {
         if (slot.scaled || slot.item->widget() == nullptr) {
@@ -56,6 +66,7 @@ double PictureLayout::minimum_scale() const {
         scale =
             std::max({scale, hint.width() / slot.slot.width(), hint.height() / slot.slot.height()});
     }
+    minimum_scale_ = scale;
     return scale;
 }
 

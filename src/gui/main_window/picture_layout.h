@@ -6,6 +6,7 @@
 
 #include <QLayout>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace hxr4c {
@@ -32,6 +33,7 @@ public:
     QSize sizeHint() const override;
     QSize minimumSize() const override;
     void setGeometry(const QRect& rect) override;
+    void invalidate() override;
     Qt::Orientations expandingDirections() const override { return Qt::Horizontal | Qt::Vertical; }
 
 private:
@@ -44,6 +46,9 @@ private:
     QSizeF picture_size_;
     std::vector<Slot> items_;
     QRectF picture_rect_;
+    // minimum_scale() until a widget's size hint changes: the window asks for it several times
+    // in each layout pass, and each time every field would measure its text again.
+    mutable std::optional<double> minimum_scale_;
 };
 
 }  // namespace hxr4c

@@ -2,17 +2,24 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace hxr4c {
 
 QString rendered_image(const QString& name, double scale) {
-    return QStringLiteral("%1@%2.png").arg(name, QString::number(scale));
+    return QStringLiteral("%1@%2.bmp").arg(name, QString::number(scale));
+}
+
+QString rendered_icon_image(double scale) {
+    return QStringLiteral(":/hxr4c/icon@%1.png").arg(QString::number(scale));
 }
 
 namespace {
 
 constexpr double kCoveringSlack = 1.02;
+constexpr int kStripRows = 16;
 
 }  // namespace
 
@@ -31,7 +38,7 @@ QIcon rendered_icon() {
     QIcon icon;
     for (const double scale : kRenderedScales) {
         const int side = qRound(32 * scale);
-        icon.addFile(rendered_image(QStringLiteral(":/hxr4c/icon"), scale), QSize(side, side));
+        icon.addFile(rendered_icon_image(scale), QSize(side, side));
     }
     return icon;
 }
@@ -51,15 +58,37 @@ void RenderedPicture::paintEvent(QPaintEvent*) {
         layout_->picture_rect().isEmpty() ? QRectF(rect()) : layout_->picture_rect();
     const std::size_t index = covering_scale(size_.width(), target.width() * devicePixelRatioF());
     if (decoded_index_ != index || decoded_.isNull()) {
-        // Kept as decoded, a byte a pixel into the image's palette, and painted from there: a
-        // pixmap would be a converted copy of four bytes a pixel. The scale shown before is let go.
+        // Read a byte a pixel, then kept in the window's own pixel format: Qt paints an image of
+        // 256 colours by converting every pixel on each paint, on threads it starts for it, where
+        // an image in the window's format is copied row by row. The scale shown before is let go.
         decoded_ = QImage(rendered_image(name_, kRenderedScales.at(index)));
+        decoded_.convertTo(QImage::Format_RGB32);
         decoded_index_ = index;
     }
-    const QImage& image = decoded_;
     drawn_scale_ = kRenderedScales.at(index);
+    // An image within the covering slack of the size shown is drawn pixel for pixel, centred:
+    // smoothing it up by a pixel or two would cost a filtered pass over every pixel and show
+    // nothing more.
+    const double ratio = devicePixelRatioF();
+    const QSizeF shown = target.size() * ratio;
+    if (decoded_.width() <= shown.width() + 0.5 && decoded_.height() <= shown.height() + 0.5 &&
+        decoded_.width() * kCoveringSlack + 0.5 >= shown.width() &&
+        decoded_.height() * kCoveringSlack + 0.5 >= shown.height()) {
+        if (decoded_.devicePixelRatio() != ratio) {
+            decoded_.setDevicePixelRatio(ratio);
+        }
+        const QPointF corner =
+            target.center() * ratio - QPointF(decoded_.width(), decoded_.height()) / 2;
+        const QPointF origin(std::round(corner.x()), std::round(corner.y()));
+        for (int row = 0; row < decoded_.height(); row += kStripRows) {
+            const int rows = std::min(kStripRows, decoded_.height() - row);
+            painter.drawImage((origin + QPointF(0, row)) / ratio, decoded_,
+                              QRectF(0, row, decoded_.width(), rows));
+        }
+        return;
+    }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(target, image, QRectF(image.rect()));
+    painter.drawImage(target, decoded_, QRectF(decoded_.rect()));
 }
 
 }  // namespace hxr4c

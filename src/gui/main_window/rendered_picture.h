@@ -16,11 +16,14 @@
 namespace hxr4c {
 
 // The scales at which the build renders each picture into the program's resources, as
-// NAME@SCALE.png (src/gui/CMakeLists.txt).
+// NAME@SCALE.bmp, and the icon as icon@SCALE.png (src/gui/CMakeLists.txt).
 inline constexpr std::array kRenderedScales{1.0, 1.5, 2.0, 3.0, 4.0};
 
-// The resource of the picture `name` (":/hxr4c/Image1") rendered at `scale`.
+// The resource of the picture `name` (":/hxr4c/Image1") rendered at `scale`: an 8-bit BMP, which
+// is read by copying its rows, with no decoding.
 QString rendered_image(const QString& name, double scale);
+// The resource of the program's icon rendered at `scale`, a PNG that keeps its transparency.
+QString rendered_icon_image(double scale);
 
 // Which of kRenderedScales covers `device_width` pixels of a picture `width` wide at scale 1,
 // within 2 %: the smallest that does, else the largest.

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <utility>
 
 namespace hxr4c {
@@ -43,11 +44,29 @@ QIcon rendered_icon() {
     return icon;
 }
 
+namespace {
+
+// The rendered image of `name` at kRenderedScales[index], read a byte a pixel, then kept in the
+// window's own pixel format: Qt paints an image of 256 colours by converting every pixel on each
+// paint, on threads it starts for it, where an image in the window's format is copied row by row.
+QImage read_rendered(const QString& name, std::size_t index) {
+    QImage image(rendered_image(name, kRenderedScales.at(index)));
+    image.convertTo(QImage::Format_RGB32);
+    return image;
+}
+
+}  // namespace
+
 RenderedPicture::RenderedPicture(QString name, QSizeF size, QWidget* parent)
-    : QWidget(parent),
-      name_(std::move(name)),
-      size_(size),
-      layout_(new PictureLayout(size, this)) {}
+    : QWidget(parent), name_(std::move(name)), size_(size), layout_(new PictureLayout(size, this)) {
+    // The picture is read while the window is being built, on a thread of its own, at the scale
+    // it takes when shown at its own size, as it nearly always is: the first paint finds it
+    // ready.
+    ahead_index_ = covering_scale(size_.width(), size_.width() * devicePixelRatioF());
+    ahead_ = std::async(std::launch::async, read_rendered, name_, ahead_index_);
+}
+
+RenderedPicture::~RenderedPicture() = default;
 
 void RenderedPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -58,11 +77,10 @@ void RenderedPicture::paintEvent(QPaintEvent*) {
         layout_->picture_rect().isEmpty() ? QRectF(rect()) : layout_->picture_rect();
     const std::size_t index = covering_scale(size_.width(), target.width() * devicePixelRatioF());
     if (decoded_index_ != index || decoded_.isNull()) {
-        // Read a byte a pixel, then kept in the window's own pixel format: Qt paints an image of
-        // 256 colours by converting every pixel on each paint, on threads it starts for it, where
-        // an image in the window's format is copied row by row. The scale shown before is let go.
-        decoded_ = QImage(rendered_image(name_, kRenderedScales.at(index)));
-        decoded_.convertTo(QImage::Format_RGB32);
+        // The scale shown before is let go.
+        decoded_ =
+            ahead_.valid() && ahead_index_ == index ? ahead_.get() : read_rendered(name_, index);
+        ahead_ = {};
         decoded_index_ = index;
     }
     drawn_scale_ = kRenderedScales.at(index);

@@ -1,15 +1,17 @@
 #pragma once
 // One of the kite's pictures, with the fields that belong on it laid out by a PictureLayout. It is
 // drawn from images the build renders from its SVG source at a few scales: each paint takes the
-// smallest one that covers the size shown, in the screen's device pixels, decoded when it is
-// first needed and kept until another scale is. The window's start parses no SVG and loads no SVG
-// library for its pictures.
+// smallest one that covers the size shown, in the screen's device pixels, read when it is first
+// needed and kept until another scale is. The scale a picture shown at its own size takes is read
+// ahead, while the window is built. The window's start parses no SVG and loads no SVG library for
+// its pictures.
 
 #include <QIcon>
 #include <QImage>
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <future>
 
 #include "gui/main_window/picture_layout.h"
 
@@ -38,6 +40,11 @@ class RenderedPicture : public QWidget {
 public:
     // `name` is the picture's resource without its "@SCALE.png"; `size` its size at scale 1.
     RenderedPicture(QString name, QSizeF size, QWidget* parent = nullptr);
+    ~RenderedPicture() override;
+    RenderedPicture(const RenderedPicture&) = delete;
+    RenderedPicture& operator=(const RenderedPicture&) = delete;
+    RenderedPicture(RenderedPicture&&) = delete;
+    RenderedPicture& operator=(RenderedPicture&&) = delete;
 
     PictureLayout* picture_layout() const { return layout_; }
     QSizeF picture_size() const { return size_; }
@@ -52,6 +59,8 @@ private:
     QSizeF size_;
     QImage decoded_;  // the image of the scale last drawn
     std::size_t decoded_index_ = 0;
+    std::future<QImage> ahead_;  // the image read before the first paint, until it is taken
+    std::size_t ahead_index_ = 0;
     double drawn_scale_ = 0;
     PictureLayout* layout_;
 };

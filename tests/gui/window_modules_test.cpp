@@ -1,6 +1,7 @@
-// The windows built as modules, opened from their menu commands as a user opens them: each found
-// beside the program in the build tree and, installed, in its modules folder; a module that is
-// missing or broken gives a message naming it, and the main window goes on working.
+// The windows built as modules, opened from their menu commands as a user opens them, and the
+// profile picture's files saved as a user saves them: each module found beside the program in the
+// build tree and, installed, in its modules folder; a module that is missing or broken gives a
+// message naming it, and the main window goes on working.
 //
 // This program links none of the modules, so each window it sees came through the loader.
 // HXR4C_TEST_INSTALLED_BIN names an installed program's folder for the installed case.
@@ -44,18 +45,37 @@ QWidget* shown_window(const char* name) {
     return nullptr;
 }
 
+// Whether the module `id` was loaded from `modules_folder`.
+bool loaded_from(const Window& w, WindowModuleId id, const QString& modules_folder) {
+    return QFileInfo(w.window->modules().loaded_from(id)).canonicalFilePath() ==
+           QFileInfo(QDir(modules_folder).filePath(hxr4c::module_file_name(id)))
+               .canonicalFilePath();
+}
+
+// File > Save profile picture… answered with `path`.
+void save_profile_picture(const Window& w, const QString& path) {
+    w.platform->answer_file_dialogs_with = path.toStdString();
+    w.action("profile_picture")->trigger();
+}
+
 // Opens each module's window from its menu command in a main window whose program lies in
-// `program_folder`, and checks that it came from `modules_folder`.
+// `program_folder`, and saves the profile picture as SVG, and checks that each module came from
+// `modules_folder`.
 void every_window_opens(const QString& program_folder, const QString& modules_folder) {
     Window w(program_folder.toStdString());
     for (const ModuleCase& module : module_cases()) {
         w.action(module.action)->trigger();
         QTRY_VERIFY2(shown_window(module.window_class) != nullptr, module.window_class);
-        const QString from = w->modules().loaded_from(module.id);
-        QCOMPARE(QFileInfo(from).canonicalFilePath(),
-                 QFileInfo(QDir(modules_folder).filePath(hxr4c::module_file_name(module.id)))
-                     .canonicalFilePath());
+        QVERIFY2(loaded_from(w, module.id, modules_folder), module.window_class);
     }
+    const QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString svg = QDir(folder.path()).filePath("profiles.svg");
+    save_profile_picture(w, svg);
+    QFile picture(svg);
+    QVERIFY(picture.open(QIODevice::ReadOnly));
+    QVERIFY(picture.readAll().contains("<svg"));
+    QVERIFY(loaded_from(w, WindowModuleId::picture_files, modules_folder));
     QCOMPARE(w.platform->messages, std::vector<std::string>{});
 }
 
@@ -104,6 +124,18 @@ private slots:
             QCOMPARE(shown_window(module.window_class), nullptr);
             QVERIFY(w->modules().loaded_from(module.id).isEmpty());
         }
+        // Without its module the profile picture says so, and what it left undone.
+        w.platform->messages.clear();
+        const QString svg = QDir(empty.path()).filePath("profiles.svg");
+        save_profile_picture(w, svg);
+        QCOMPARE(w.platform->messages.size(), std::size_t{2});
+        const QString message = QString::fromStdString(w.platform->messages.front());
+        QVERIFY2(message.startsWith("The profile picture cannot be drawn: its module "
+                                    "hxr4c_picture_files.so is missing"),
+                 qPrintable(message));
+        QCOMPARE(w.platform->messages.back(),
+                 "The profile picture could not be drawn. No file was written.");
+        QVERIFY(!QFile::exists(svg));
         main_window_works(w);
         // Asked again, the window is looked for again: a module put back later is found.
         w.platform->messages.clear();

@@ -29,7 +29,8 @@ grep -v '^running with root privileges is not recommended!$' "$work/lintian.txt"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 # The window's Qt libraries, and the ones its modules bring: Charts for Explore, OpenGL for the 3D
-# view. The window draws its pictures from PNGs, and no longer needs the SVG widgets.
+# view, SVG for the profile picture's files. The window draws its pictures from images rendered at
+# build time, and no longer needs the SVG widgets.
 for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6charts6 libqt6opengl6 \
     libqt6openglwidgets6 xdg-utils; do
     [[ ", $depends," == *", $package "* || ", $depends," == *", $package,"* ]] ||
@@ -42,7 +43,8 @@ control=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v '^$
 
 dpkg-deb -x "$deb" "$work/unpacked"
 modules=$(cd "$work/unpacked" && find usr/lib -path '*/hxr4c/*.so' | sort | xargs)
-for module in hxr4c_explore hxr4c_measured_lines hxr4c_pattern_window hxr4c_view_3d; do
+for module in hxr4c_explore hxr4c_measured_lines hxr4c_pattern_window hxr4c_view_3d \
+    hxr4c_picture_files; do
     [[ " $modules " == *"/hxr4c/$module.so "* ]] || fail "no window module $module.so in: $modules"
 done
 for program in usr/bin/hxr4c usr/bin/hxr4c-calculator $modules; do

@@ -54,15 +54,16 @@ done
 
 # The window modules where the installed window looks for them, shared objects whose libraries
 # all resolve, and none beside the program.
-for module in hxr4c_explore hxr4c_measured_lines hxr4c_pattern_window hxr4c_view_3d; do
+for module in hxr4c_explore hxr4c_measured_lines hxr4c_pattern_window hxr4c_view_3d \
+    hxr4c_picture_files; do
     so=$prefix/bin/$modules_from_program/$module.so
     file -L "$so" | grep -q 'ELF .* shared object' || fail "no module $module in bin/$modules_from_program"
     missing=$(ldd "$so" | grep 'not found' || true)
     [ -z "$missing" ] || fail "$module.so: $missing"
     [ ! -e "$prefix/bin/$module.so" ] || fail "$module.so lies beside the program"
 done
-# The program itself maps neither Qt Charts nor Qt OpenGL at start.
-if ldd "$prefix/bin/hxr4c-calculator" | grep -E 'libQt6(Charts|OpenGL)'; then
+# The program itself maps neither Qt Charts, Qt OpenGL nor Qt SVG at start.
+if readelf -d "$prefix/bin/hxr4c-calculator" | grep NEEDED | grep -E 'libQt6(Charts|OpenGL|Svg)'; then
     fail "hxr4c-calculator links a library only a window module needs"
 fi
 

@@ -45,6 +45,7 @@ MainWindow::MainWindow(const std::string& program_folder, std::unique_ptr<QtPlat
       modules_(QString::fromStdString(program_folder)) {
     setObjectName("Vaxo_HXR4C_calculator");
     platform_->set_window(this);
+    platform_->set_modules(&modules_);
     calculator_ = std::make_unique<Calculator>(*platform_, machine_decimal_mark(), program_folder);
 
     set_background(this, kWindowGrey);
@@ -77,7 +78,7 @@ MainWindow::MainWindow(const std::string& program_folder, std::unique_ptr<QtPlat
     resize(sizeHint());
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() { platform_->set_modules(nullptr); }
 
 QWidget* MainWindow::view_3d() const { return view_3d_.get(); }
 

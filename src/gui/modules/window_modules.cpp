@@ -20,6 +20,7 @@ QString module_file_name(WindowModuleId id) {
         case WindowModuleId::measured_lines: return QStringLiteral("hxr4c_measured_lines.so");
         case WindowModuleId::view_3d: return QStringLiteral("hxr4c_view_3d.so");
         case WindowModuleId::pattern: return QStringLiteral("hxr4c_pattern_window.so");
+        case WindowModuleId::picture_files: return QStringLiteral("hxr4c_picture_files.so");
     }
     return {};
 }
@@ -30,8 +31,15 @@ QString module_window_name(WindowModuleId id) {
         case WindowModuleId::measured_lines: return QStringLiteral("The measured lines window");
         case WindowModuleId::view_3d: return QStringLiteral("The 3D view");
         case WindowModuleId::pattern: return QStringLiteral("The canopy pattern window");
+        case WindowModuleId::picture_files: return QStringLiteral("The profile picture");
     }
     return {};
+}
+
+QString module_failure(WindowModuleId id) {
+    return id == WindowModuleId::picture_files
+               ? QStringLiteral("%1 cannot be drawn").arg(module_window_name(id))
+               : QStringLiteral("%1 cannot be opened").arg(module_window_name(id));
 }
 
 WindowModules::WindowModules(QString program_folder) : program_folder_(std::move(program_folder)) {}
@@ -44,15 +52,15 @@ QLibrary* WindowModules::load(WindowModuleId id, QString& error) {
     const QString name = module_file_name(id);
     const QString path = find_program_file(program_folder_, name, modules_from_program());
     if (path.isEmpty()) {
-        error = QStringLiteral("%1 cannot be opened: its module %2 is missing from %3 and %4.")
-                    .arg(module_window_name(id), name, QDir::cleanPath(program_folder_),
+        error = QStringLiteral("%1: its module %2 is missing from %3 and %4.")
+                    .arg(module_failure(id), name, QDir::cleanPath(program_folder_),
                          QDir::cleanPath(QDir(program_folder_).filePath(modules_from_program())));
         return nullptr;
     }
     library = std::make_unique<QLibrary>(path);
     if (!library->load()) {
-        error = QStringLiteral("%1 cannot be opened: its module %2 does not load (%3).")
-                    .arg(module_window_name(id), path, library->errorString());
+        error = QStringLiteral("%1: its module %2 does not load (%3).")
+                    .arg(module_failure(id), path, library->errorString());
         library.reset();
         return nullptr;
     }
@@ -66,8 +74,8 @@ QFunctionPointer WindowModules::resolve(WindowModuleId id, const char* symbol, Q
     }
     const QFunctionPointer function = library->resolve(symbol);
     if (function == nullptr) {
-        error = QStringLiteral("%1 cannot be opened: its module %2 has no %3 (%4).")
-                    .arg(module_window_name(id), library->fileName(), QLatin1String(symbol),
+        error = QStringLiteral("%1: its module %2 has no %3 (%4).")
+                    .arg(module_failure(id), library->fileName(), QLatin1String(symbol),
                          library->errorString());
     }
     return function;

@@ -13,15 +13,18 @@ namespace hxr4c {
 
 class WindowModule;
 
-enum class WindowModuleId { explore, measured_lines, view_3d, pattern };
+// The windows' modules, and the profile picture's files, whose SVG needs Qt SVG.
+enum class WindowModuleId { explore, measured_lines, view_3d, pattern, picture_files };
 
-inline constexpr std::array kWindowModuleIds{WindowModuleId::explore,
-                                             WindowModuleId::measured_lines,
-                                             WindowModuleId::view_3d, WindowModuleId::pattern};
+inline constexpr std::array kWindowModuleIds{
+    WindowModuleId::explore, WindowModuleId::measured_lines, WindowModuleId::view_3d,
+    WindowModuleId::pattern, WindowModuleId::picture_files};
 
 // The library's file name (hxr4c_explore.so) and the window it makes, as a message names them.
 QString module_file_name(WindowModuleId id);
 QString module_window_name(WindowModuleId id);
+// What a module that does not load leaves undone: "The Explore window cannot be opened".
+QString module_failure(WindowModuleId id);
 
 class WindowModules {
 public:

@@ -12,6 +12,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include "gui/modules/window_modules.h"
+#include "gui/picture_files/picture_files_module.h"
 #include "gui/platform/help_window.h"
 #include "gui/platform/program_files.h"
 #include "gui/platform/recent_files.h"
@@ -22,7 +24,6 @@
 #include "platform/languages/languages.h"
 #include "platform/render/cutting_list_pdf.h"
 #include "platform/render/pattern_pdf.h"
-#include "platform/render/picture_files.h"
 #include "platform/render/workshop_store.h"
 
 namespace hxr4c {
@@ -223,7 +224,21 @@ bool QtPlatform::in_build_tree(const std::string& folder) { return hxr4c::in_bui
 
 std::optional<std::string> QtPlatform::draw_profile_picture(const ProfilePicture& picture,
                                                             PictureFormat format) {
-    return profile_picture_file(picture, format);
+    if (modules_ == nullptr) {
+        return std::nullopt;
+    }
+    QString error;
+    const auto draw = reinterpret_cast<ProfilePictureEntry>(
+        modules_->resolve(WindowModuleId::picture_files, HXR4C_PROFILE_PICTURE_ENTRY, error));
+    if (draw == nullptr) {
+        message(error.toStdString());
+        return std::nullopt;
+    }
+    std::string bytes;
+    if (!draw(picture, format, bytes)) {
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 std::optional<std::string> QtPlatform::print_cutting_list(const CuttingList& list,

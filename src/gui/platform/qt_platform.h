@@ -12,12 +12,16 @@
 namespace hxr4c {
 
 class HelpWindow;
+class WindowModules;
 
 class QtPlatform : public Platform {
 public:
     explicit QtPlatform(QWidget* window = nullptr);
     ~QtPlatform() override;
     void set_window(QWidget* window) { window_ = window; }
+    // The window's modules, which draw the profile picture's files; without them there is no
+    // picture.
+    void set_modules(WindowModules* modules) { modules_ = modules; }
 
     std::optional<ChosenFile> choose_file(const FileDialogRequest& request) override;
     FileError save_file(const std::string& path, const std::string& bytes) override;
@@ -46,6 +50,7 @@ public:
 
 private:
     QPointer<QWidget> window_;
+    WindowModules* modules_ = nullptr;
     // One help window, made on the first request: the next one brings it to the front again.
     std::unique_ptr<HelpWindow> help_;
 };

@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include "gui/modules/window_modules.h"
+#include "gui/pattern/pattern_module.h"
 #include "gui/picture_files/picture_files_module.h"
 #include "gui/platform/help_window.h"
 #include "gui/platform/program_files.h"
@@ -23,7 +24,6 @@
 #include "platform/files/folder_check.h"
 #include "platform/languages/languages.h"
 #include "platform/render/cutting_list_pdf.h"
-#include "platform/render/pattern_pdf.h"
 #include "platform/render/workshop_store.h"
 
 namespace hxr4c {
@@ -250,9 +250,26 @@ std::optional<std::string> QtPlatform::print_cutting_list(const CuttingList& lis
 
 std::optional<std::string> QtPlatform::print_pattern(const Pattern& pattern,
                                                      std::optional<Paper> paper) {
-    return pattern_pdf(
-        pattern, paper.value_or(home_paper()),
-        [this](const char* context, const char* english) { return translate(context, english); });
+    if (modules_ == nullptr) {
+        return std::nullopt;
+    }
+    QString error;
+    const auto print = reinterpret_cast<PatternPdfEntry>(
+        modules_->resolve(WindowModuleId::pattern, HXR4C_PATTERN_PDF_ENTRY, error));
+    if (print == nullptr) {
+        message(error.toStdString());
+        return std::nullopt;
+    }
+    std::string bytes;
+    if (!print(
+            pattern, paper,
+            [this](const char* context, const char* english) {
+                return translate(context, english);
+            },
+            bytes)) {
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 WorkshopSettings QtPlatform::workshop_settings() { return read_workshop_settings(); }

@@ -199,9 +199,12 @@ void BM_FirstOpening(benchmark::State& state, const char* action, const Screen& 
 
 void add(const std::string& name, const Command& command, const Screen& screen,
          Cache cache = Cache::warm) {
+    // A warm start takes a few tens of milliseconds and varies by a tenth from one to the next on
+    // a shared machine: ten of them make each repetition's mean. A cold start reads the disk for
+    // a tenth of a second or more and varies less.
     benchmark::RegisterBenchmark(name.c_str(), BM_StartUpToFirstPaint, command, screen, cache)
         ->UseManualTime()
-        ->Iterations(3)
+        ->Iterations(cache == Cache::warm ? 10 : 3)
         ->Unit(benchmark::kMillisecond);
 }
 

@@ -222,20 +222,24 @@ std::string QtPlatform::last_folder(const std::string& kind) {
 
 bool QtPlatform::in_build_tree(const std::string& folder) { return hxr4c::in_build_tree(folder); }
 
-std::optional<std::string> QtPlatform::draw_profile_picture(const ProfilePicture& picture,
-                                                            PictureFormat format) {
+QFunctionPointer QtPlatform::module_function(WindowModuleId id, const char* symbol) {
     if (modules_ == nullptr) {
-        return std::nullopt;
+        return nullptr;
     }
     QString error;
-    const auto draw = reinterpret_cast<ProfilePictureEntry>(
-        modules_->resolve(WindowModuleId::picture_files, HXR4C_PROFILE_PICTURE_ENTRY, error));
-    if (draw == nullptr) {
+    const QFunctionPointer function = modules_->resolve(id, symbol, error);
+    if (function == nullptr) {
         message(error.toStdString());
-        return std::nullopt;
     }
+    return function;
+}
+
+std::optional<std::string> QtPlatform::draw_profile_picture(const ProfilePicture& picture,
+                                                            PictureFormat format) {
+    const auto draw = reinterpret_cast<ProfilePictureEntry>(
+        module_function(WindowModuleId::picture_files, HXR4C_PROFILE_PICTURE_ENTRY));
     std::string bytes;
-    if (!draw(picture, format, bytes)) {
+    if (draw == nullptr || !draw(picture, format, bytes)) {
         return std::nullopt;
     }
     return bytes;
@@ -250,23 +254,13 @@ std::optional<std::string> QtPlatform::print_cutting_list(const CuttingList& lis
 
 std::optional<std::string> QtPlatform::print_pattern(const Pattern& pattern,
                                                      std::optional<Paper> paper) {
-    if (modules_ == nullptr) {
-        return std::nullopt;
-    }
-    QString error;
     const auto print = reinterpret_cast<PatternPdfEntry>(
-        modules_->resolve(WindowModuleId::pattern, HXR4C_PATTERN_PDF_ENTRY, error));
-    if (print == nullptr) {
-        message(error.toStdString());
-        return std::nullopt;
-    }
+        module_function(WindowModuleId::pattern, HXR4C_PATTERN_PDF_ENTRY));
+    const Translate translated = [this](const char* context, const char* english) {
+        return translate(context, english);
+    };
     std::string bytes;
-    if (!print(
-            pattern, paper,
-            [this](const char* context, const char* english) {
-                return translate(context, english);
-            },
-            bytes)) {
+    if (print == nullptr || !print(pattern, paper, translated, bytes)) {
         return std::nullopt;
     }
     return bytes;

@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <QtGlobal>
 #include <memory>
 
 #include "platform/platform.h"
@@ -13,6 +14,7 @@ namespace hxr4c {
 
 class HelpWindow;
 class WindowModules;
+enum class WindowModuleId;
 
 class QtPlatform : public Platform {
 public:
@@ -49,6 +51,10 @@ public:
     void open_address(const std::string& address);
 
 private:
+    // The function `symbol` that the module `id` exports, its module loaded; nothing, with the
+    // reason said, when the module is missing or does not load, or when there are no modules.
+    QFunctionPointer module_function(WindowModuleId id, const char* symbol);
+
     QPointer<QWidget> window_;
     WindowModules* modules_ = nullptr;
     // One help window, made on the first request: the next one brings it to the front again.

@@ -20,26 +20,27 @@ struct Figure {
     std::string what;
     std::string ours;      // a benchmark's run name, or its start
     std::string baseline;  // the same for its baseline
-    std::string counter;   // empty: the wall-clock time
+    std::string counter;   // empty: the benchmark's own time; "_ms" or "_KiB" at its end: a counter
     double target;         // the ratio we hold it to
+    std::string baseline_counter = {};  // the baseline's counter, where it is not `counter`
 };
 
 const std::vector<Figure> kFigures = {
     // A calculator opened for one number should open as fast as anything on the desktop: as a
-    // bare window of the same widgets, warm and cold (every file read from disk again).
-    {"start-up to the first painted window", "BM_StartUpToFirstPaint/calculator",
-     "BM_StartUpToFirstPaint/bare_window", "", 1.1},
-    {"peak resident memory at the first paint", "BM_StartUpToFirstPaint/calculator",
-     "BM_StartUpToFirstPaint/bare_window", "peak_KiB", 1.1},
-    {"cold start-up to the first painted window", "BM_ColdStartUpToFirstPaint/calculator",
-     "BM_ColdStartUpToFirstPaint/bare_window", "", 1.1},
-    {"start-up to the first painted window under Xvfb", "BM_StartUpToFirstPaintXvfb/calculator",
-     "BM_StartUpToFirstPaintXvfb/bare_window", "", 1.1},
-    {"peak resident memory at the first paint under Xvfb", "BM_StartUpToFirstPaintXvfb/calculator",
-     "BM_StartUpToFirstPaintXvfb/bare_window", "peak_KiB", 1.1},
-    {"cold start-up to the first painted window under Xvfb",
-     "BM_ColdStartUpToFirstPaintXvfb/calculator", "BM_ColdStartUpToFirstPaintXvfb/bare_window", "",
-     1.1},
+    // bare window of the same widgets showing the same texts, warm and cold (every file read from
+    // disk again). Both programs run in turns in one benchmark.
+    {"start-up to the first painted window", "BM_StartUpToFirstPaint/pair",
+     "BM_StartUpToFirstPaint/pair", "calculator_ms", 1.1, "bare_window_ms"},
+    {"peak resident memory at the first paint", "BM_StartUpToFirstPaint/pair",
+     "BM_StartUpToFirstPaint/pair", "calculator_peak_KiB", 1.1, "bare_window_peak_KiB"},
+    {"cold start-up to the first painted window", "BM_ColdStartUpToFirstPaint/pair",
+     "BM_ColdStartUpToFirstPaint/pair", "calculator_ms", 1.1, "bare_window_ms"},
+    {"start-up to the first painted window under Xvfb", "BM_StartUpToFirstPaintXvfb/pair",
+     "BM_StartUpToFirstPaintXvfb/pair", "calculator_ms", 1.1, "bare_window_ms"},
+    {"peak resident memory at the first paint under Xvfb", "BM_StartUpToFirstPaintXvfb/pair",
+     "BM_StartUpToFirstPaintXvfb/pair", "calculator_peak_KiB", 1.1, "bare_window_peak_KiB"},
+    {"cold start-up to the first painted window under Xvfb", "BM_ColdStartUpToFirstPaintXvfb/pair",
+     "BM_ColdStartUpToFirstPaintXvfb/pair", "calculator_ms", 1.1, "bare_window_ms"},
     {"keystroke in a bridle field to the painted drawing", "BM_KeystrokeToPixels",
      "BM_BarePainterLines", "", 3},
     {"keystroke with the session kept, against without", "BM_KeystrokeSession/kept:1",
@@ -106,6 +107,9 @@ std::optional<Median> median(const std::vector<json>& runs, const std::string& n
             m.value = microseconds(run.at(from_outside ? "real_time" : "cpu_time").get<double>(),
                                    run.at("time_unit").get<std::string>());
             m.unit = "µs";
+        } else if (counter.ends_with("_ms")) {
+            m.value = run.at(counter).get<double>() * 1e3;
+            m.unit = "µs";
         } else {
             m.value = run.at(counter).get<double>();
             m.unit = "KiB";
@@ -149,7 +153,9 @@ int print_table(int argc, char** argv) {
     bool all_held = true;
     for (const Figure& figure : kFigures) {
         const auto ours = median(runs, figure.ours, figure.counter);
-        const auto base = median(runs, figure.baseline, figure.counter);
+        const auto base =
+            median(runs, figure.baseline,
+                   figure.baseline_counter.empty() ? figure.counter : figure.baseline_counter);
         if (!ours || !base) {
             std::cout << "| " << figure.what << " | not measured | | | |\n";
             all_held = false;

@@ -1,7 +1,8 @@
 // Start-up of the calculator's window against a bare window of as many widgets of the same
-// kinds, opened at the calculator's size (what both paint and keep grows with the window's area):
-// each run is a whole process, from its launch to its main window's first paint (the
-// preloaded probe ends it there), with its peak resident memory. On the offscreen platform, and
+// kinds showing the same texts, opened at the calculator's size (what both paint and keep grows
+// with the window's area), the two programs run in turns: each run is a whole process, from its
+// launch to its main window's first paint (the preloaded probe ends it there), with its peak
+// resident memory. On the offscreen platform, and
 // when HXR4C_BENCH_DISPLAY names an X display (a virtual one, Xvfb), on it too: there the first
 // paint follows the window's mapping.
 //
@@ -18,6 +19,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -158,23 +160,42 @@ bool evict_cold_files() {
 
 enum class Cache { warm, cold };
 
-void BM_StartUpToFirstPaint(benchmark::State& state, const Command& command, const Screen& screen,
-                            Cache cache) {
-    long peak = 0;
+// One pass of both programs, the calculator and the bare window, in turns: which starts first
+// alternates from one iteration to the next, so that both meet the same machine. A shared machine
+// changes speed by a tenth or more over a few seconds; two programs measured one after the other
+// would each carry a different share of that. The iteration's time is the calculator's; the
+// counters hold both programs' mean times and peak memory.
+void BM_StartUpToFirstPaint(benchmark::State& state, const Command& calculator, const Command& bare,
+                            const Screen& screen, Cache cache) {
+    double seconds[2] = {0, 0};
+    long peak[2] = {0, 0};
+    bool calculator_first = true;
     for (auto _ : state) {
-        if (cache == Cache::cold && !evict_cold_files()) {
-            state.SkipWithError("vmtouch -e failed (scripts/setup installs vmtouch)");
-            return;
+        double calculator_seconds = 0;
+        for (const int which : calculator_first ? std::array{0, 1} : std::array{1, 0}) {
+            if (cache == Cache::cold && !evict_cold_files()) {
+                state.SkipWithError("vmtouch -e failed (scripts/setup installs vmtouch)");
+                return;
+            }
+            const Run run = run_to_first_paint(which == 0 ? calculator : bare, screen);
+            if (!run.ok) {
+                state.SkipWithError("a program did not paint its window and end");
+                return;
+            }
+            seconds[which] += run.seconds;
+            peak[which] = std::max(peak[which], run.peak_kib);
+            if (which == 0) {
+                calculator_seconds = run.seconds;
+            }
         }
-        const Run run = run_to_first_paint(command, screen);
-        if (!run.ok) {
-            state.SkipWithError("the program did not paint its window and end");
-            return;
-        }
-        state.SetIterationTime(run.seconds);
-        peak = std::max(peak, run.peak_kib);
+        state.SetIterationTime(calculator_seconds);
+        calculator_first = !calculator_first;
     }
-    state.counters["peak_KiB"] = static_cast<double>(peak);
+    using benchmark::Counter;
+    state.counters["calculator_ms"] = Counter(seconds[0] * 1e3, Counter::kAvgIterations);
+    state.counters["bare_window_ms"] = Counter(seconds[1] * 1e3, Counter::kAvgIterations);
+    state.counters["calculator_peak_KiB"] = static_cast<double>(peak[0]);
+    state.counters["bare_window_peak_KiB"] = static_cast<double>(peak[1]);
 }
 
 // The first opening of the window of the menu action `action`, warm: from the action to the
@@ -197,12 +218,13 @@ void BM_FirstOpening(benchmark::State& state, const char* action, const Screen& 
     std::filesystem::remove(report);
 }
 
-void add(const std::string& name, const Command& command, const Screen& screen,
-         Cache cache = Cache::warm) {
+void add(const std::string& name, const Command& calculator, const Command& bare,
+         const Screen& screen, Cache cache) {
     // A warm start takes a few tens of milliseconds and varies by a tenth from one to the next on
-    // a shared machine: ten of them make each repetition's mean. A cold start reads the disk for
-    // a tenth of a second or more and varies less.
-    benchmark::RegisterBenchmark(name.c_str(), BM_StartUpToFirstPaint, command, screen, cache)
+    // a shared machine: ten pairs make each repetition's means. A cold start reads the disk for a
+    // tenth of a second or more and varies less.
+    benchmark::RegisterBenchmark(name.c_str(), BM_StartUpToFirstPaint, calculator, bare, screen,
+                                 cache)
         ->UseManualTime()
         ->Iterations(cache == Cache::warm ? 10 : 3)
         ->Unit(benchmark::kMillisecond);
@@ -225,10 +247,8 @@ bool add_screen(const std::string& suffix, const Screen& screen) {
         !gather_mapped_files(bare, screen)) {
         return false;
     }
-    add("BM_StartUpToFirstPaint" + suffix + "/calculator", calculator, screen);
-    add("BM_StartUpToFirstPaint" + suffix + "/bare_window", bare, screen);
-    add("BM_ColdStartUpToFirstPaint" + suffix + "/calculator", calculator, screen, Cache::cold);
-    add("BM_ColdStartUpToFirstPaint" + suffix + "/bare_window", bare, screen, Cache::cold);
+    add("BM_StartUpToFirstPaint" + suffix + "/pair", calculator, bare, screen, Cache::warm);
+    add("BM_ColdStartUpToFirstPaint" + suffix + "/pair", calculator, bare, screen, Cache::cold);
     add_opening("BM_FirstOpening" + suffix + "/explore", "explore", screen);
     add_opening("BM_FirstOpening" + suffix + "/view_3d", "view_3d", screen);
     return true;

@@ -1,6 +1,7 @@
 // The window's pictures and icon drawn from the images the build renders from their SVGs: every
-// image there at its scale's size, the covering scale chosen for the size shown, and the shown
-// window's pictures drawn from it.
+// image there at its scale's size, the covering scale chosen for the size shown, a picture near
+// its own size drawn pixel for pixel, and the shown window's pictures drawn from the covering
+// image.
 
 #include <QImage>
 #include <QTest>
@@ -55,6 +56,23 @@ private slots:
         QFETCH(double, device_width);
         QFETCH(double, scale);
         QCOMPARE(kRenderedScales.at(covering_scale(396, device_width)), scale);
+    }
+
+    void a_picture_near_its_own_size_is_drawn_pixel_for_pixel() {
+        // 1 % larger than the picture: the scale-1 image covers it, drawn unscaled and centred.
+        RenderedPicture picture(":/hxr4c/Image1", QSizeF(396, 209));
+        picture.resize(400, 212);
+        picture.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&picture));
+        const QImage shown = picture.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(picture.drawn_scale(), 1.0);
+        const QImage source = QImage(hxr4c::rendered_image(":/hxr4c/Image1", 1.0))
+                                  .convertToFormat(QImage::Format_RGB32);
+        const QPointF corner = picture.picture_layout()->picture_rect().center() -
+                               QPointF(source.width(), source.height()) / 2;
+        const QPoint at(qRound(corner.x()), qRound(corner.y()));
+        // Every row of every strip, and nothing shifted.
+        QCOMPARE(shown.copy(QRect(at, source.size())), source);
     }
 
     void the_shown_pictures_are_drawn_from_the_covering_image() {

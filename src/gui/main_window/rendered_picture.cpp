@@ -86,7 +86,9 @@ void RenderedPicture::paintEvent(QPaintEvent*) {
     drawn_scale_ = kRenderedScales.at(index);
     // An image within the covering slack of the size shown is drawn pixel for pixel, centred:
     // smoothing it up by a pixel or two would cost a filtered pass over every pixel and show
-    // nothing more.
+    // nothing more. It is drawn in strips of a few rows: the fields over the picture cut its clip
+    // into many spans, and Qt blends an image under so many on worker threads it starts for it,
+    // which the paint would wait for.
     const double ratio = devicePixelRatioF();
     const QSizeF shown = target.size() * ratio;
     if (decoded_.width() <= shown.width() + 0.5 && decoded_.height() <= shown.height() + 0.5 &&

@@ -1,6 +1,7 @@
 #include "gui/picture_files/picture_files_module.h"
 
 #include <QtGlobal>
+#include <utility>
 
 #include "platform/render/picture_files.h"
 

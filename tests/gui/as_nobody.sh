@@ -3,8 +3,8 @@
 # so that what depends on who runs the program is seen from both sides. Anyone else skips it (77).
 #
 # The build tree may lie in a folder only root may enter (a clone in a private temporary folder):
-# the program and the libraries of ours it links (the window modules) are copied into a folder of
-# their own that nobody may read, and run from there.
+# the program, the libraries of ours it links and the window modules beside them (which the window
+# loads by itself) are copied into a folder of their own that nobody may read, and run from there.
 set -eu
 [ "$(id -u)" -eq 0 ] || exit 77
 command -v setpriv >/dev/null || exit 77
@@ -19,6 +19,11 @@ ldd "$program" | awk '$2 == "=>" && $3 ~ /^\// { print $3 }' | while read -r lib
     /lib/* | /usr/*) ;;
     *) cp "$library" "$copy/" ;;
     esac
+done
+for folder in $(readelf -d "$program" | sed -n 's/.*R[UN]*PATH.*\[\(.*\)\]/\1/p' | tr ':' ' '); do
+    for module in "$folder"/hxr4c_*.so; do
+        if [ -f "$module" ]; then cp "$module" "$copy/"; fi
+    done
 done
 chmod -R a+rX "$copy"
 status=0

@@ -134,15 +134,20 @@ void FileDialogsTest::initTestCase() {
     QVERIFY(QDir().mkpath(program_));
     QVERIFY(!hxr4c::in_build_tree(program_.toStdString()));
     // Its window modules lie where an installation puts them: links to the ones this test has
-    // loaded, so that the window loads the very files already loaded, else to the build's.
+    // loaded, so that the window loads the very files already loaded, else to copies beside this
+    // test (as_nobody.sh puts them there), else to the build's.
     const QDir modules(QDir(program_).filePath(hxr4c::modules_from_program()));
     QVERIFY(QDir().mkpath(modules.path()));
     const QDir build(QString::fromStdString(hxr4c::test::program_folder()));
+    const QDir here(QCoreApplication::applicationDirPath());
     for (const hxr4c::WindowModuleId id : hxr4c::kWindowModuleIds) {
         const QString name = hxr4c::module_file_name(id);
-        const QString loaded = loaded_library(name);
-        QVERIFY(
-            QFile::link(loaded.isEmpty() ? build.filePath(name) : loaded, modules.filePath(name)));
+        QString source = loaded_library(name);
+        if (source.isEmpty()) {
+            source =
+                QFile::exists(here.filePath(name)) ? here.filePath(name) : build.filePath(name);
+        }
+        QVERIFY(QFile::link(source, modules.filePath(name)));
     }
 }
 

@@ -2,9 +2,8 @@
 // kinds showing the same texts, opened at the calculator's size (what both paint and keep grows
 // with the window's area), the two programs run in turns: each run is a whole process, from its
 // launch to its main window's first paint (the preloaded probe ends it there), with its peak
-// resident memory. On the offscreen platform, and
-// when HXR4C_BENCH_DISPLAY names an X display (a virtual one, Xvfb), on it too: there the first
-// paint follows the window's mapping.
+// resident memory. On the offscreen platform, and when HXR4C_BENCH_DISPLAY names an X display (a
+// virtual one, Xvfb), on it too: there the first paint follows the window's mapping.
 //
 // Warm runs find every library in the page cache, as every start after the first of the day does.
 // Cold runs first evict from it (vmtouch -e) every file either program maps, the modules beside

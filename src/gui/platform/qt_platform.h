@@ -21,8 +21,8 @@ public:
     explicit QtPlatform(QWidget* window = nullptr);
     ~QtPlatform() override;
     void set_window(QWidget* window) { window_ = window; }
-    // The window's modules, which draw the profile picture's files; without them there is no
-    // picture.
+    // The window's modules, which draw the profile picture's files and print the canopy
+    // pattern; without them there is neither.
     void set_modules(WindowModules* modules) { modules_ = modules; }
 
     std::optional<ChosenFile> choose_file(const FileDialogRequest& request) override;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "gui/main_window/command_line.h"
+#include "gui/main_window/fonts_ahead.h"
 #include "gui/main_window/main_window.h"
 #include "gui/modules/window_modules.h"
 #include "gui/platform/session_store.h"
@@ -36,6 +37,8 @@ int run(int argc, char** argv) {
             parse_window_command_line({argv + 1, argv + argc}, QtOptions::still_in))) {
         return answered(*answer);
     }
+    // Fontconfig's reading of the installed fonts runs beside Qt's own start.
+    read_fonts_ahead();
     QApplication app(argc, argv);
     QApplication::setApplicationName("hxr4c-calculator");
     QApplication::setApplicationVersion(kVersionText);
@@ -54,6 +57,7 @@ int run(int argc, char** argv) {
 
     if (const auto& line = std::get<WindowCommandLine>(parsed); line.render_3d) {
         // The picture is the 3D view's, drawn by its module.
+        wait_for_fonts();
         WindowModules modules(QApplication::applicationDirPath());
         QString error;
         const auto render = reinterpret_cast<Render3dEntry>(

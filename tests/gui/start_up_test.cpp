@@ -1,5 +1,7 @@
 // hxr4c-calculator's command line: --help, --version, usage errors, and a FILE that the window
 // imports once it is up, as the desktop gives it on a double-click, after the session is kept.
+// The windows here are built as the program builds its own, while fontconfig reads the installed
+// fonts on a thread.
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +11,7 @@
 
 #include "app/state_file.h"
 #include "gui/main_window/command_line.h"
+#include "gui/main_window/fonts_ahead.h"
 #include "gui/main_window/session_keeper.h"
 #include "gui/platform/session_store.h"
 #include "window_fixture.h"
@@ -65,13 +68,20 @@ void start(Window& w, const std::vector<std::string>& args, const QString& sessi
 class StartUpTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void command_line_data();
     void command_line();
     void help_and_version_answer_on_stdout();
     void a_file_on_the_command_line_is_imported_data();
     void a_file_on_the_command_line_is_imported();
     void the_session_and_the_file_wait_for_the_first_paint();
+    void fonts_asked_for_again_are_read_once();
 };
+
+void StartUpTest::initTestCase() {
+    // Nothing has asked for a font yet: the first window below waits for this reading.
+    hxr4c::read_fonts_ahead();
+}
 
 void StartUpTest::command_line_data() {
     QTest::addColumn<QString>("args");
@@ -275,6 +285,19 @@ void StartUpTest::the_session_and_the_file_wait_for_the_first_paint() {
     const hxr4c::Calculator& calculator = window.calculator();
     QCOMPARE(file.readAll().toStdString(),
              hxr4c::state_text(calculator.recorded_state(), calculator.kite().mark));
+}
+
+void StartUpTest::fonts_asked_for_again_are_read_once() {
+    // A second start while the first reading runs, or a wait after it ended, neither starts nor
+    // waits for another thread.
+    hxr4c::read_fonts_ahead();
+    hxr4c::read_fonts_ahead();
+    hxr4c::wait_for_fonts();
+    hxr4c::wait_for_fonts();
+    const Window w;
+    const QLineEdit* field = w.field("A");
+    QVERIFY(field != nullptr);
+    QVERIFY(QFontMetrics(field->font()).horizontalAdvance(field->text()) > 0);
 }
 
 QTEST_MAIN(StartUpTest)

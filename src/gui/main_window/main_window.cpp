@@ -16,6 +16,7 @@
 #include "gui/main_window/bridle_table.h"
 #include "gui/main_window/colours.h"
 #include "gui/main_window/fit_to_screen.h"
+#include "gui/main_window/fonts_ahead.h"
 #include "gui/main_window/kite_pictures.h"
 #include "gui/main_window/mode_block.h"
 #include "gui/main_window/plot_area.h"
@@ -49,23 +50,26 @@ MainWindow::MainWindow(const std::string& program_folder, std::unique_ptr<QtPlat
     calculator_ = std::make_unique<Calculator>(*platform_, machine_decimal_mark(), program_folder);
 
     set_background(this, kWindowGrey);
-    regions_.reset(build_regions());
-    auto* scroll = new RegionScroll(this);
-    scroll->setWidget(regions_.get());
-    setCentralWidget(scroll);
+    // The menus and the kite's start-up need no font: they come first, while the program may
+    // still be reading the installed fonts (fonts_ahead.h), and the form once that is done.
     commands_ = add_menus(*menuBar(), command_table(),
                           [this](QAction* action, std::function<void()> command) {
                               connect_command(action, std::move(command));
                           });
     add_recent_files_menu();
+    // Start-up runs when the window is created, with the redraw its first paint would run.
+    calculator_->start();
+
+    wait_for_fonts();
+    regions_.reset(build_regions());
+    auto* scroll = new RegionScroll(this);
+    scroll->setWidget(regions_.get());
+    setCentralWidget(scroll);
     plot_->set_picture(&calculator_->picture());
     connect(plot_, &PlotWidget::clicked, this, [this] {
         calculator_->plot_Click();
         refresh();
     });
-
-    // Start-up runs when the window is created, with the redraw its first paint would run.
-    calculator_->start();
     refresh();
     // Every later repaint of the whole window by the window system recomputes the picture.
     repaint_watch_ = std::make_unique<RepaintWatch>(*this, [this] {

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace hxr4c {
 
@@ -82,16 +83,21 @@ std::optional<std::uint64_t> scaled_and_rounded(std::uint64_t m, int q, int k) {
     return static_cast<std::uint64_t>(r);
 }
 
-// x (finite, not zero) rounded to 15 significant digits, correctly, halves to even. Done with
-// integers on the double's exact binary value for the kite's values (a field's text is
-// formatted on every change and every line of the dimension file), and with to_chars for the
-// far ends of the range.
-Decimal to_decimal(double x) {
-    const double magnitude = std::fabs(x);
+// |x| (finite, not zero) rounded to 15 significant digits, correctly, halves to even, as an
+// integer: |x| ~ digits * 10^(exponent - 15), 10^14 <= digits < 10^15. Done with integers on the
+// double's exact binary value for the kite's values (a field's text is formatted on every change
+// and every line of the dimension file); nullopt at the far ends of the range (subnormals, 10^15
+// and more, below 10^-8), which to_chars rounds instead.
+struct Scaled {
+    std::uint64_t digits = 0;
+    int exponent = 0;
+};
+
+std::optional<Scaled> to_scaled(double magnitude) {
     const auto bits = std::bit_cast<std::uint64_t>(magnitude);
     const int biased = static_cast<int>(bits >> 52);
     if (biased == 0) {
-        return to_decimal_by_text(magnitude);  // subnormal
+        return std::nullopt;  // subnormal
     }
     // magnitude = m * 2^q exactly, with 2^52 <= m < 2^53.
     const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
@@ -112,26 +118,76 @@ Decimal to_decimal(double x) {
             ++e;
             continue;
         }
-        Decimal d;
-        d.exponent = e;
-        std::uint64_t digits = *r;
-        if (digits == kTen15) {  // 999...9.5 and up rounds to one place more
-            digits /= 10;
-            ++d.exponent;
+        if (*r == kTen15) {  // 999...9.5 and up rounds to one place more
+            return Scaled{kTen15 / 10, e + 1};
         }
-        for (int i = kSignificant - 1; i >= 0; --i) {
-            d.digits[i] = static_cast<char>('0' + digits % 10);
-            digits /= 10;
-        }
-        return d;
+        return Scaled{*r, e};
     }
-    return to_decimal_by_text(magnitude);
+    return std::nullopt;
+}
+
+// x (finite, not zero) rounded to 15 significant digits, correctly, halves to even.
+Decimal to_decimal(double x) {
+    const double magnitude = std::fabs(x);
+    const auto scaled = to_scaled(magnitude);
+    if (!scaled) {
+        return to_decimal_by_text(magnitude);
+    }
+    Decimal d;
+    d.exponent = scaled->exponent;
+    std::uint64_t digits = scaled->digits;
+    for (int i = kSignificant - 1; i >= 0; --i) {
+        d.digits[i] = static_cast<char>('0' + digits % 10);
+        digits /= 10;
+    }
+    return d;
+}
+
+// format_fixed of a value the integers can round: |x| rounded to its 15 significant digits, then
+// half up to `decimals`, written straight from the integer it makes. nullopt where the digit
+// strings below are needed (a value with digits past the 15 to pad, or too small to round here).
+std::optional<std::string> format_fixed_scaled(double x, int decimals, char mark) {
+    const auto scaled = to_scaled(std::fabs(x));
+    // The 15 digits less those past the last kept decimal.
+    const int dropped = kSignificant - scaled.value_or(Scaled{}).exponent - decimals;
+    if (!scaled || decimals < 0 || decimals > kSignificant || dropped < 0 ||
+        dropped > kSignificant) {
+        return std::nullopt;
+    }
+    std::uint64_t kept = scaled->digits;
+    if (dropped > 0) {
+        // Half up on the first digit let go, as a field shows 2.345 as 2.35.
+        const auto unit =
+            static_cast<std::uint64_t>(kPowersOfTen[static_cast<std::size_t>(dropped)]);
+        const std::uint64_t rest = kept % unit;
+        kept = kept / unit + (rest >= unit / 2 ? 1 : 0);
+    }
+    const auto one = static_cast<std::uint64_t>(kPowersOfTen[static_cast<std::size_t>(decimals)]);
+    // "-", up to 16 integer digits, the mark and up to 15 decimals.
+    char text[40];
+    char* out = text;
+    if (x < 0 && kept != 0) {
+        *out++ = '-';
+    }
+    out = std::to_chars(out, text + sizeof text, kept / one).ptr;
+    if (decimals > 0) {
+        *out++ = mark;
+        std::uint64_t fraction = kept % one;
+        for (int i = decimals - 1; i >= 0; --i) {
+            out[i] = static_cast<char>('0' + fraction % 10);
+            fraction /= 10;
+        }
+        out += decimals;
+    }
+    return std::string(text, out);
 }
 
 #else
 
 // Without 128-bit integers (32-bit machines), to_chars rounds every value.
 Decimal to_decimal(double x) { return to_decimal_by_text(std::fabs(x)); }
+
+std::optional<std::string> format_fixed_scaled(double, int, char) { return std::nullopt; }
 
 #endif
 
@@ -153,6 +209,11 @@ bool increment(std::string& digits) {
 std::string format_fixed(double x, int decimals, char mark) {
     if (!std::isfinite(x)) {
         return "0";  // never reached by the program: every caller checks its numbers first
+    }
+    if (x != 0) {
+        if (auto text = format_fixed_scaled(x, decimals, mark)) {
+            return std::move(*text);
+        }
     }
     // The digits from the first integer place to the last kept decimal, laid out from the 15
     // significant ones with zeros before and after them, then rounded half up on the next one.

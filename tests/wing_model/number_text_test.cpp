@@ -38,6 +38,15 @@ TEST(NumberText, FormatsFixedDecimals) {
         {std::nextafter(10.0, 0.0), 2, '.', "10.00"},
         {std::nextafter(0.995, 1.0), 2, '.', "1.00"},
         {123456789012.34567, 2, '.', "123456789012.35"},
+        // A value whose first digit is the one rounded on, one with fewer digits than the
+        // decimals shown, one that rounds into a sixteenth digit, one below the range rounded
+        // with integers.
+        {0.005, 2, '.', "0.01"},
+        {-0.005, 2, '.', "-0.01"},
+        {0.0049, 2, '.', "0.00"},
+        {12345.678901234567, 15, '.', "12345.678901234600000"},
+        {999999999999999.9, 1, '.', "1000000000000000.0"},
+        {1e-9, 2, '.', "0.00"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(format_fixed(c.value, c.decimals, c.mark), c.text) << c.value;

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QSignalBlocker>
+#include <algorithm>
+#include <array>
 
 #include "dimension_file/fixed_texts.h"
 
@@ -14,13 +16,19 @@ QColor to_qcolor(Rgb rgb) { return {rgb.r, rgb.g, rgb.b}; }
 // Sets the text colour of every state of a widget: a red length stays red when the field is
 // disabled in cascade bridling.
 void set_text_colour(QWidget* widget, QPalette::ColorRole role, Rgb rgb) {
+    constexpr std::array kGroups{QPalette::Active, QPalette::Inactive, QPalette::Disabled};
+    const QColor colour = to_qcolor(rgb);
+    // Nearly every refresh finds the colour already there: compared before anything is set, as
+    // setting a colour on the shared palette copies it.
     QPalette palette = widget->palette();
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, role, to_qcolor(rgb));
+    if (std::ranges::all_of(kGroups,
+                            [&](auto group) { return palette.color(group, role) == colour; })) {
+        return;
     }
-    if (palette != widget->palette()) {
-        widget->setPalette(palette);
+    for (const auto group : kGroups) {
+        palette.setColor(group, role, colour);
     }
+    widget->setPalette(palette);
 }
 
 void show_field(const TextField& field, const std::string& shown, NumberField* widget) {

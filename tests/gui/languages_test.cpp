@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QValueAxis>
@@ -152,7 +153,7 @@ const QSet<QString> kNames{"A",       "B",    "C",    "cm",   "daN", "CSV",   "V
 // Words a language shares with English.
 const std::map<QString, QSet<QString>> kSameWords{
     {"de", {"Version"}},
-    {"fr", {"Version", "surface", "cascade", "Options", "Explorer", "Design"}},
+    {"fr", {"Version", "surface", "cascade", "Options", "Explorer", "Design", "module"}},
     {"es", {}},
 };
 
@@ -185,6 +186,7 @@ private slots:
     void the_window_fits_a_laptop_screen_in_both_bridlings();
     void the_help_page_speaks_the_language();
     void a_stopped_redraw_says_why_in_the_language();
+    void a_missing_module_says_so_in_the_language();
 
 private:
     QString language_;
@@ -399,6 +401,31 @@ void LanguagesTest::a_stopped_redraw_says_why_in_the_language() {
     const QString aoa = QString::fromStdString(check->check().measured_picture.aoa);
     QVERIFY2(aoa.contains(reason) && !aoa.contains("unknown"), qPrintable(aoa));
     check->close();
+}
+
+void LanguagesTest::a_missing_module_says_so_in_the_language() {
+    const QTemporaryDir empty;
+    QVERIFY(empty.isValid());
+    Window w(empty.path().toStdString());
+    // The words of the message as the code writes it ("The Explore window cannot be opened: its
+    // module hxr4c_explore.so is missing from FOLDER and FOLDER."), none of which is left.
+    const QStringList english = english_words(
+        "The Explore window 3D view cannot be opened its module is missing from and", language_);
+    for (const char* action : {"explore", "view_3d"}) {
+        w.platform->messages.clear();
+        w.action(action)->trigger();
+        QCOMPARE(w.platform->messages.size(), std::size_t{1});
+        const QString message = QString::fromStdString(w.platform->messages.front());
+        // The module's file and the folders it is looked for in are as the disk has them.
+        const auto disk_name = [](const QString& word) {
+            return word.contains('/') || word.startsWith("hxr4c_");
+        };
+        QStringList words = message.split(' ');
+        QCOMPARE(words.removeIf(disk_name), qsizetype{3});
+        for (const QString& word : english_words(words.join(' '), language_)) {
+            QVERIFY2(!english.contains(word), qPrintable(message));
+        }
+    }
 }
 
 }  // namespace

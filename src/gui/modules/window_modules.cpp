@@ -1,5 +1,6 @@
 #include "gui/modules/window_modules.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <utility>
 
@@ -11,6 +12,11 @@ namespace hxr4c {
 namespace {
 
 std::size_t index_of(WindowModuleId id) { return static_cast<std::size_t>(id); }
+
+// The messages of a module that is missing or does not load, in the window's language.
+QString translated(const char* english) {
+    return QCoreApplication::translate("hxr4c::WindowModules", english);
+}
 
 }  // namespace
 
@@ -27,19 +33,27 @@ QString module_file_name(WindowModuleId id) {
 
 QString module_window_name(WindowModuleId id) {
     switch (id) {
-        case WindowModuleId::explore: return QStringLiteral("The Explore window");
-        case WindowModuleId::measured_lines: return QStringLiteral("The measured lines window");
-        case WindowModuleId::view_3d: return QStringLiteral("The 3D view");
-        case WindowModuleId::pattern: return QStringLiteral("The canopy pattern window");
-        case WindowModuleId::picture_files: return QStringLiteral("The profile picture");
+        case WindowModuleId::explore:
+            return translated(QT_TRANSLATE_NOOP("hxr4c::WindowModules", "The Explore window"));
+        case WindowModuleId::measured_lines:
+            return translated(
+                QT_TRANSLATE_NOOP("hxr4c::WindowModules", "The measured lines window"));
+        case WindowModuleId::view_3d:
+            return translated(QT_TRANSLATE_NOOP("hxr4c::WindowModules", "The 3D view"));
+        case WindowModuleId::pattern:
+            return translated(
+                QT_TRANSLATE_NOOP("hxr4c::WindowModules", "The canopy pattern window"));
+        case WindowModuleId::picture_files:
+            return translated(QT_TRANSLATE_NOOP("hxr4c::WindowModules", "The profile picture"));
     }
     return {};
 }
 
 QString module_failure(WindowModuleId id) {
-    return id == WindowModuleId::picture_files
-               ? QStringLiteral("%1 cannot be drawn").arg(module_window_name(id))
-               : QStringLiteral("%1 cannot be opened").arg(module_window_name(id));
+    return (id == WindowModuleId::picture_files
+                ? translated(QT_TRANSLATE_NOOP("hxr4c::WindowModules", "%1 cannot be drawn"))
+                : translated(QT_TRANSLATE_NOOP("hxr4c::WindowModules", "%1 cannot be opened")))
+        .arg(module_window_name(id));
 }
 
 WindowModules::WindowModules(QString program_folder) : program_folder_(std::move(program_folder)) {}
@@ -52,14 +66,16 @@ QLibrary* WindowModules::load(WindowModuleId id, QString& error) {
     const QString name = module_file_name(id);
     const QString path = find_program_file(program_folder_, name, modules_from_program());
     if (path.isEmpty()) {
-        error = QStringLiteral("%1: its module %2 is missing from %3 and %4.")
+        error = translated(QT_TRANSLATE_NOOP("hxr4c::WindowModules",
+                                             "%1: its module %2 is missing from %3 and %4."))
                     .arg(module_failure(id), name, QDir::cleanPath(program_folder_),
                          QDir::cleanPath(QDir(program_folder_).filePath(modules_from_program())));
         return nullptr;
     }
     library = std::make_unique<QLibrary>(path);
     if (!library->load()) {
-        error = QStringLiteral("%1: its module %2 does not load (%3).")
+        error = translated(QT_TRANSLATE_NOOP("hxr4c::WindowModules",
+                                             "%1: its module %2 does not load (%3)."))
                     .arg(module_failure(id), path, library->errorString());
         library.reset();
         return nullptr;
@@ -74,7 +90,8 @@ QFunctionPointer WindowModules::resolve(WindowModuleId id, const char* symbol, Q
     }
     const QFunctionPointer function = library->resolve(symbol);
     if (function == nullptr) {
-        error = QStringLiteral("%1: its module %2 has no %3 (%4).")
+        error = translated(
+                    QT_TRANSLATE_NOOP("hxr4c::WindowModules", "%1: its module %2 has no %3 (%4)."))
                     .arg(module_failure(id), library->fileName(), QLatin1String(symbol),
                          library->errorString());
     }

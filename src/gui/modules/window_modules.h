@@ -20,7 +20,8 @@ inline constexpr std::array kWindowModuleIds{
     WindowModuleId::explore, WindowModuleId::measured_lines, WindowModuleId::view_3d,
     WindowModuleId::pattern, WindowModuleId::picture_files};
 
-// The library's file name (hxr4c_explore.so) and the window it makes, as a message names them.
+// The library's file name (hxr4c_explore.so) and the window it makes, as a message names them in
+// the window's language.
 QString module_file_name(WindowModuleId id);
 QString module_window_name(WindowModuleId id);
 // What a module that does not load leaves undone: "The Explore window cannot be opened".

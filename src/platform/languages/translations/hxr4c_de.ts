@@ -1679,4 +1679,47 @@ Bogen (Vorgabe: Letter, wo das Gebietsschema in Zoll misst,
 sonst A4)</translation>
     </message>
 </context>
+<context>
+    <name>hxr4c::WindowModules</name>
+    <message>
+        <source>%1 cannot be drawn</source>
+        <translation>%1 lässt sich nicht zeichnen</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened</source>
+        <translation>%1 lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>%1: its module %2 does not load (%3).</source>
+        <translation>%1: Das Modul %2 lässt sich nicht laden (%3).</translation>
+    </message>
+    <message>
+        <source>%1: its module %2 has no %3 (%4).</source>
+        <translation>%1: Dem Modul %2 fehlt %3 (%4).</translation>
+    </message>
+    <message>
+        <source>%1: its module %2 is missing from %3 and %4.</source>
+        <translation>%1: Das Modul %2 fehlt in %3 und in %4.</translation>
+    </message>
+    <message>
+        <source>The 3D view</source>
+        <translation>Die 3D-Ansicht</translation>
+    </message>
+    <message>
+        <source>The Explore window</source>
+        <translation>Das Fenster Erkunden</translation>
+    </message>
+    <message>
+        <source>The canopy pattern window</source>
+        <translation>Das Fenster des Schnittmusters</translation>
+    </message>
+    <message>
+        <source>The measured lines window</source>
+        <translation>Das Fenster der gemessenen Leinen</translation>
+    </message>
+    <message>
+        <source>The profile picture</source>
+        <translation>Das Profilbild</translation>
+    </message>
+</context>
 </TS>

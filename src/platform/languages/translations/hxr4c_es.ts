@@ -1675,4 +1675,47 @@ o A3 para unir con cinta, o toda la disposición en una hoja
 en pulgadas, si no A4)</translation>
     </message>
 </context>
+<context>
+    <name>hxr4c::WindowModules</name>
+    <message>
+        <source>%1 cannot be drawn</source>
+        <translation>%1 no se puede dibujar</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened</source>
+        <translation>%1 no se puede abrir</translation>
+    </message>
+    <message>
+        <source>%1: its module %2 does not load (%3).</source>
+        <translation>%1: su módulo %2 no se carga (%3).</translation>
+    </message>
+    <message>
+        <source>%1: its module %2 has no %3 (%4).</source>
+        <translation>%1: su módulo %2 no tiene %3 (%4).</translation>
+    </message>
+    <message>
+        <source>%1: its module %2 is missing from %3 and %4.</source>
+        <translation>%1: su módulo %2 no está en %3 ni en %4.</translation>
+    </message>
+    <message>
+        <source>The 3D view</source>
+        <translation>La vista 3D</translation>
+    </message>
+    <message>
+        <source>The Explore window</source>
+        <translation>La ventana Explorar</translation>
+    </message>
+    <message>
+        <source>The canopy pattern window</source>
+        <translation>La ventana del patrón de la vela</translation>
+    </message>
+    <message>
+        <source>The measured lines window</source>
+        <translation>La ventana de bridas medidas</translation>
+    </message>
+    <message>
+        <source>The profile picture</source>
+        <translation>La imagen del perfil</translation>
+    </message>
+</context>
 </TS>

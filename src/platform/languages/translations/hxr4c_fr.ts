@@ -1676,4 +1676,47 @@ une feuille (par défaut : Letter là où les réglages
 régionaux mesurent en pouces, sinon A4)</translation>
     </message>
 </context>
+<context>
+    <name>hxr4c::WindowModules</name>
+    <message>
+        <source>%1 cannot be drawn</source>
+        <translation>%1 ne peut pas être tracée</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened</source>
+        <translation>%1 ne peut pas être ouverte</translation>
+    </message>
+    <message>
+        <source>%1: its module %2 does not load (%3).</source>
+        <translation>%1 : son module %2 ne se charge pas (%3).</translation>
+    </message>
+    <message>
+        <source>%1: its module %2 has no %3 (%4).</source>
+        <translation>%1 : son module %2 n&apos;a pas de %3 (%4).</translation>
+    </message>
+    <message>
+        <source>%1: its module %2 is missing from %3 and %4.</source>
+        <translation>%1 : son module %2 manque dans %3 et dans %4.</translation>
+    </message>
+    <message>
+        <source>The 3D view</source>
+        <translation>La vue 3D</translation>
+    </message>
+    <message>
+        <source>The Explore window</source>
+        <translation>La fenêtre Explorer</translation>
+    </message>
+    <message>
+        <source>The canopy pattern window</source>
+        <translation>La fenêtre du patron de la voile</translation>
+    </message>
+    <message>
+        <source>The measured lines window</source>
+        <translation>La fenêtre des brides mesurées</translation>
+    </message>
+    <message>
+        <source>The profile picture</source>
+        <translation>L&apos;image du profil</translation>
+    </message>
+</context>
 </TS>

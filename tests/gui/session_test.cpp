@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -167,6 +169,10 @@ private slots:
         // Said once, in the window, after a session that did not end normally.
         const QString notice = again->statusBar()->currentMessage();
         QCOMPARE(notice.contains("did not end normally"), how == "kill");
+        // The line under the form makes the window taller; the form keeps all its room.
+        QCOMPARE(again->size(), again->sizeHint());
+        QTRY_VERIFY(
+            !again->findChild<QScrollArea*>("region_scroll")->verticalScrollBar()->isVisible());
 
         again.action("reopen_last_kite")->trigger();
         QVERIFY(again.platform->messages.empty());

@@ -13,6 +13,7 @@
 
 #include "app/state_file.h"
 #include "gui/dialogs/kept_kites_dialog.h"
+#include "gui/main_window/fit_to_screen.h"
 #include "gui/main_window/main_window.h"
 #include "gui/main_window/session_keeper.h"
 #include "gui/platform/recent_files.h"
@@ -76,7 +77,16 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
-void MainWindow::say(const QString& text) { statusBar()->showMessage(text); }
+void MainWindow::say(const QString& text) {
+    const bool first = findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly) == nullptr;
+    QStatusBar* bar = statusBar();
+    bar->showMessage(text);
+    if (first && !isMaximized() && !isFullScreen()) {
+        // The line comes in under the form, which had the window's whole height: the window
+        // grows by it, where the screen has room, rather than the form taking scroll bars.
+        fit_to_screen(this, size() + QSize(0, bar->sizeHint().height()));
+    }
+}
 
 void MainWindow::reopen_last_kite() {
     if (!session_) {

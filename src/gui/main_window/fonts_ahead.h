@@ -1,9 +1,9 @@
 #pragma once
 // Fontconfig reads the desktop's font configuration and its cache of every installed font the
-// first time a program asks for a font: a third of the window's start, on a machine with nothing
-// else to do while it runs. The window's program starts that reading on a thread of its own as it
-// starts, while Qt loads its platform and the window builds its menus and solves the kite, and the
-// window waits for it before it lays out its first text.
+// first time a program asks for a font: a third of the window's start, with the window's thread
+// doing nothing else meanwhile. The window's program starts that reading on a thread of its own
+// as it starts, while Qt loads its platform and the window builds its menus and solves the kite,
+// and the window waits for it before it lays out its first text.
 
 namespace hxr4c {
 

@@ -455,6 +455,9 @@ std::variant<CalculatorState, std::string> read_state_text(std::string_view text
         doc = json::parse(text);
     } catch (const json::parse_error& error) {
         return parse_reason(error, text.size());
+    } catch (const json::exception&) {
+        // Well-formed JSON the parser still cannot hold: a number beyond a double (1e999).
+        return std::string("it holds a number too large to read");
     }
     try {
         if (!doc.is_object() || !doc.contains("format") || doc["format"] != kFormat) {

@@ -17,6 +17,9 @@ std::string exported(Calculator& calc);
 std::vector<std::string> crlf_lines(const std::string& bytes);
 std::string join_crlf(const std::vector<std::string>& lines);
 
+// What stands between a bridle's length and its brake box on the bridle's line.
+inline const std::string kBrake = "\t brake line = \t";
+
 // The dimension file `bytes` with row `row` set to `count` bridles, as a builder's edited file
 // would give it: the count line, the standard lengths and the cascade secondaries. Bridles beyond
 // the count are dropped; new ones copy the last bridle's line with a length that keeps the last

@@ -26,7 +26,6 @@ struct MessageCase {
     std::optional<size_t> keep_lines = std::nullopt;
 };
 
-const std::string kBrake = "\t brake line = \t";
 const std::string kSignature(kDimensionSignature);
 
 void shows(Started& s, FieldId id, const std::string& text) {

@@ -9,8 +9,6 @@ namespace hxr4c::test {
 
 namespace {
 
-const std::string kBrake = "\t brake line = \t";
-
 // Lines of the start-up kite's file that do not depend on the solver, 1-based.
 struct KeyLine {
     int number;

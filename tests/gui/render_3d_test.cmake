@@ -33,7 +33,7 @@ function(expect_png path width height)
   endif()
 endfunction()
 
-set(xvfb xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb)
+set(xvfb xvfb-run -a -n 391 -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb)
 run_calculator(0 ${xvfb} ${CALCULATOR} --render-3d "${WORK}/front.png" --size 320x240)
 expect_png("${WORK}/front.png" 320 240)
 run_calculator(0 ${xvfb} ${CALCULATOR} --render-3d "${WORK}/default.png")

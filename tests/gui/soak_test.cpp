@@ -23,6 +23,18 @@
 #include <deque>
 #include <random>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+#define HXR4C_SOAK_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define HXR4C_SOAK_SANITIZED 1
+#endif
+#ifdef HXR4C_SOAK_SANITIZED
+#include <sanitizer/common_interface_defs.h>
+#endif
+
 #include "gui/dialogs/bridles_dialog.h"
 #include "gui/main_window/plot_widget.h"
 #include "window_fixture.h"
@@ -326,6 +338,26 @@ private:
     QString folder_;
 };
 
+// Where the run is, for a sanitizer that ends the program: its report names the fault, and this
+// names the seed, the event and the events before it, after the report, at the end of the log.
+struct Progress {
+    unsigned seed = 0;
+    int event = -1;
+    const std::deque<QString>* last = nullptr;
+};
+Progress progress;
+
+#ifdef HXR4C_SOAK_SANITIZED
+void report_progress() {
+    std::fprintf(stderr, "soak: seed %u, event %d\n", progress.seed, progress.event);
+    if (progress.last != nullptr) {
+        for (const QString& step : *progress.last) {
+            std::fprintf(stderr, "soak: after %s\n", qPrintable(step));
+        }
+    }
+}
+#endif
+
 // What must hold after every event; empty when it does.
 QString broken(Window& w, const PaintWatch& paints) {
     const Kite& kite = w->calculator().kite();
@@ -385,7 +417,12 @@ void SoakTest::a_random_user_keeps_the_window_sound() {
     const PaintWatch paints(w);
     RandomUser user(w, seed, folder.path());
     std::deque<QString> last;
+    progress = {seed, -1, &last};
+#ifdef HXR4C_SOAK_SANITIZED
+    __sanitizer_set_death_callback(report_progress);
+#endif
     for (int event = 0; event < events; ++event) {
+        progress.event = event;
         last.push_back(user.step());
         if (trace) {
             qInfo("%d: %s", event, qPrintable(last.back()));
@@ -407,6 +444,7 @@ void SoakTest::a_random_user_keeps_the_window_sound() {
         }
     }
     qInfo("%d events, seed %u, %d beeps", events, seed, w.platform->beeps);
+    progress = {};
 }
 
 QTEST_MAIN(SoakTest)

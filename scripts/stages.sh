@@ -75,7 +75,7 @@ stage_ctest() {
       count=$(wc -l <"$failed")
       local test
       # Each failed test's output, the tail that fits: with many failures, fewer lines each.
-      local lines=$((40 / (count < 4 ? count : 4)))
+      local lines=$((32 / (count < 4 ? count : 4)))
       while IFS= read -r test; do
         test=${test#*:}
         echo "--- $test:"
@@ -93,7 +93,7 @@ stage_ctest() {
 stage_test_output() {
   awk -v name="$2" '
     $0 ~ /^[0-9]+\/[0-9]+ Test: / { sub(/^[0-9]+\/[0-9]+ Test: /, ""); inside = ($0 == name); body = 0; next }
-    inside && /^-{20,}$/ && !body { body = 1; next }
+    inside && /^----------+$/ && !body { body = 1; next }
     inside && body && /^<end of output>$/ { inside = 0; next }
     inside && body { print }
   ' "$1"

@@ -104,29 +104,6 @@ void set_origin(Tiling& tiling, const Pattern& pattern, double shift_left, doubl
     tiling.rows = windows_needed(pattern.height_mm + shift_up, tiling.window_height_mm);
 }
 
-// What no cross label may touch: every line and text of the pattern.
-struct Obstacles {
-    std::vector<Segment> lines;
-    std::vector<Box> texts;
-
-    explicit Obstacles(const Pattern& pattern) {
-        for (const Piece& piece : pattern.pieces) {
-            const std::vector<Segment> own = piece_lines(piece);
-            lines.insert(lines.end(), own.begin(), own.end());
-            for (const PatternText& t : piece.texts) {
-                texts.push_back(text_box(t));
-            }
-        }
-    }
-
-    bool clear(const Box& box) const {
-        return std::none_of(lines.begin(), lines.end(),
-                            [&](const Segment& s) { return segment_meets_box(s, box); }) &&
-               std::none_of(texts.begin(), texts.end(),
-                            [&](const Box& b) { return boxes_overlap(box, b); });
-    }
-};
-
 RegistrationMark mark_at(Point2 at) {
     return {at,
             {{{at.x + 1, at.y + 1 + kCrossLabelMm * 1.3},
@@ -146,10 +123,41 @@ Box cross_box(Point2 at) {
     return {at.x - kCrossArmMm, at.y - kCrossArmMm, at.x + kCrossArmMm, at.y + kCrossArmMm};
 }
 
+// What no cross label may touch: every line and text of the pattern, and the crosses placed.
+struct Obstacles {
+    std::vector<Segment> lines;
+    std::vector<Box> texts;
+
+    explicit Obstacles(const Pattern& pattern) {
+        for (const Piece& piece : pattern.pieces) {
+            const std::vector<Segment> own = piece_lines(piece);
+            lines.insert(lines.end(), own.begin(), own.end());
+            for (const PatternText& t : piece.texts) {
+                texts.push_back(text_box(t));
+            }
+        }
+    }
+
+    // A cross placed, so that the crosses and labels placed later keep off it.
+    void add(const RegistrationMark& mark) {
+        texts.push_back(cross_box(mark.at));
+        if (!mark.label.empty()) {
+            texts.push_back(label_box(mark));
+        }
+    }
+
+    bool clear(const Box& box) const {
+        return std::none_of(lines.begin(), lines.end(),
+                            [&](const Segment& s) { return segment_meets_box(s, box); }) &&
+               std::none_of(texts.begin(), texts.end(),
+                            [&](const Box& b) { return boxes_overlap(box, b); });
+    }
+};
+
 // The crosses of the strip two pages share, along the strip's middle from `from` to `to`: one
 // near each end, each where its label touches no line and no text, and its cross none either
 // where there is such a place. The middle of the edge is left to the margin's words.
-std::vector<RegistrationMark> strip_marks(const Obstacles& obstacles, Point2 from, Point2 to,
+std::vector<RegistrationMark> strip_marks(Obstacles& obstacles, Point2 from, Point2 to,
                                           const Box& both_windows) {
     const double length = std::hypot(to.x - from.x, to.y - from.y);
     constexpr double kEndMm = 14;
@@ -191,12 +199,15 @@ std::vector<RegistrationMark> strip_marks(const Obstacles& obstacles, Point2 fro
         return bare;
     };
     const RegistrationMark near_from = pick(candidates.begin(), candidates.end());
-    const RegistrationMark near_to = pick(candidates.rbegin(), candidates.rend());
     chosen.push_back(near_from);
+    obstacles.add(near_from);
+    const RegistrationMark near_to = pick(candidates.rbegin(), candidates.rend());
     const auto apart = [](const RegistrationMark& a, const RegistrationMark& b) {
         return std::hypot(a.at.x - b.at.x, a.at.y - b.at.y);
     };
-    if (apart(near_from, near_to) >= 2 * kStepMm) {
+    // Far enough apart to line the pages up by, their labels clear of each other.
+    constexpr double kApartMm = 20;
+    if (apart(near_from, near_to) >= kApartMm) {
         chosen.push_back(near_to);
     } else if (candidates.size() > 1) {
         // Only one clear place: the other end anyway, so that the strip still has two crosses,
@@ -210,6 +221,9 @@ std::vector<RegistrationMark> strip_marks(const Obstacles& obstacles, Point2 fro
         }
         chosen.push_back(other);
     }
+    if (chosen.size() > 1) {
+        obstacles.add(chosen.back());
+    }
     return chosen;
 }
 
@@ -220,7 +234,7 @@ Tile* printed_tile(std::vector<Tile>& tiles, int row, int column) {
 }
 
 void add_shared_edges(Tiling& tiling, const Pattern& pattern) {
-    const Obstacles obstacles(pattern);
+    Obstacles obstacles(pattern);
     for (Tile& first : tiling.tiles) {
         // The page to the right, then the one below: each trimmed and laid over this one.
         for (const bool right : {true, false}) {

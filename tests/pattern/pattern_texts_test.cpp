@@ -82,10 +82,30 @@ TEST_P(Texts, CrossLabelsOnThePagesLieOverNoTextAndNoLine) {
     };
     for (const Paper paper : {Paper::A4, Paper::Letter, Paper::A3}) {
         for (const Tile& tile : tile(pattern, paper).tiles) {
+            const std::string page =
+                "page " + std::to_string(tile.row) + "," + std::to_string(tile.column);
+            // The labels on one page keep off each other and off the other crosses.
+            std::vector<const RegistrationMark*> marks;
+            std::vector<PlacedText> on_page;
             for (const SharedEdge& edge : tile.edges) {
                 for (const RegistrationMark& mark : edge.marks) {
-                    check(mark,
-                          "page " + std::to_string(tile.row) + "," + std::to_string(tile.column));
+                    check(mark, page);
+                    marks.push_back(&mark);
+                    for (const PatternText& line : mark.label) {
+                        on_page.push_back({page + " \"" + line.text + "\"", text_box(line)});
+                    }
+                }
+            }
+            expect_apart(on_page);
+            for (const RegistrationMark* mark : marks) {
+                const Box cross{mark->at.x - kCrossArmMm, mark->at.y - kCrossArmMm,
+                                mark->at.x + kCrossArmMm, mark->at.y + kCrossArmMm};
+                for (const RegistrationMark* other : marks) {
+                    for (const PatternText& line : other->label) {
+                        EXPECT_TRUE(other == mark || !boxes_overlap(cross, text_box(line)))
+                            << page << " \"" << line.text << "\" over the cross at " << mark->at.x
+                            << ", " << mark->at.y;
+                    }
                 }
             }
         }

@@ -19,8 +19,9 @@ struct Point2 {
 using Outline = std::vector<Point2>;  // closed: the last point joins the first
 
 // Where a bridle is sewn to the canopy: its line's name ("A1", "C5") and whether it is a brake
-// line. `along` is the direction of its row at the mark and `name_side` the side its name is
-// written on, into the piece; both unit vectors.
+// line. `along` is the direction of its row at the mark (of the edge, for a tab on the nose
+// edge), which the cross's short stroke follows, and `name_side` the side its name is written on,
+// into the piece; both unit vectors.
 struct TabMark {
     std::string line;
     bool brake = false;

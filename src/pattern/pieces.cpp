@@ -85,9 +85,10 @@ Piece centre_panel_piece(const CanopyPlanform& p, const CanopyRows& rows) {
             // line's length, and the seam's points 1 and 2 (H/2 and H down) are only where the
             // nose's half circle meets the profile. The seam keeps its notch at H to match the
             // wing's root.
-            piece.tabs.push_back({bridle.line, bridle.brake, {inset, length}, {0, -1}, {0, -1}});
+            // Its cross's long stroke runs across the nose edge, as the side tabs' cross theirs.
+            piece.tabs.push_back({bridle.line, bridle.brake, {inset, length}, {1, 0}, {0, -1}});
             piece.tabs.push_back(
-                {bridle.line, bridle.brake, {width - inset, length}, {0, -1}, {0, -1}});
+                {bridle.line, bridle.brake, {width - inset, length}, {1, 0}, {0, -1}});
         } else {
             piece.tabs.push_back({bridle.line, bridle.brake, {0, y}, {0, -1}, {1, 0}});
             piece.tabs.push_back({bridle.line, bridle.brake, {width, y}, {0, -1}, {-1, 0}});

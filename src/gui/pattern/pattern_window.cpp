@@ -140,9 +140,10 @@ void PatternWindow::show_paper() {
     view_->show_pattern(&*pattern_, tiling);
     status_->setText(
         paper() == Paper::sheet
+            // The sheet as printed: the layout and the strip above it.
             ? tr("One sheet of %1 × %2 mm.")
-                  .arg(std::lround(pattern_->width_mm))
-                  .arg(std::lround(pattern_->height_mm))
+                  .arg(std::lround(tiling.paper.width_mm))
+                  .arg(std::lround(tiling.paper.height_mm))
             : tr("%1 pages to print at 100 %, after the sheet map.").arg(tiling.tiles.size()));
 }
 

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/render/pattern_painting.h"
 #include "wing_model/number_text.h"
@@ -242,8 +243,8 @@ void sheet_page(PagePainter& page, const Pattern& pattern, const Tiling& tiling,
     y = print_check(page, pattern, m, y, translate);
     page.text(m, y, 3.5,
               say(translate, HXR4C_TRANSLATABLE("hxr4c::Pattern", "Sheet: %1 × %2 mm"))
-                  .arg(number(tiling.paper.width_mm, pattern.decimal_mark),
-                       number(tiling.paper.height_mm, pattern.decimal_mark)));
+                  .arg(std::lround(tiling.paper.width_mm))
+                  .arg(std::lround(tiling.paper.height_mm)));
     test_bar(page, m, y + 6, translate);
     const View view{0, pattern.height_mm, 0, kSheetHeaderMm, 1};
     paint_pattern(page, pattern, view, true);

@@ -164,7 +164,7 @@ def main():
         for paper in ("A4", "sheet"):
             if phrase not in words[paper][0]:
                 problems.append(f"the first page of {paper} does not say '{phrase}'")
-    if not re.search(r"Sheet: [\d.]+ × [\d.]+ mm", words["sheet"][0]):
+    if not re.search(r"Sheet: \d+ × \d+ mm", words["sheet"][0]):
         problems.append("the one sheet does not give its size")
     square = [n + 1 for n, text in enumerate(words["A4"]) if "100 × 100 mm square" in text]
     if square != [1]:

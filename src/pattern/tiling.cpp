@@ -154,69 +154,81 @@ struct Obstacles {
     }
 };
 
-// The crosses of the strip two pages share, along the strip's middle from `from` to `to`: one
-// near each end, each where its label touches no line and no text, and its cross none either
-// where there is such a place. The middle of the edge is left to the margin's words.
-std::vector<RegistrationMark> strip_marks(Obstacles& obstacles, Point2 from, Point2 to,
-                                          const Box& both_windows) {
+// The places a cross may take along the strip's middle from `from` to `to`, 2 mm apart and
+// 14 mm from its ends, where the windows of four pages meet.
+std::vector<RegistrationMark> strip_places(Point2 from, Point2 to, const Box& both_windows) {
     const double length = std::hypot(to.x - from.x, to.y - from.y);
     constexpr double kEndMm = 14;
     constexpr double kStepMm = 2;
-    std::vector<RegistrationMark> candidates;
+    std::vector<RegistrationMark> places;
     for (double along = kEndMm; along <= length - kEndMm; along += kStepMm) {
         const double t = along / length;
         const RegistrationMark mark =
             mark_at({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
-        const Box label = label_box(mark);
         // Along a top or bottom strip the label must stay on both pages.
-        if (from.y == to.y && label.right > both_windows.right - 1) {
+        if (from.y == to.y && label_box(mark).right > both_windows.right - 1) {
             continue;
         }
-        candidates.push_back(mark);
+        places.push_back(mark);
     }
-    if (candidates.empty()) {
+    return places;
+}
+
+bool label_fits(const Obstacles& obstacles, const RegistrationMark& mark) {
+    return obstacles.clear(grown(label_box(mark), 0.5));
+}
+
+// The first of the places from `first` on where the label and the cross touch nothing, else
+// where the label touches nothing; where every label would lie on something (a cut line running
+// down the strip), the first cross clear of lines, without a label.
+template <class Places>
+RegistrationMark first_clear(const Obstacles& obstacles, Places first, Places last) {
+    const auto cross_fits = [&](const RegistrationMark& m) {
+        return obstacles.clear(cross_box(m.at));
+    };
+    auto it = std::find_if(first, last, [&](const RegistrationMark& m) {
+        return label_fits(obstacles, m) && cross_fits(m);
+    });
+    if (it == last) {
+        it = std::find_if(first, last,
+                          [&](const RegistrationMark& m) { return label_fits(obstacles, m); });
+    }
+    if (it != last) {
+        return *it;
+    }
+    const auto clear = std::find_if(first, last, cross_fits);
+    RegistrationMark bare = clear != last ? *clear : *first;
+    bare.label.clear();
+    return bare;
+}
+
+double apart(const RegistrationMark& a, const RegistrationMark& b) {
+    return std::hypot(a.at.x - b.at.x, a.at.y - b.at.y);
+}
+
+// The crosses of the strip two pages share, along the strip's middle from `from` to `to`: one
+// near each end, at least 20 mm apart, each placed clear as first_clear says and kept clear of by
+// the crosses placed after it. The middle of the edge is left to the margin's words.
+std::vector<RegistrationMark> strip_marks(Obstacles& obstacles, Point2 from, Point2 to,
+                                          const Box& both_windows) {
+    const std::vector<RegistrationMark> places = strip_places(from, to, both_windows);
+    if (places.empty()) {
         return {};
     }
-    const auto fits = [&](const RegistrationMark& m, bool cross_too) {
-        return obstacles.clear(grown(label_box(m), 0.5)) &&
-               (!cross_too || obstacles.clear(cross_box(m.at)));
-    };
-    std::vector<RegistrationMark> chosen;
-    const auto pick = [&](auto first, auto last) {
-        for (const bool cross_too : {true, false}) {
-            const auto it =
-                std::find_if(first, last, [&](const auto& m) { return fits(m, cross_too); });
-            if (it != last) {
-                return *it;
-            }
-        }
-        // No place where a label would touch nothing (a cut line running down the strip): the
-        // cross without one, clear of lines where it can be.
-        const auto clear = std::find_if(
-            first, last, [&](const auto& m) { return obstacles.clear(cross_box(m.at)); });
-        RegistrationMark bare = clear != last ? *clear : *first;
-        bare.label.clear();
-        return bare;
-    };
-    const RegistrationMark near_from = pick(candidates.begin(), candidates.end());
-    chosen.push_back(near_from);
-    obstacles.add(near_from);
-    const RegistrationMark near_to = pick(candidates.rbegin(), candidates.rend());
-    const auto apart = [](const RegistrationMark& a, const RegistrationMark& b) {
-        return std::hypot(a.at.x - b.at.x, a.at.y - b.at.y);
-    };
-    // Far enough apart to line the pages up by, their labels clear of each other.
+    std::vector<RegistrationMark> chosen{first_clear(obstacles, places.begin(), places.end())};
+    obstacles.add(chosen.front());
+    const RegistrationMark near_to = first_clear(obstacles, places.rbegin(), places.rend());
     constexpr double kApartMm = 20;
-    if (apart(near_from, near_to) >= kApartMm) {
+    if (apart(chosen.front(), near_to) >= kApartMm) {
         chosen.push_back(near_to);
-    } else if (candidates.size() > 1) {
+    } else if (places.size() > 1) {
         // Only one clear place: the other end anyway, so that the strip still has two crosses,
         // without its label where that would lie on something.
         RegistrationMark other =
-            apart(candidates.front(), near_from) > apart(candidates.back(), near_from)
-                ? candidates.front()
-                : candidates.back();
-        if (!fits(other, false)) {
+            apart(places.front(), chosen.front()) > apart(places.back(), chosen.front())
+                ? places.front()
+                : places.back();
+        if (!label_fits(obstacles, other)) {
             other.label.clear();
         }
         chosen.push_back(other);

@@ -173,7 +173,7 @@ void shared_edges(PagePainter& page, const Tiling& tiling, const Tile& tile, con
             edge.trimmed ? neighbour
                          : say(translate, HXR4C_TRANSLATABLE("hxr4c::Pattern", "glue under %1"))
                                .arg(neighbour);
-        const double half = words.size() * kWords * 0.3;
+        const double half = static_cast<double>(words.size()) * kWords * 0.3;
         const bool upright = edge.side == PageSide::left || edge.side == PageSide::right;
         switch (edge.side) {
             case PageSide::left: page.text_upward(m - 3, middle_y + half, kWords, words); break;

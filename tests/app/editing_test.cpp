@@ -345,6 +345,18 @@ TEST(Modes, BackToStandardRestoresTheLengthsOfTheLastStandardRedraw) {
     EXPECT_DOUBLE_EQ(s.kite().model.B_length_ref[1], 150);
 }
 
+// The switch back to standard bridling redraws too: the cascade's junctions leave the drawing
+// and the results at once, as the start-up kite drew them, without a click on the drawing.
+TEST(Modes, BackToStandardDrawsTheStandardKiteAtOnce) {
+    Started s;
+    const std::vector<DrawOp> standard = s.calc.picture().ops();
+    s.calc.click_option(kCascadeBridling);
+    ASSERT_NE(s.calc.picture().ops(), standard);
+    s.calc.click_option(kStandardBridling);
+    EXPECT_EQ(s.calc.picture().ops(), standard);
+    EXPECT_TRUE(s.calc.run_complete());
+}
+
 // The switch to cascade bridling redraws: the fields show at once the secondaries the cutting
 // list gives, and a redraw after it changes nothing.
 TEST(Modes, CascadeShowsTheSecondariesAtOnce) {

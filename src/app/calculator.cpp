@@ -178,6 +178,9 @@ bool Calculator::bridle_counts_ok(std::string_view c_bridles, std::string_view b
         return false;
     }
     run_handler([&] { apply_bridle_counts(kite_, c_bridles, b_bridles); });
+    // Every output after OK (the pattern's tabs and brake marks, the cutting list, the 3D model,
+    // the measured lines) reads the solver's results row by row: they must be the new counts'.
+    plot_Click();
     record_step();
     return true;
 }
@@ -191,8 +194,8 @@ void Calculator::plot_Click() {
         bool& flag;
         ~Reset() { flag = false; }
     } reset{plotting_};
-    // A redraw of the kite as the last step left it (a repaint, a click on the drawing after the
-    // counts dialog, which does not redraw) belongs to that step: Undo comes back to what the user
+    // A redraw of the kite as the last step left it (a repaint, a second click on the drawing)
+    // belongs to that step: Undo comes back to what the user
     // saw after it.
     const bool in_step = history_.holds(live());
     run_complete_ = solve_and_draw(kite_, results_, picture_);

@@ -68,8 +68,8 @@ public:
     // A click on an entry of bridling_Option: selects it and runs the mode switch.
     bool click_option(int entry);
 
-    // OK of the bridle count dialog with the texts of its two lists; false when a text is not
-    // one of its list's items (nothing is applied then).
+    // OK of the bridle count dialog with the texts of its two lists, ending with a redraw; false
+    // when a text is not one of its list's items (nothing is applied then).
     bool bridle_counts_ok(std::string_view c_bridles, std::string_view b_bridles);
 
     // The commands that change the kite. Every other menu command is a free function over the

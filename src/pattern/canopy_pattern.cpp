@@ -1,6 +1,7 @@
 #include "pattern/canopy_pattern.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "pattern/canopy_rows.h"
@@ -8,6 +9,7 @@
 #include "pattern/pattern_failure.h"
 #include "pattern/pattern_phrases.h"
 #include "pattern/pieces.h"
+#include "pattern/text_placement.h"
 #include "profile/plot.h"
 #include "vrml_export/kite_world.h"
 #include "vrml_export/model_failure.h"
@@ -19,20 +21,12 @@ namespace hxr4c {
 
 namespace {
 
-struct Box {
-    double min_x = std::numeric_limits<double>::max();
-    double min_y = std::numeric_limits<double>::max();
-    double max_x = std::numeric_limits<double>::lowest();
-    double max_y = std::numeric_limits<double>::lowest();
-};
-
 Box box_of(const Outline& outline) {
-    Box box;
+    Box box{std::numeric_limits<double>::max(), std::numeric_limits<double>::max(),
+            std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest()};
     for (const Point2 p : outline) {
-        box.min_x = std::min(box.min_x, p.x);
-        box.min_y = std::min(box.min_y, p.y);
-        box.max_x = std::max(box.max_x, p.x);
-        box.max_y = std::max(box.max_y, p.y);
+        box = {std::min(box.left, p.x), std::min(box.bottom, p.y), std::max(box.right, p.x),
+               std::max(box.top, p.y)};
     }
     return box;
 }
@@ -67,6 +61,30 @@ void shift(Piece& piece, Point2 by) {
     shift(piece.grain.from, by);
     shift(piece.grain.to, by);
     shift(piece.label_at, by);
+    for (PatternText& text : piece.texts) {
+        shift(text.at, by);
+    }
+}
+
+// How far a ray from `from` inside an outline runs in `direction` before it meets the outline.
+double reach(Point2 from, Point2 direction, const Outline& outline) {
+    double nearest = std::numeric_limits<double>::max();
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const Point2 a = outline[i];
+        const Point2 b = outline[(i + 1) % outline.size()];
+        const Point2 edge{b.x - a.x, b.y - a.y};
+        const double across = direction.x * edge.y - direction.y * edge.x;
+        if (std::abs(across) < 1e-12) {
+            continue;
+        }
+        const Point2 to_a{a.x - from.x, a.y - from.y};
+        const double t = (to_a.x * edge.y - to_a.y * edge.x) / across;
+        const double u = (to_a.x * direction.y - to_a.y * direction.x) / across;
+        if (t > 0 && u >= 0 && u <= 1) {
+            nearest = std::min(nearest, t);
+        }
+    }
+    return nearest == std::numeric_limits<double>::max() ? 0 : nearest;
 }
 
 CanopyRows canopy_rows(const Kite& kite, const ProfileResults& results) {
@@ -85,6 +103,7 @@ CanopyPlanform canopy_planform(const Kite& kite) {
     p.L = kite.number(FieldName::L);
     p.M = kite.number(FieldName::M);
     p.N = kite.number(FieldName::N);
+    p.T = kite.number(FieldName::T);
     return p;
 }
 
@@ -95,9 +114,9 @@ void lay_out(Pattern& pattern) {
     double height = 0;
     for (Piece& piece : pattern.pieces) {
         const Box box = box_of(piece.cut);
-        shift(piece, {x - box.min_x, kLayoutMarginMm - box.min_y});
-        x += box.max_x - box.min_x + kLayoutGapMm;
-        height = std::max(height, box.max_y - box.min_y);
+        shift(piece, {x - box.left, kLayoutMarginMm - box.bottom});
+        x += box.right - box.left + kLayoutGapMm;
+        height = std::max(height, box.top - box.bottom);
     }
     pattern.width_mm = x - kLayoutGapMm + kLayoutMarginMm;
     pattern.height_mm = height + 2 * kLayoutMarginMm;
@@ -136,10 +155,21 @@ Pattern canopy_pattern(const Kite& kite, const ProfileResults& results,
         if (crosses_itself(piece.cut)) {
             throw PatternFailure(fill_phrase(pattern_phrase::kCutCrosses, {piece.name}));
         }
+        for (Notch& notch : piece.notches) {
+            // The seam's allowance, or more at a corner where the next edge's is carried past.
+            notch.allowance_mm = reach(notch.at, notch.outward, piece.cut);
+        }
         piece.label = {say(piece.name), pattern.kite_name, pattern.master_size,
                        say(piece.quantity)};
         piece.grain_word = say(HXR4C_TRANSLATABLE("hxr4c::Pattern", "grain"));
         piece.brake_word = say(HXR4C_TRANSLATABLE("hxr4c::Pattern", "brake"));
+        for (std::string* name : {&piece.nose_line_name, &piece.dart_name}) {
+            *name = name->empty() ? *name : say(*name);
+        }
+        for (std::string& name : piece.edge_names) {
+            name = name.empty() ? name : say(name);
+        }
+        place_texts(piece);
     }
     lay_out(pattern);
     return pattern;

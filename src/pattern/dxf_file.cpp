@@ -3,12 +3,14 @@
 #include <dxflib/dl_dxf.h>
 #include <dxflib/dl_writer_ascii.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
 #include <memory>
 
 #include "pattern/pattern_drawing.h"
+#include "pattern/text_placement.h"
 
 namespace hxr4c {
 
@@ -126,6 +128,30 @@ void write_tables(DL_Dxf& dxf, DxfText& out) {
     out.sectionEnd();
 }
 
+// DejaVu Sans's capitals stand this part of the em high.
+constexpr double kCapitalsPerEm = 0.73;
+
+// Everything drawn: the cut lines hold every other line, and the texts' boxes are added.
+Box drawing_extent(const Pattern& pattern) {
+    Box box{0, 0, 0, 0};
+    bool first = true;
+    const auto add = [&](const Box& b) {
+        box = first ? b
+                    : Box{std::min(box.left, b.left), std::min(box.bottom, b.bottom),
+                          std::max(box.right, b.right), std::max(box.top, b.top)};
+        first = false;
+    };
+    for (const Piece& piece : pattern.pieces) {
+        for (const Point2 p : piece.cut) {
+            add({p.x, p.y, p.x, p.y});
+        }
+        for (const PatternText& t : piece.texts) {
+            add(text_box(t));
+        }
+    }
+    return box;
+}
+
 void write_piece(DL_Dxf& dxf, DxfText& out, const Piece& piece) {
     write_polyline(dxf, out, piece.cut, true, "CUT");
     write_polyline(dxf, out, piece.sew, true, "SEW");
@@ -137,10 +163,12 @@ void write_piece(DL_Dxf& dxf, DxfText& out, const Piece& piece) {
         write_polyline(dxf, out, polyline, false, "MARK");
     }
     for (const PatternText& t : drawing.texts) {
-        dxf.writeText(out,
-                      DL_TextData(t.at.x, t.at.y, 0, t.at.x, t.at.y, 0, t.height_mm, 1.0, 0, 0, 0,
-                                  t.text, "Standard", 0.0),
-                      on("TEXT"));
+        // A DXF text's height is its capitals'; the other files give the em.
+        dxf.writeText(
+            out,
+            DL_TextData(t.at.x, t.at.y, 0, t.at.x, t.at.y, 0, t.height_mm * kCapitalsPerEm, 1.0, 0,
+                        0, 0, t.text, "Standard", 0.0),
+            on("TEXT"));
     }
 }
 
@@ -155,6 +183,16 @@ std::string pattern_dxf(const Pattern& pattern) {
     out.dxfInt(70, 4);
     out.dxfString(9, "$MEASUREMENT");
     out.dxfInt(70, 1);
+    // The drawing's extents, so that a reader shows the whole pattern at once.
+    const Box extent = drawing_extent(pattern);
+    out.dxfString(9, "$EXTMIN");
+    out.dxfReal(10, extent.left);
+    out.dxfReal(20, extent.bottom);
+    out.dxfReal(30, 0.0);
+    out.dxfString(9, "$EXTMAX");
+    out.dxfReal(10, extent.right);
+    out.dxfReal(20, extent.top);
+    out.dxfReal(30, 0.0);
     out.sectionEnd();
     write_tables(dxf, out);
     out.sectionEntities();

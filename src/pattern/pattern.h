@@ -19,8 +19,9 @@ struct Point2 {
 using Outline = std::vector<Point2>;  // closed: the last point joins the first
 
 // Where a bridle is sewn to the canopy: its line's name ("A1", "C5") and whether it is a brake
-// line. `along` is the direction of its row at the mark and `name_side` the side its name is
-// written on, into the piece; both unit vectors.
+// line. `along` is the direction of its row at the mark (of the edge, for a tab on the nose
+// edge), which the cross's short stroke follows, and `name_side` the side its name is written on,
+// into the piece; both unit vectors.
 struct TabMark {
     std::string line;
     bool brake = false;
@@ -30,10 +31,12 @@ struct TabMark {
 };
 
 // A short cut into the allowance, across the edge, where two pieces are sewn together: `at` on
-// the sewn line, `outward` the unit normal pointing out of the piece.
+// the sewn line, `outward` the unit normal pointing out of the piece, and the allowance between
+// the sewn line and the cut line there. The snip starts at the cut line and runs in from it.
 struct Notch {
     Point2 at;
     Point2 outward;
+    double allowance_mm = 0;
 };
 
 // A dart sewn into the trailing edge: its two sewn lines from the edge to its point.
@@ -45,6 +48,21 @@ struct Dart {
 struct Segment {
     Point2 from;
     Point2 to;
+};
+
+// A text written on the pattern, horizontal, in DejaVu Sans `height_mm` to the em.
+struct PatternText {
+    Point2 at;  // the start of the text's baseline
+    double height_mm = 0;
+    std::string text;
+};
+
+// An upright rectangle, mm, y up.
+struct Box {
+    double left = 0;
+    double bottom = 0;
+    double right = 0;
+    double top = 0;
 };
 
 struct Piece {
@@ -63,7 +81,15 @@ struct Piece {
     // builder's language as the label.
     std::string grain_word = "grain";
     std::string brake_word = "brake";
-    Point2 label_at;  // top left of the label's first line
+    Point2 label_at;  // where the label would best stand: the top left of its first line
+    // What each edge, the nose line and the darts are called on the piece, in the builder's
+    // language; an empty name is not written.
+    std::vector<std::string> edge_names;  // one for each edge of `sew`
+    std::string nose_line_name;           // written along guides.front(), when there is one
+    std::string dart_name;
+    // Every text written on the piece (labels, tab names, edge names), placed so that none lies
+    // over another or over a line (place_texts).
+    std::vector<PatternText> texts;
 };
 
 struct Pattern {
@@ -79,8 +105,9 @@ struct Pattern {
 // The height of a label's letters and of a tab's name, mm.
 inline constexpr double kLabelHeightMm = 12;
 inline constexpr double kTabTextHeightMm = 8;
-// Half the length of a tab mark across its row, and the length of a notch, mm.
+// Half the length of a tab mark across its row, and the length of a notch's snip, mm.
 inline constexpr double kTabHalfMm = 6;
-inline constexpr double kNotchMm = 6;
+inline constexpr double kNotchMm = 5;
+inline constexpr double kEdgeTextHeightMm = 6;
 
 }  // namespace hxr4c

@@ -1,5 +1,6 @@
 #include "pattern/pattern_drawing.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace hxr4c {
@@ -37,6 +38,12 @@ void add_arrow(const Segment& grain, PieceDrawing& out) {
 
 }  // namespace
 
+Segment notch_snip(const Notch& notch) {
+    const double length = std::min(kNotchMm, notch.allowance_mm / 2);
+    return {plus(notch.at, notch.outward, notch.allowance_mm),
+            plus(notch.at, notch.outward, notch.allowance_mm - length)};
+}
+
 std::string tab_text(const TabMark& tab, const std::string& brake_word) {
     return tab.brake ? tab.line + " " + brake_word : tab.line;
 }
@@ -45,17 +52,9 @@ PieceDrawing piece_drawing(const Piece& piece) {
     PieceDrawing out;
     for (const TabMark& tab : piece.tabs) {
         add_tab(tab, out);
-        // The name inside the piece beside the cross, ending before the mark when it is
-        // written leftward.
-        const std::string name = tab_text(tab, piece.brake_word);
-        Point2 at = plus(tab.at, tab.name_side, kTabHalfMm + 3);
-        if (tab.name_side.x < 0) {
-            at.x -= kTabTextHeightMm * 0.6 * static_cast<double>(name.size());
-        }
-        out.texts.push_back({{at.x, at.y - kTabTextHeightMm / 2}, kTabTextHeightMm, name});
     }
     for (const Notch& notch : piece.notches) {
-        out.marks.push_back({notch.at, plus(notch.at, notch.outward, kNotchMm)});
+        out.marks.push_back(notch_snip(notch));
     }
     for (const Dart& dart : piece.darts) {
         out.mark_polylines.push_back(dart.sew_line);
@@ -64,15 +63,7 @@ PieceDrawing piece_drawing(const Piece& piece) {
         out.marks.push_back(guide);
     }
     add_arrow(piece.grain, out);
-    const double line = kLabelHeightMm * 1.6;
-    for (size_t i = 0; i < piece.label.size(); ++i) {
-        out.texts.push_back({{piece.label_at.x, piece.label_at.y - static_cast<double>(i) * line},
-                             kLabelHeightMm,
-                             piece.label[i]});
-    }
-    out.texts.push_back({{piece.grain.to.x + 4, (piece.grain.from.y + piece.grain.to.y) / 2},
-                         kTabTextHeightMm,
-                         piece.grain_word});
+    out.texts = piece.texts;
     return out;
 }
 

@@ -10,19 +10,17 @@
 
 namespace hxr4c {
 
-struct PatternText {
-    Point2 at;  // the start of the text's baseline
-    double height_mm = 0;
-    std::string text;
-};
-
 struct PieceDrawing {
     std::vector<Segment> marks;
     std::vector<std::vector<Point2>> mark_polylines;  // the darts' sewn lines, open
-    std::vector<PatternText> texts;
+    std::vector<PatternText> texts;                   // the piece's placed texts
 };
 
 PieceDrawing piece_drawing(const Piece& piece);
+
+// A notch's snip: from the cut line straight in toward the sewn line, kNotchMm long or half the
+// allowance where that is less, so that it never reaches the seam.
+Segment notch_snip(const Notch& notch);
 
 // A tab's name as written beside it: "A11 brake" for a brake line.
 std::string tab_text(const TabMark& tab, const std::string& brake_word = "brake");

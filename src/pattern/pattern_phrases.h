@@ -22,6 +22,10 @@ inline constexpr const char* kDartsOverlap =
                        "K must be narrower than their spacing L");
 inline constexpr const char* kDartsTooLong = HXR4C_TRANSLATABLE(
     "hxr4c::Pattern", "the darts are longer than the centre panel behind its nose");
+inline constexpr const char* kNoseTabOff =
+    HXR4C_TRANSLATABLE("hxr4c::Pattern",
+                       "the first A bridle is tied at the nose T in from each side edge: T must be "
+                       "0 or more and less than half the centre panel's width B");
 inline constexpr const char* kNoWidth =
     HXR4C_TRANSLATABLE("hxr4c::Pattern", "the centre panel's width B must be more than 0");
 inline constexpr const char* kWingCrosses =
@@ -48,6 +52,7 @@ inline constexpr std::array kPatternPhrases{
     pattern_phrase::kNoRowA,       pattern_phrase::kDartSizes,   pattern_phrase::kDartsOverlap,
     pattern_phrase::kDartsTooLong, pattern_phrase::kNoWidth,     pattern_phrase::kWingCrosses,
     pattern_phrase::kBeyondTip,    pattern_phrase::kOutsideWing, pattern_phrase::kNoModel,
-    pattern_phrase::kUnreadable,   pattern_phrase::kNoCutLine,   pattern_phrase::kCutCrosses};
+    pattern_phrase::kUnreadable,   pattern_phrase::kNoCutLine,   pattern_phrase::kCutCrosses,
+    pattern_phrase::kNoseTabOff};
 
 }  // namespace hxr4c

@@ -69,12 +69,32 @@ Piece centre_panel_piece(const CanopyPlanform& p, const CanopyRows& rows) {
     // Counterclockwise from the trailing edge's left end.
     piece.sew = {{0, 0}, {width, 0}, {width, length}, {0, length}};
     piece.edge_kinds = {EdgeKind::hem, EdgeKind::seam, EdgeKind::leading_edge, EdgeKind::seam};
+    const char* const side_seam = HXR4C_TRANSLATABLE("hxr4c::Pattern", "sew to side wing");
+    piece.edge_names = {HXR4C_TRANSLATABLE("hxr4c::Pattern", "trailing edge"), side_seam,
+                        HXR4C_TRANSLATABLE("hxr4c::Pattern", "nose edge"), side_seam};
+    piece.nose_line_name = HXR4C_TRANSLATABLE("hxr4c::Pattern", "nose line");
+    piece.dart_name = HXR4C_TRANSLATABLE("hxr4c::Pattern", "dart");
+    const double inset = p.T * kMmPerCm;
+    if (inset < 0 || 2 * inset >= width) {
+        throw PatternFailure(pattern_phrase::kNoseTabOff);
+    }
     for (const BridlePoint& bridle : rows.A) {
         const double y = length - bridle.from_nose_cm * kMmPerCm;
-        piece.tabs.push_back({bridle.line, bridle.brake, {0, y}, {0, -1}, {1, 0}});
-        piece.tabs.push_back({bridle.line, bridle.brake, {width, y}, {0, -1}, {-1, 0}});
-        piece.notches.push_back({{0, y}, {-1, 0}});
-        piece.notches.push_back({{width, y}, {1, 0}});
+        if (&bridle == &rows.A.front()) {
+            // Tied at the nose, not on the side seam: the solver holds canopy point 0 at this
+            // line's length, and the seam's points 1 and 2 (H/2 and H down) are only where the
+            // nose's half circle meets the profile. The seam keeps its notch at H to match the
+            // wing's root.
+            // Its cross's long stroke runs across the nose edge, as the side tabs' cross theirs.
+            piece.tabs.push_back({bridle.line, bridle.brake, {inset, length}, {1, 0}, {0, -1}});
+            piece.tabs.push_back(
+                {bridle.line, bridle.brake, {width - inset, length}, {1, 0}, {0, -1}});
+        } else {
+            piece.tabs.push_back({bridle.line, bridle.brake, {0, y}, {0, -1}, {1, 0}});
+            piece.tabs.push_back({bridle.line, bridle.brake, {width, y}, {0, -1}, {-1, 0}});
+        }
+        piece.notches.push_back({{0, y}, {-1, 0}, 0});
+        piece.notches.push_back({{width, y}, {1, 0}, 0});
     }
     // The nose ends at the first A bridle: a line across the panel shows where.
     const double nose = rows.A.front().from_nose_cm * kMmPerCm;
@@ -98,11 +118,15 @@ Piece side_wing_piece(const CanopyPlanform& p, const CanopyRows& rows) {
     piece.quantity = HXR4C_TRANSLATABLE("hxr4c::Pattern", "cut 2, mirrored");
     piece.sew = {{0, 0}, back, tip, nose};
     piece.edge_kinds = {EdgeKind::hem, EdgeKind::tip, EdgeKind::leading_edge, EdgeKind::seam};
+    piece.edge_names = {HXR4C_TRANSLATABLE("hxr4c::Pattern", "trailing edge"),
+                        HXR4C_TRANSLATABLE("hxr4c::Pattern", "tip"),
+                        HXR4C_TRANSLATABLE("hxr4c::Pattern", "leading edge"),
+                        HXR4C_TRANSLATABLE("hxr4c::Pattern", "root: sew to centre panel")};
     if (p.F <= 0 || p.G <= 0 || crosses_itself(piece.sew)) {
         throw PatternFailure(pattern_phrase::kWingCrosses);
     }
     for (const BridlePoint& bridle : rows.A) {
-        piece.notches.push_back({{0, length - bridle.from_nose_cm * kMmPerCm}, {-1, 0}});
+        piece.notches.push_back({{0, length - bridle.from_nose_cm * kMmPerCm}, {-1, 0}, 0});
     }
     for (const BridlePoint& bridle : rows.B) {
         if (bridle.from_nose_cm > p.F || bridle.from_nose_cm < 0) {

@@ -11,9 +11,10 @@
 namespace hxr4c {
 
 // The planform dimensions the pieces take, cm: the panel's width B, the wing's edge F and back
-// edge G, and the darts' opening K, spacing L, length M and tapered point N.
+// edge G, the darts' opening K, spacing L, length M and tapered point N, and T, how far in from
+// the panel's side edges the first A bridle is tied at the nose.
 struct CanopyPlanform {
-    double B = 0, F = 0, G = 0, K = 0, L = 0, M = 0, N = 0;
+    double B = 0, F = 0, G = 0, K = 0, L = 0, M = 0, N = 0, T = 0;
 };
 
 struct CanopyRows {
@@ -25,9 +26,10 @@ struct CanopyRows {
 inline constexpr double kRowCAngleRad = 0.392699081698724;
 inline constexpr double kRowBAngleRad = 0.785398163397448;
 
-// The panel: as wide as B and as long as row A, from the nose to its last bridle point. Row A's
-// tab marks run down both side edges; the darts are sewn into the trailing edge. A PatternFailure
-// when the darts do not fit.
+// The panel: as wide as B and as long as row A, from the nose to its last bridle point. The first
+// A bridle's tabs stand on the nose edge T in from each side, where the 3D model ties it and for
+// which its length is computed; the other A tabs run down both side edges. The darts are sewn into
+// the trailing edge. A PatternFailure when the darts do not fit or T is not inside the panel.
 Piece centre_panel_piece(const CanopyPlanform& planform, const CanopyRows& rows);
 
 // The right side wing: its root sewn to the panel's edge along row A, its leading edge F long at

@@ -87,8 +87,10 @@ std::string pattern_svg(const Pattern& pattern) {
     }
     const auto outlines = [&](const char* layer, bool cut) {
         group(out, layer,
+              // The sewn line dashed, as the PDF and the preview draw it.
               cut ? "fill=\"none\" stroke=\"#d00000\" stroke-width=\"0.5\""
-                  : "fill=\"none\" stroke=\"#0030c0\" stroke-width=\"0.35\"",
+                  : "fill=\"none\" stroke=\"#0030c0\" stroke-width=\"0.35\" "
+                    "stroke-dasharray=\"3 2\"",
               [&](std::string& o) {
                   for (const Piece& piece : pattern.pieces) {
                       o += "    <polygon points=\"" + w.points(cut ? piece.cut : piece.sew) +

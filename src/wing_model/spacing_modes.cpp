@@ -77,9 +77,9 @@ void set_bridling_mode(Kite& kite) {
     for (const FieldName name : {FieldName::A_pri, FieldName::B_pri, FieldName::C_pri}) {
         form.field({name}).visible = !standard;
     }
-    if (!standard) {
-        kite.plot_Click();
-    }
+    // Either way the drawing and the fields the solver writes must be the new mode's at once: the
+    // cascade's junctions and upper lengths, or their removal on the way back.
+    kite.plot_Click();
 }
 
 }  // namespace hxr4c

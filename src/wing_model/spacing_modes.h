@@ -19,8 +19,9 @@ void commit_spacing_B(Kite& kite);
 void commit_spacing_C(Kite& kite);
 
 // Click of either bridling option: lays the window out for the selected mode. Standard bridling
-// writes the saved standard lengths back into the bridle fields; cascade bridling redraws, so the
-// fields show the secondary bridles of the kite at once.
+// writes the saved standard lengths back into the bridle fields. Both redraw: cascade bridling so
+// that the fields show the secondary bridles of the kite at once, standard so that the cascade's
+// junctions leave the drawing.
 void set_bridling_mode(Kite& kite);
 
 }  // namespace hxr4c

@@ -9,6 +9,8 @@
 
 #include "app/bridle_counts.h"
 #include "app/typing.h"
+#include "pattern/canopy_pattern.h"
+#include "pattern/pattern_drawing.h"
 #include "support/fixtures.h"
 #include "wing_model/number_text.h"
 #include "workshop/cutting_list.h"
@@ -343,6 +345,18 @@ TEST(Modes, BackToStandardRestoresTheLengthsOfTheLastStandardRedraw) {
     EXPECT_DOUBLE_EQ(s.kite().model.B_length_ref[1], 150);
 }
 
+// The switch back to standard bridling redraws too: the cascade's junctions leave the drawing
+// and the results at once, as the start-up kite drew them, without a click on the drawing.
+TEST(Modes, BackToStandardDrawsTheStandardKiteAtOnce) {
+    Started s;
+    const std::vector<DrawOp> standard = s.calc.picture().ops();
+    s.calc.click_option(kCascadeBridling);
+    ASSERT_NE(s.calc.picture().ops(), standard);
+    s.calc.click_option(kStandardBridling);
+    EXPECT_EQ(s.calc.picture().ops(), standard);
+    EXPECT_TRUE(s.calc.run_complete());
+}
+
 // The switch to cascade bridling redraws: the fields show at once the secondaries the cutting
 // list gives, and a redraw after it changes nothing.
 TEST(Modes, CascadeShowsTheSecondariesAtOnce) {
@@ -449,6 +463,38 @@ TEST(BridleCounts, ANewSizeKeepsTheNewCountsAtTheKitesSize) {
     }
 }
 
+// OK ends with a redraw, so that every output made after it (the pattern, the cutting list, the
+// 3D model, the measured lines) reads the new counts' points, brake flags and all: C7 and C8 are
+// brake lines, as their boxes say, and row B ends at B5.
+TEST(BridleCounts, OkRedrawsSoEveryOutputReadsTheNewCounts) {
+    for (const bool cascade : {false, true}) {
+        SCOPED_TRACE(cascade ? "cascade" : "standard");
+        Started s;
+        if (cascade) {
+            s.calc.click_option(kCascadeBridling);
+        }
+        ASSERT_TRUE(s.calc.bridle_counts_ok("8", "5"));
+        EXPECT_TRUE(s.calc.run_complete());
+        for (const int j : {6, 7}) {
+            EXPECT_EQ(s.check({CheckName::Check_brake_C, j}).value, 1);
+            EXPECT_EQ(s.calc.results().C.view().brake_flag[static_cast<size_t>(j + 1)], 1)
+                << "C" << j + 1;
+        }
+        const Pattern pattern = canopy_pattern(s.kite(), s.calc.results(), {});
+        std::vector<std::string> tabs;
+        for (const TabMark& tab : pattern.pieces.back().tabs) {
+            tabs.push_back(tab_text(tab));
+        }
+        EXPECT_EQ(tabs,
+                  (std::vector<std::string>{"B1", "B2", "B3", "B4", "B5", "C1", "C2", "C3", "C4",
+                                            "C5 brake", "C6 brake", "C7 brake", "C8 brake"}));
+        // The redraw belongs to OK's step: one Undo is back at the counts before.
+        ASSERT_TRUE(s.calc.undo());
+        EXPECT_EQ(s.kite().model.C_bridles, 6);
+        EXPECT_EQ(s.kite().model.B_bridles, 6);
+    }
+}
+
 TEST(BridleCounts, ValuesOutsideTheListsAreRefused) {
     for (const auto& [c, b] : {std::pair{"9", "6"},
                                {"1", "6"},
@@ -471,8 +517,9 @@ TEST(BridleCounts, ANewEntryInCascadeGetsItsStandardLengthAtTheKitesSize) {
     Started s;
     s.set(kA, "150");
     s.calc.click_option(kCascadeBridling);
-    ASSERT_TRUE(s.calc.bridle_counts_ok("7", "6"));
+    // The reference as OK finds it: the redraw OK ends with solves the cascade again.
     const double ref = s.kite().model.C_length_ref[6];
+    ASSERT_TRUE(s.calc.bridle_counts_ok("7", "6"));
     const std::string length = format_length(150.0 / 138 * ref, '.');
     EXPECT_DOUBLE_EQ(s.kite().model.C_length_std[6], std::stod(length));
     // Shown in cascade bridling, it is locked like the other secondaries.

@@ -1,7 +1,8 @@
 # hxr4c --pattern as a user runs it: DXF and SVG by the name, the same geometry on a decimal-comma
-# machine with the label's length in its notation, a kite without a 3D model says why and writes
-# nothing while the tool goes on, a name of another kind is a usage error and a path that cannot
-# be written ends the tool. Run with -DHXR4C=<path of hxr4c> -DWORK=<scratch folder>.
+# machine with the label's length in its notation, the bridles of new counts labelled as their
+# brake boxes say in the pattern and the cutting list, a kite without a 3D model says why and
+# writes nothing while the tool goes on, a name of another kind is a usage error and a path that
+# cannot be written ends the tool. Run with -DHXR4C=<path of hxr4c> -DWORK=<scratch folder>.
 
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
@@ -34,6 +35,26 @@ file(READ "${WORK}/comma.dxf" comma)
 string(REPLACE "A = 138,00 cm" "A = 138.00 cm" comma "${comma}")
 if(NOT comma STREQUAL dxf)
   message(FATAL_ERROR "a decimal-comma machine draws another pattern")
+endif()
+
+# After OK of the Bridles dialog every output reads the new counts: C7 and C8, whose brake boxes
+# are checked, are brake lines on the pattern and in the cutting list, and row B ends at B5.
+run_hxr4c(0 --decimal-mark . --bridles C=8,B=5 --pattern "${WORK}/counts.dxf"
+          --cutting-list "${WORK}/counts.csv")
+file(READ "${WORK}/counts.dxf" counts)
+# A text's words follow its group code 1; a 5 comes before an entity's handle, which may read B6.
+foreach(tab "C7 brake" "C8 brake" "B5")
+  if(NOT counts MATCHES "\n  1\n${tab}\n")
+    message(FATAL_ERROR "after --bridles C=8,B=5 the pattern has no tab '${tab}'")
+  endif()
+endforeach()
+if(counts MATCHES "\n  1\nC[78]\n" OR counts MATCHES "\n  1\nB6\n")
+  message(FATAL_ERROR "after --bridles C=8,B=5 the pattern keeps the last redraw's labels")
+endif()
+file(STRINGS "${WORK}/counts.csv" brakes REGEX "^C[78],bridle,,brake line,")
+list(LENGTH brakes brake_count)
+if(NOT brake_count EQUAL 2)
+  message(FATAL_ERROR "after --bridles C=8,B=5 the cutting list has ${brake_count} of C7 and C8 as brake lines")
 endif()
 
 # A kite without a model: the message, no file, the tool goes on to the state.

@@ -16,6 +16,7 @@
 
 #include "gui/dialogs/line_ends_dialog.h"
 #include "gui/pattern/pattern_window.h"
+#include "pattern/pattern_drawing.h"
 #include "platform/render/workshop_store.h"
 #include "window_fixture.h"
 
@@ -110,6 +111,26 @@ private slots:
         QVERIFY(pattern->pattern().has_value());
         QVERIFY(pattern->findChild<QPushButton*>("save_pattern")->isEnabled());
         QVERIFY(status(pattern).contains("pages to print at 100 %"));
+    }
+
+    // OK of Options > Bridles redraws, so the open preview takes the new counts' tabs with the
+    // brake marks their ticked boxes give, never the last redraw's rows.
+    void takes_the_counts_of_the_bridles_dialog() {
+        Window w;
+        hxr4c::PatternWindow* pattern = open_pattern(w);
+        QVERIFY(pattern != nullptr);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+        w.choose_counts("8", "5");
+        QVERIFY(w.check("Check_brake_C[6]")->isChecked());
+        QVERIFY(w.check("Check_brake_C[7]")->isChecked());
+        QVERIFY(pattern->pattern().has_value());
+        QStringList tabs;
+        for (const hxr4c::TabMark& tab : pattern->pattern()->pieces.back().tabs) {
+            tabs << QString::fromStdString(hxr4c::tab_text(tab));
+        }
+        QCOMPARE(tabs, QStringList({"B1", "B2", "B3", "B4", "B5", "C1", "C2", "C3", "C4",
+                                    "C5 brake", "C6 brake", "C7 brake", "C8 brake"}));
     }
 
     void save_writes_the_format_the_name_asks_for_data() {

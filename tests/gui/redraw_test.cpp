@@ -28,13 +28,23 @@ struct Drawn {
 Drawn drawn(Window& w) { return {w->calculator().kite().form, picture(w)}; }
 
 // Changes made inside the window, each redrawing only where its own handling says.
-enum class Change { cascade_bridling, counts_dialog_ok, key_in_a_bridle_field, key_in_the_handle };
+enum class Change {
+    cascade_bridling,
+    back_to_standard_bridling,
+    counts_dialog_ok,
+    key_in_a_bridle_field,
+    key_in_the_handle
+};
 
 // Repaints of the whole window by the window system.
 enum class Repaint { hide_and_show, minimise_and_restore, resize_by_the_window_system };
 
 void switch_to_cascade(Window& w) {
     QTest::mouseClick(w->findChild<QRadioButton*>("bridling_Option[1]"), Qt::LeftButton);
+}
+
+void switch_to_standard(Window& w) {
+    QTest::mouseClick(w->findChild<QRadioButton*>("bridling_Option[0]"), Qt::LeftButton);
 }
 
 // A change that only a redraw shows, made without any event of the window's: a shorter first A
@@ -51,6 +61,7 @@ void change_behind_the_windows_back(Window& w) {
 void make(Window& w, Change change) {
     switch (change) {
         case Change::cascade_bridling: switch_to_cascade(w); break;
+        case Change::back_to_standard_bridling: switch_to_standard(w); break;
         case Change::counts_dialog_ok: w.choose_counts("5", "5"); break;
         case Change::key_in_a_bridle_field: w.type("B_length[2]", "1"); break;
         case Change::key_in_the_handle: w.type("handle[0]", "3"); break;
@@ -169,6 +180,8 @@ void RedrawTest::a_change_inside_the_window_redraws_only_where_it_says_data() {
     QTest::addColumn<bool>("redraws");
     // The switch to cascade bridling redraws, so its fields show the secondaries at once.
     QTest::newRow("switch to cascade bridling") << Change::cascade_bridling << true;
+    // And so does the switch back, so that the cascade's junctions leave the drawing at once.
+    QTest::newRow("switch back to standard bridling") << Change::back_to_standard_bridling << true;
     QTest::newRow("counts dialog OK") << Change::counts_dialog_ok << false;
     QTest::newRow("key typed in a bridle field") << Change::key_in_a_bridle_field << false;
     // The handle's commit ends with a redraw.
@@ -179,6 +192,10 @@ void RedrawTest::a_change_inside_the_window_redraws_only_where_it_says() {
     QFETCH(Change, change);
     QFETCH(bool, redraws);
     Window w;
+    const auto start = picture(w);
+    if (change == Change::back_to_standard_bridling) {
+        switch_to_cascade(w);
+    }
     const auto before = picture(w);
     make(w, change);
     // Whatever the change shows is painted, by the window's own updates and at once.
@@ -186,6 +203,9 @@ void RedrawTest::a_change_inside_the_window_redraws_only_where_it_says() {
     w->repaint();
     QCoreApplication::processEvents();
     QCOMPARE(picture(w) != before, redraws);
+    if (change == Change::back_to_standard_bridling) {
+        QVERIFY(picture(w) == start);
+    }
     const QStringList differences = w.differences_from_form();
     QVERIFY2(differences.isEmpty(), qPrintable(differences.join(", ")));
 }

@@ -419,6 +419,17 @@ void WindowTest::about_box_shows_the_version_and_opens_the_address() {
     QLabel* link = about->findChild<QLabel*>("URL_brisane");
     QCOMPARE(link->text(), QString("https://www.example.org/hxr4c"));
     QVERIFY(about->findChild<QFrame*>("Line1") != nullptr);
+    // The program's icon, drawn: its pixels differ from the box's yellow around it.
+    const QImage icon = about->findChild<QWidget*>("picIcon")->grab().toImage();
+    QCOMPARE(icon.size(), QSize(32, 32) * about->devicePixelRatio());
+    const QRgb background = about->grab().toImage().pixel(1, 1);
+    int drawn = 0;
+    for (int y = 0; y < icon.height(); ++y) {
+        for (int x = 0; x < icon.width(); ++x) {
+            drawn += icon.pixel(x, y) != background ? 1 : 0;
+        }
+    }
+    QVERIFY2(drawn > icon.width() * icon.height() / 4, qPrintable(QString::number(drawn)));
 
     QTest::mouseClick(link, Qt::LeftButton);
     QCOMPARE(w.platform->opened, std::vector<std::string>{"https://www.example.org/hxr4c"});

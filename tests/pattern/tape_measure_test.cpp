@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "pattern/outline_offset.h"
+#include "pattern/pattern_drawing.h"
 #include "pattern/pattern_kites.h"
 #include "vrml_export/kite_world.h"
 
@@ -70,14 +71,47 @@ void expect_spaced_as_solver(const std::vector<Point2>& tabs, Point2 nose,
     }
 }
 
+// The tabs of one line on a piece.
+std::vector<Point2> tabs_named(const Piece& piece, const std::string& line) {
+    std::vector<Point2> out;
+    for (const TabMark& tab : piece.tabs) {
+        if (tab.line == line) {
+            out.push_back(tab.at);
+        }
+    }
+    return out;
+}
+
 TEST_P(TapeMeasure, TabMarksStandAtTheSolversCanopyDistances) {
     const Piece& panel = piece_named(pattern, "centre panel");
     const Piece& wing = piece_named(pattern, "side wing");
-    // Row A down both edges of the panel from the nose; B along the wing's edge, C inside it.
-    expect_spaced_as_solver(tabs_of(panel, 'A', panel.sew[3].x), panel.sew[3],
-                            solver_distances_mm(s, Row::A), "row A, left edge");
-    expect_spaced_as_solver(tabs_of(panel, 'A', panel.sew[2].x), panel.sew[2],
-                            solver_distances_mm(s, Row::A), "row A, right edge");
+    // The first A bridle is tied at the nose T in from each side edge, where the 3D model ties it
+    // and its length holds canopy point 0; never on the side seam.
+    const double T = s.kite().number(FieldName::T) * 10;
+    const std::vector<Point2> a1 = tabs_named(panel, "A1");
+    ASSERT_EQ(a1.size(), 2u);
+    EXPECT_NEAR(distance(a1[0], panel.sew[3]), T, 1e-6);
+    EXPECT_NEAR(distance(a1[1], panel.sew[2]), T, 1e-6);
+    for (const Point2 tab : a1) {
+        EXPECT_NEAR(tab.y, panel.sew[3].y, 1e-6) << "A1 off the nose edge";
+    }
+    // The rest of row A down both side edges at the solver's distances from the nose: those from
+    // point 0 to each bridle point, the first of which (point 2, H down) carries no tab.
+    std::vector<double> seam = solver_distances_mm(s, Row::A);
+    seam.erase(seam.begin());
+    const auto side_tabs = [&](double edge_x) {
+        std::vector<Point2> tabs = tabs_of(panel, 'A', edge_x);
+        std::erase_if(tabs, [&](Point2 p) { return std::abs(p.y - panel.sew[3].y) < 1e-6; });
+        return tabs;
+    };
+    const std::vector<Point2> left = side_tabs(panel.sew[3].x);
+    const std::vector<Point2> right = side_tabs(panel.sew[2].x);
+    ASSERT_EQ(left.size(), seam.size());
+    ASSERT_EQ(right.size(), seam.size());
+    for (size_t i = 0; i < seam.size(); ++i) {
+        EXPECT_NEAR(distance(panel.sew[3], left[i]), seam[i], kTapeMm) << "left A" << i + 2;
+        EXPECT_NEAR(distance(panel.sew[2], right[i]), seam[i], kTapeMm) << "right A" << i + 2;
+    }
     expect_spaced_as_solver(tabs_of(wing, 'B'), wing.sew[3], solver_distances_mm(s, Row::B),
                             "row B");
     expect_spaced_as_solver(tabs_of(wing, 'C'), wing.sew[3], solver_distances_mm(s, Row::C),
@@ -114,6 +148,20 @@ TEST_P(TapeMeasure, EdgesSewnTogetherAreEquallyLongWithMatchingNotches) {
     ASSERT_FALSE(on_panel.empty());
     for (size_t i = 0; i < on_panel.size(); ++i) {
         EXPECT_NEAR(on_panel[i], on_wing[i], kTapeMm) << "notch " << i;
+    }
+    // A notch is snipped from the cut edge in toward the seam, so that it shows once cut: it
+    // starts on the cut line and stops short of the sewn line.
+    for (const Piece* piece : {&panel, &wing}) {
+        for (const Notch& n : piece->notches) {
+            const Segment snip = notch_snip(n);
+            EXPECT_LT(distance_to_outline(snip.from, piece->cut), 0.01) << piece->name;
+            EXPECT_NEAR(distance(snip.from, snip.to), kNotchMm, 1e-6) << piece->name;
+            EXPECT_GE(distance_to_outline(snip.to, piece->sew),
+                      CanopyAllowances{}.seam_mm / 2 - 0.01)
+                << piece->name;
+            EXPECT_TRUE(lies_inside(piece->cut, snip.to, 0)) << piece->name;
+            EXPECT_FALSE(lies_inside(piece->sew, snip.to, 0)) << piece->name;
+        }
     }
 }
 

@@ -35,9 +35,12 @@ AboutDialog::AboutDialog(std::function<void(const QString&)> open_address, QWidg
     setWindowTitle(tr("about : Tesk HXR calculator "));
     set_background(this, kCaptionYellow);
 
-    auto* icon = new RenderedPicture(":/hxr4c/icon", QSizeF(32, 32), this);
+    // The icon is rendered as PNGs that keep its transparency, not as the pictures' BMPs: the
+    // QIcon of those takes the scale that covers the screen's pixels.
+    auto* icon = new QLabel(this);
     icon->setObjectName("picIcon");
     icon->setFixedSize(32, 32);
+    icon->setPixmap(rendered_icon().pixmap(QSize(32, 32), devicePixelRatioF()));
 
     auto* link =
         new LinkLabel(QString::fromUtf8(kAuthorAddress.data(), kAuthorAddress.size()), this);

@@ -38,21 +38,16 @@ protected:
             return;
         }
         painter.setRenderHint(QPainter::Antialiasing);
-        // One widget pixel a page millimetre; the whole layout scaled into the widget, and with it
-        // the pages, whose last row and column reach past the layout.
+        // One widget pixel a page millimetre; the layout and every page's window scaled into the
+        // widget, the pages reaching past the layout.
         PagePainter page(painter, 1);
-        double extent_width = pattern_->width_mm;
-        double extent_height = pattern_->height_mm;
+        Box extent{0, 0, pattern_->width_mm, pattern_->height_mm};
         if (tiling_ && tiling_->tiles.size() > 1) {
-            const Tile last =
-                window_at(*tiling_, pattern_->height_mm, tiling_->rows, tiling_->columns);
-            extent_width = std::max(extent_width, last.left_mm + tiling_->window_width_mm);
-            extent_height = std::max(extent_height,
-                                     tiling_->window_height_mm + pattern_->height_mm - last.top_mm);
+            extent = tiling_extent(*tiling_, *pattern_);
         }
-        const double scale =
-            std::min((width() - 20) / extent_width, (height() - 20) / extent_height);
-        const View view{0, pattern_->height_mm, 10, 10, scale};
+        const double scale = std::min((width() - 20) / (extent.right - extent.left),
+                                      (height() - 20) / (extent.top - extent.bottom));
+        const View view{extent.left, extent.top, 10, 10, scale};
         paint_pattern(page, *pattern_, view, scale > 0.25);
         if (!tiling_ || tiling_->tiles.size() < 2) {
             return;
@@ -60,7 +55,7 @@ protected:
         const Tiling& t = *tiling_;
         for (int row = 1; row <= t.rows; ++row) {
             for (int column = 1; column <= t.columns; ++column) {
-                const Tile window = window_at(t, pattern_->height_mm, row, column);
+                const Tile window = window_at(t, row, column);
                 const bool printed = is_printed(t, row, column);
                 const QPointF corner = view({window.left_mm, window.top_mm});
                 painter.setPen(QPen(printed ? QColor(90, 90, 90) : kGuideColour, 1,
@@ -145,9 +140,10 @@ void PatternWindow::show_paper() {
     view_->show_pattern(&*pattern_, tiling);
     status_->setText(
         paper() == Paper::sheet
+            // The sheet as printed: the layout and the strip above it.
             ? tr("One sheet of %1 × %2 mm.")
-                  .arg(std::lround(pattern_->width_mm))
-                  .arg(std::lround(pattern_->height_mm))
+                  .arg(std::lround(tiling.paper.width_mm))
+                  .arg(std::lround(tiling.paper.height_mm))
             : tr("%1 pages to print at 100 %, after the sheet map.").arg(tiling.tiles.size()));
 }
 

@@ -46,6 +46,18 @@ void PagePainter::text(double x, double y, double height_mm, const QString& word
     p_.drawText(at(x, y), words);
 }
 
+void PagePainter::text_upward(double x, double y, double height_mm, const QString& words) {
+    p_.save();
+    p_.translate(at(x, y));
+    p_.rotate(-90);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(height_mm * units_))));
+    p_.setFont(font);
+    p_.setPen(Qt::black);
+    p_.drawText(QPointF(0, 0), words);
+    p_.restore();
+}
+
 void paint_pattern(PagePainter& page, const Pattern& pattern, const View& view, bool texts) {
     for (const Piece& piece : pattern.pieces) {
         page.pen(kCutColour, 0.45);
@@ -70,15 +82,19 @@ void paint_pattern(PagePainter& page, const Pattern& pattern, const View& view, 
     }
 }
 
-void paint_registration_cross(PagePainter& page, const View& view, Point2 at) {
-    const QPointF centre = view(at);
+void paint_registration_cross(PagePainter& page, const View& view, const RegistrationMark& mark,
+                              bool light) {
+    const QPointF centre = view(mark.at);
     const double x = centre.x();
     const double y = centre.y();
-    page.pen(kCrossColour, 0.25);
-    page.line(x - 5, y, x + 5, y);
-    page.line(x, y - 5, x, y + 5);
-    page.text(x + 1, y - 1, 2.5,
-              QStringLiteral("x%1 y%2").arg(std::lround(at.x)).arg(std::lround(at.y)));
+    const double arm = kCrossArmMm * view.scale;
+    page.pen(light ? kGuideColour : kCrossColour, light ? 0.1 : 0.25);
+    page.line(x - arm, y, x + arm, y);
+    page.line(x, y - arm, x, y + arm);
+    for (const PatternText& line : mark.label) {
+        const QPointF at = view(line.at);
+        page.text(at.x(), at.y(), line.height_mm * view.scale, QString::fromStdString(line.text));
+    }
 }
 
 }  // namespace hxr4c

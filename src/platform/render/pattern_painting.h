@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "pattern/pattern.h"
+#include "pattern/tiling.h"
 
 namespace hxr4c {
 
@@ -33,6 +34,8 @@ public:
     void fill(double x, double y, double w, double h, const QColor& colour);
     // `y` is the text's baseline.
     void text(double x, double y, double height_mm, const QString& words, bool bold = false);
+    // The same, turned a quarter counterclockwise about its start: it reads upward.
+    void text_upward(double x, double y, double height_mm, const QString& words);
     QPainter& qt() { return p_; }
 
 private:
@@ -56,7 +59,9 @@ struct View {
 // Every piece: cut lines, sewn lines, marks and, when `texts`, the names and labels.
 void paint_pattern(PagePainter& page, const Pattern& pattern, const View& view, bool texts);
 
-// A cross at a layout point, labelled with its coordinates, "x300 y200".
-void paint_registration_cross(PagePainter& page, const View& view, Point2 at);
+// A registration cross with its label, "x300" over "y200"; a `light` one thin and pale, so that it
+// hides no line it stands near.
+void paint_registration_cross(PagePainter& page, const View& view, const RegistrationMark& mark,
+                              bool light = false);
 
 }  // namespace hxr4c

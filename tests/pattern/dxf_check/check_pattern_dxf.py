@@ -4,13 +4,15 @@ Usage: check_pattern_dxf.py ALLOWANCES_MM FILE...
 ALLOWANCES_MM is a comma-separated list of the allowances the pattern was made with ("10,15").
 Every file must be in millimetres ($INSUNITS 4), have the layers CUT, SEW, MARK and TEXT in four
 different colours, every CUT entity a closed polyline, as many SEW outlines as CUT outlines, no
-two cut outlines overlapping, and every sewn outline inside one cut outline with each of its edges
-at one of the allowances from it (within 0.1 mm).
+two cut outlines overlapping, every sewn outline inside one cut outline with each of its edges
+at one of the allowances from it (within 0.1 mm), and $EXTMIN and $EXTMAX holding every line and
+every text's insertion point (within 0.1 mm), touched by the cut lines' extent.
 """
 
 import sys
 
 import ezdxf
+from ezdxf import bbox
 from ezdxf.math import Vec2, intersection_line_line_2d, is_point_in_polygon_2d
 
 TOLERANCE_MM = 0.1
@@ -87,6 +89,23 @@ def check(path, allowances):
             gap = distance_to_outline((a + b) * 0.5, around[0])
             if not any(abs(gap - allowance) <= TOLERANCE_MM for allowance in allowances):
                 problems.append(f"sewn outline {n}: an edge lies {gap:.3f} mm from its cut line")
+    if "$EXTMIN" not in doc.header or "$EXTMAX" not in doc.header:
+        problems.append("no $EXTMIN or $EXTMAX")
+    else:
+        low = Vec2(doc.header["$EXTMIN"])
+        high = Vec2(doc.header["$EXTMAX"])
+        lines = bbox.extents(e for e in msp if e.dxftype() != "TEXT")
+        inserts = [Vec2(e.dxf.insert) for e in msp.query("TEXT")]
+        points = [Vec2(lines.extmin), Vec2(lines.extmax)] + inserts
+        if any(p.x < low.x - TOLERANCE_MM or p.y < low.y - TOLERANCE_MM or
+               p.x > high.x + TOLERANCE_MM or p.y > high.y + TOLERANCE_MM for p in points):
+            problems.append(f"$EXTMIN {low} and $EXTMAX {high} do not hold the drawing "
+                            f"({lines.extmin}, {lines.extmax})")
+        cut = bbox.extents(msp.query('*[layer=="CUT"]'))
+        if (abs(Vec2(cut.extmin).x - low.x) > TOLERANCE_MM or
+                abs(Vec2(cut.extmax).x - high.x) > TOLERANCE_MM):
+            problems.append(f"$EXTMIN {low} and $EXTMAX {high} are wider than the pattern "
+                            f"({cut.extmin}, {cut.extmax})")
     for text in ("MARK", "TEXT"):
         if not len(msp.query(f'*[layer=="{text}"]')):
             problems.append(f"nothing on layer {text}")

@@ -1205,6 +1205,54 @@ Datei &gt; 3D-Modell exportieren… schreibt den Drachen stattdessen für jeden 
         <source>the %1&apos;s cut line crosses itself</source>
         <translation>die Schnittlinie des Teils „%1“ kreuzt sich selbst</translation>
     </message>
+    <message>
+        <source>sew to side wing</source>
+        <translation>an Seitenflügel nähen</translation>
+    </message>
+    <message>
+        <source>trailing edge</source>
+        <translation>Hinterkante</translation>
+    </message>
+    <message>
+        <source>nose edge</source>
+        <translation>Nasenkante</translation>
+    </message>
+    <message>
+        <source>nose line</source>
+        <translation>Nasenlinie</translation>
+    </message>
+    <message>
+        <source>dart</source>
+        <translation>Abnäher</translation>
+    </message>
+    <message>
+        <source>tip</source>
+        <translation>Flügelende</translation>
+    </message>
+    <message>
+        <source>leading edge</source>
+        <translation>Eintrittskante</translation>
+    </message>
+    <message>
+        <source>root: sew to centre panel</source>
+        <translation>Wurzel: an Mittelbahn nähen</translation>
+    </message>
+    <message>
+        <source>glue under %1</source>
+        <translation>unter %1 kleben</translation>
+    </message>
+    <message>
+        <source>trim here</source>
+        <translation>hier abschneiden</translation>
+    </message>
+    <message>
+        <source>Sheet: %1 × %2 mm</source>
+        <translation>Bogen: %1 × %2 mm</translation>
+    </message>
+    <message>
+        <source>the first A bridle is tied at the nose T in from each side edge: T must be 0 or more and less than half the centre panel&apos;s width B</source>
+        <translation>die erste A-Waageleine wird an der Nase um T von jeder Seitenkante eingerückt angeknüpft: T muss 0 oder mehr und kleiner als die halbe Breite B der Mittelbahn sein</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::PatternWindow</name>

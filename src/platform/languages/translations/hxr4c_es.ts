@@ -1205,6 +1205,54 @@ Archivo &gt; Exportar modelo 3D… escribe la cometa para cualquier visor 3D.</t
         <source>the %1&apos;s cut line crosses itself</source>
         <translation>la línea de corte de la pieza «%1» se cruza</translation>
     </message>
+    <message>
+        <source>sew to side wing</source>
+        <translation>coser al ala lateral</translation>
+    </message>
+    <message>
+        <source>trailing edge</source>
+        <translation>borde de salida</translation>
+    </message>
+    <message>
+        <source>nose edge</source>
+        <translation>borde de la nariz</translation>
+    </message>
+    <message>
+        <source>nose line</source>
+        <translation>línea de la nariz</translation>
+    </message>
+    <message>
+        <source>dart</source>
+        <translation>pinza</translation>
+    </message>
+    <message>
+        <source>tip</source>
+        <translation>punta</translation>
+    </message>
+    <message>
+        <source>leading edge</source>
+        <translation>borde de ataque</translation>
+    </message>
+    <message>
+        <source>root: sew to centre panel</source>
+        <translation>raíz: coser al panel central</translation>
+    </message>
+    <message>
+        <source>glue under %1</source>
+        <translation>pegar bajo %1</translation>
+    </message>
+    <message>
+        <source>trim here</source>
+        <translation>recortar aquí</translation>
+    </message>
+    <message>
+        <source>Sheet: %1 × %2 mm</source>
+        <translation>Hoja: %1 × %2 mm</translation>
+    </message>
+    <message>
+        <source>the first A bridle is tied at the nose T in from each side edge: T must be 0 or more and less than half the centre panel&apos;s width B</source>
+        <translation>la primera brida A se ata en la nariz a T de cada borde lateral: T debe ser 0 o más y menor que la mitad del ancho B del panel central</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::PatternWindow</name>

@@ -1205,6 +1205,54 @@ Fichier &gt; Exporter le modèle 3D… écrit le cerf-volant pour n&apos;importe
         <source>the %1&apos;s cut line crosses itself</source>
         <translation>la ligne de coupe de la pièce « %1 » se croise</translation>
     </message>
+    <message>
+        <source>sew to side wing</source>
+        <translation>coudre à l&apos;aile latérale</translation>
+    </message>
+    <message>
+        <source>trailing edge</source>
+        <translation>bord de fuite</translation>
+    </message>
+    <message>
+        <source>nose edge</source>
+        <translation>bord du nez</translation>
+    </message>
+    <message>
+        <source>nose line</source>
+        <translation>ligne du nez</translation>
+    </message>
+    <message>
+        <source>dart</source>
+        <translation>pince</translation>
+    </message>
+    <message>
+        <source>tip</source>
+        <translation>bout d&apos;aile</translation>
+    </message>
+    <message>
+        <source>leading edge</source>
+        <translation>bord d&apos;attaque</translation>
+    </message>
+    <message>
+        <source>root: sew to centre panel</source>
+        <translation>emplanture : coudre au panneau central</translation>
+    </message>
+    <message>
+        <source>glue under %1</source>
+        <translation>coller sous %1</translation>
+    </message>
+    <message>
+        <source>trim here</source>
+        <translation>couper ici</translation>
+    </message>
+    <message>
+        <source>Sheet: %1 × %2 mm</source>
+        <translation>Feuille : %1 × %2 mm</translation>
+    </message>
+    <message>
+        <source>the first A bridle is tied at the nose T in from each side edge: T must be 0 or more and less than half the centre panel&apos;s width B</source>
+        <translation>la première bride A est nouée au nez à T de chaque bord latéral : T doit valoir 0 ou plus et moins que la moitié de la largeur B du panneau central</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::PatternWindow</name>

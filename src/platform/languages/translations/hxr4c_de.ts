@@ -1750,6 +1750,16 @@ Letter oder A3 zum Zusammenkleben, oder alles auf einem
 Bogen (Vorgabe: Letter, wo das Gebietsschema in Zoll misst,
 sonst A4)</translation>
     </message>
+    <message>
+        <source>Edit &gt; Fit lengths to the profile: new lengths for rows B
+and C (ROWS: B, C or B,C; left out: the rows whose count
+or spacing changed or with a red length) that give each
+the profile of its last redraw with nothing red</source>
+        <translation>Bearbeiten &gt; Längen ans Profil anpassen: neue Längen für die
+Reihen B und C (ROWS: B, C oder B,C; weggelassen: die Reihen,
+deren Anzahl oder Abstand sich geändert hat oder mit roter Länge),
+die jeder Reihe das Profil ihrer letzten Zeichnung ohne Rot geben</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::WindowModules</name>

@@ -1746,6 +1746,16 @@ o A3 para unir con cinta, o toda la disposición en una hoja
 (por defecto: Letter donde la configuración regional mide
 en pulgadas, si no A4)</translation>
     </message>
+    <message>
+        <source>Edit &gt; Fit lengths to the profile: new lengths for rows B
+and C (ROWS: B, C or B,C; left out: the rows whose count
+or spacing changed or with a red length) that give each
+the profile of its last redraw with nothing red</source>
+        <translation>Editar &gt; Ajustar las longitudes al perfil: longitudes nuevas de
+las filas B y C (ROWS: B, C o B,C; omitido: las filas cuyo número
+o separación cambió o con una longitud roja) que dan a cada una
+el perfil de su último dibujo sin rojo</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::WindowModules</name>

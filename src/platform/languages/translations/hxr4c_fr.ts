@@ -1747,6 +1747,16 @@ A3 à assembler au ruban adhésif, ou toute la disposition sur
 une feuille (par défaut : Letter là où les réglages
 régionaux mesurent en pouces, sinon A4)</translation>
     </message>
+    <message>
+        <source>Edit &gt; Fit lengths to the profile: new lengths for rows B
+and C (ROWS: B, C or B,C; left out: the rows whose count
+or spacing changed or with a red length) that give each
+the profile of its last redraw with nothing red</source>
+        <translation>Édition &gt; Ajuster les longueurs au profil : nouvelles longueurs
+des rangées B et C (ROWS : B, C ou B,C ; omis : les rangées dont
+le nombre ou l&apos;espacement a changé ou qui ont une longueur rouge)
+qui donnent à chacune le profil de son dernier dessin sans rouge</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::WindowModules</name>

@@ -173,7 +173,8 @@ bool Calculator::click_option(int entry) {
     return true;
 }
 
-bool Calculator::bridle_counts_ok(std::string_view c_bridles, std::string_view b_bridles) {
+bool Calculator::bridle_counts_ok(std::string_view c_bridles, std::string_view b_bridles,
+                                  bool keep_profile) {
     if (!is_c_bridles_item(c_bridles) || !is_b_bridles_item(b_bridles)) {
         return false;
     }
@@ -181,6 +182,17 @@ bool Calculator::bridle_counts_ok(std::string_view c_bridles, std::string_view b
     // Every output after OK (the pattern's tabs and brake marks, the cutting list, the 3D model,
     // the measured lines) reads the solver's results row by row: they must be the new counts'.
     plot_Click();
+    if (keep_profile) {
+        std::vector<Row> changed;
+        for (const Row row : {Row::B, Row::C}) {
+            if (targets_.steps_changed(kite_, row)) {
+                changed.push_back(row);
+            }
+        }
+        if (!changed.empty()) {
+            fit_rows(changed);
+        }
+    }
     record_step();
     return true;
 }
@@ -199,6 +211,9 @@ void Calculator::plot_Click() {
     // saw after it.
     const bool in_step = history_.holds(live());
     run_complete_ = solve_and_draw(kite_, results_, picture_);
+    if (run_complete_) {
+        run_handler([&] { targets_.follow(kite_, results_); });
+    }
     if (in_step) {
         amend_step();
     }
@@ -228,6 +243,10 @@ void Calculator::record_step() {
     // an A that F does not show yet). The step is recorded when the field is left, with the
     // field's committed text, so that no state Undo or Redo comes back to shows half a typing.
     if (!still_typing()) {
+        if (!history_.holds(live())) {
+            // A change of the kite: what the last fit aimed at is no longer shown.
+            fit_shown_.clear();
+        }
         history_.record(live());
     }
 }
@@ -269,6 +288,8 @@ void Calculator::restore(const CalculatorState& state) {
 
 void Calculator::take_over(const CalculatorState& state) {
     typing_.reset();
+    targets_.forget();
+    fit_shown_.clear();
     restore(state);
     history_.start(state);
 }

@@ -7,9 +7,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/calculator_state.h"
 #include "app/edit_history.h"
+#include "app/profile_targets.h"
 #include "platform/platform.h"
 #include "profile/display_list.h"
 #include "profile/profile_results.h"
@@ -69,8 +71,23 @@ public:
     bool click_option(int entry);
 
     // OK of the bridle count dialog with the texts of its two lists, ending with a redraw; false
-    // when a text is not one of its list's items (nothing is applied then).
-    bool bridle_counts_ok(std::string_view c_bridles, std::string_view b_bridles);
+    // when a text is not one of its list's items (nothing is applied then). With `keep_profile`
+    // the rows whose count or spacing OK changed are fitted to their profiles in the same step.
+    bool bridle_counts_ok(std::string_view c_bridles, std::string_view b_bridles,
+                          bool keep_profile = false);
+
+    // Edit > Fit lengths to the profile: new lengths for the bridles of `rows` (B, C) that give
+    // each the profile of its last redraw without a red bridle, at the kite's size now. With no
+    // rows, every row whose count or spacing changed since that redraw, or that has a red bridle.
+    // One step Undo takes back. Returns what it changed for the status line ("C1–C8 fitted,
+    // largest change 2.31 cm"); empty when it changed nothing, a message having said why.
+    std::string fit_lengths(const std::vector<Row>& rows = {});
+
+    // The profiles the last fit aimed at, drawn under the new ones until the next change.
+    const std::vector<std::vector<PlanePoint>>& fit_targets_shown() const { return fit_shown_; }
+    // The largest distance of a fitted row's points from its target in the last fit, cm.
+    double last_fit_gap() const { return last_fit_gap_; }
+    const ProfileTargets& profile_targets() const { return targets_; }
 
     // The commands that change the kite. Every other menu command is a free function over the
     // calculator and the platform in app/commands.
@@ -165,6 +182,8 @@ private:
     bool still_typing();
     void leave_pending_field();
     void leave_other_field(FieldId id);
+    // The fit of `rows` against their targets; see fit_lengths.
+    std::string fit_rows(const std::vector<Row>& rows);
 
     Platform& platform_;
     Kite kite_;
@@ -181,6 +200,9 @@ private:
     bool run_complete_ = true;
     std::map<std::string, double> measured_lengths_;
     EditHistory history_;
+    ProfileTargets targets_;
+    std::vector<std::vector<PlanePoint>> fit_shown_;
+    double last_fit_gap_ = 0;
 };
 
 }  // namespace hxr4c

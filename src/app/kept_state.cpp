@@ -4,6 +4,7 @@
 #include "app/calculator.h"
 #include "app/state_file.h"
 #include "app/user_text.h"
+#include "wing_model/run_failure.h"
 
 namespace hxr4c {
 
@@ -18,6 +19,15 @@ void Calculator::bring_back(const CalculatorState& state) {
         kept.model = std::make_shared<const WingModel>(std::move(model));
     }
     restore(kept);
+    // The kept kite's rows aim at the profiles of its own last redraw, not at this kite's.
+    targets_.forget();
+    fit_shown_.clear();
+    if (run_complete_) {
+        try {
+            targets_.follow(kite_, results_);
+        } catch (const RunFailure&) {
+        }
+    }
     // The measured lengths come back with the kite they were measured on.
     measured_lengths_ = state.measured;
     record_step();

@@ -76,6 +76,9 @@ void Calculator::import_file(const ChosenFile& file) {
         return;
     }
     platform_.dimension_file_used(file.path);
+    // An imported kite's rows have no profile of their own yet to aim a fit at.
+    targets_.forget();
+    fit_shown_.clear();
     TextLineSource source(bytes);
     read_dimension_file(source, kite_, file.title, [this](const std::string& text) {
         platform_.message(import_message_text(platform_, text));

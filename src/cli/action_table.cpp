@@ -35,6 +35,13 @@ constexpr std::array kActions{
               HXR4C_TRANSLATABLE("hxr4c::Usage",
                                  "choose the bridle counts in the Bridles dialog and press OK"),
               bridles_action},
+    ActionRow{"--fit", "[ROWS]",
+              HXR4C_TRANSLATABLE("hxr4c::Usage",
+                                 "Edit > Fit lengths to the profile: new lengths for rows B\n"
+                                 "and C (ROWS: B, C or B,C; left out: the rows whose count\n"
+                                 "or spacing changed or with a red length) that give each\n"
+                                 "the profile of its last redraw with nothing red"),
+              fit_action},
     ActionRow{"--state", "PATH",
               HXR4C_TRANSLATABLE("hxr4c::Usage",
                                  "write the whole state of the kite as JSON (- for stdout):\n"

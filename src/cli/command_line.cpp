@@ -18,7 +18,11 @@ std::variant<CommandLine, std::string> parse_command_line(const std::vector<std:
             continue;
         }
         const ActionRow* const row = find_action(arg);
-        const bool takes_value = row == nullptr || !row->argument.empty();
+        // An argument in brackets may be left out: the next action's option is no value.
+        const bool optional_value = row != nullptr && row->argument.starts_with('[');
+        const bool takes_value = optional_value
+                                     ? i + 1 < args.size() && !args[i + 1].starts_with("--")
+                                     : row == nullptr || !row->argument.empty();
         if (takes_value && i + 1 >= args.size()) {
             return arg.rfind("--", 0) == 0 ? arg + " needs a value" : "unexpected argument " + arg;
         }

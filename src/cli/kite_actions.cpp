@@ -1,5 +1,8 @@
 #include "cli/kite_actions.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "app/bridle_counts.h"
 #include "app/typing.h"
 
@@ -135,6 +138,36 @@ ParsedStep bridles_action(const std::string& counts) {
         const BridleCountTexts open = bridle_counts_on_open(calculator.kite().model);
         calculator.bridle_counts_ok(chosen.C_bridles.empty() ? open.C_bridles : chosen.C_bridles,
                                     chosen.B_bridles.empty() ? open.B_bridles : chosen.B_bridles);
+        return std::nullopt;
+    });
+}
+
+// ROWS: B, C or B,C; none for the rows Edit > Fit lengths to the profile would fit.
+ParsedStep fit_action(const std::string& rows_text) {
+    std::vector<Row> rows;
+    size_t start = 0;
+    while (start < rows_text.size()) {
+        const size_t comma = rows_text.find(',', start);
+        const std::string part =
+            rows_text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        const Row row = part == "B" ? Row::B : Row::C;
+        if ((part != "B" && part != "C") ||
+            std::find(rows.begin(), rows.end(), row) != rows.end()) {
+            return "--fit: expected rows B, C or B,C, got " + rows_text;
+        }
+        rows.push_back(row);
+        if (comma == std::string::npos) {
+            break;
+        }
+        start = comma + 1;
+    }
+    return Step([rows](Session& session) -> Status {
+        const std::string fitted = session.calculator.fit_lengths(rows);
+        if (!fitted.empty()) {
+            session.err << "hxr4c: --fit: " << fitted << "; largest gap from the profile "
+                        << session.calculator.kite().format(session.calculator.last_fit_gap() * 10)
+                        << " mm\n";
+        }
         return std::nullopt;
     });
 }

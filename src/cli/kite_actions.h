@@ -12,6 +12,7 @@ ParsedStep click_action(const std::string& name);
 ParsedStep set_action(const std::string& assignment);
 ParsedStep type_action(const std::string& assignment);
 ParsedStep bridles_action(const std::string& counts);
+ParsedStep fit_action(const std::string& rows);
 ParsedStep undo_action(const std::string& none);
 ParsedStep redo_action(const std::string& none);
 

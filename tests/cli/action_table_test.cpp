@@ -144,7 +144,8 @@ TEST(ActionTable, OptionsAreUniqueAndHelpShowsEach) {
 TEST(ActionTable, ArgumentShapeDecidesWhetherAValueIsRead) {
     for (const ActionRow& row : action_table()) {
         const auto parsed = parse_command_line({std::string(row.option)});
-        if (row.argument.empty()) {
+        // An argument in brackets may be left out.
+        if (row.argument.empty() || row.argument.starts_with('[')) {
             ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed)) << row.option;
             EXPECT_EQ(std::get<CommandLine>(parsed).steps.size(), 1U);
         } else {
@@ -162,6 +163,9 @@ struct UsageCase {
 TEST(CommandLine, UsageErrors) {
     const std::vector<UsageCase> cases = {
         {{"--plot", "a.svg"}, ""},
+        {{"--fit", "--undo"}, ""},
+        {{"--fit", "B,C", "--undo"}, ""},
+        {{"--fit", "A"}, "--fit: expected rows B, C or B,C, got A"},
         {{"--plot", "A.PNG"}, ""},
         // A name that is only the extension names no picture.
         {{"--plot", ".svg"}, "--plot: the picture's name ends in .svg or .png, got .svg"},

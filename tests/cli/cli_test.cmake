@@ -98,10 +98,26 @@ if(visible)
   message(FATAL_ERROR "B_length[4] still shown with four B bridles")
 endif()
 
+# The trial's kite: new counts leave C7 and C8 red; --fit, with or without its rows, gives lengths
+# with nothing red and says what it changed. A --fit before the next option takes no rows.
+foreach(fit "--fit" "--fit;B,C")
+  run_hxr4c(EXPECT_RC 0 ARGS --set A=150 --bridles C=8,B=5 ${fit} --state -)
+  if(NOT err MATCHES "--fit: B1–B5, C1–C8 fitted, largest change [0-9.]+ cm; largest gap from the profile 0\\.[0-9]+ mm")
+    message(FATAL_ERROR "${fit} said '${err}'")
+  endif()
+  if(out MATCHES "#ff0000")
+    message(FATAL_ERROR "${fit} left a red length")
+  endif()
+endforeach()
+run_hxr4c(EXPECT_RC 0 ARGS --fit)
+if(NOT err MATCHES "there is nothing to fit")
+  message(FATAL_ERROR "--fit of the start-up kite said '${err}'")
+endif()
+
 # Usage errors: exit 2 before any action runs.
 file(REMOVE "${WORK}/state.json")
 foreach(bad "--click;Nothing" "--bridles;C=9,B=6" "--bridles;B=3" "--set;Nope=1" "--set;A"
-            "--frobnicate;x" "--state")
+            "--frobnicate;x" "--state" "--fit;A" "--fit;C,C")
   run_hxr4c(EXPECT_RC 2 ARGS --state "${WORK}/state.json" ${bad})
   if(EXISTS "${WORK}/state.json")
     message(FATAL_ERROR "'${bad}' ran an action before the usage error")

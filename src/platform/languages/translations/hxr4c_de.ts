@@ -1082,6 +1082,30 @@ Datei &gt; 3D-Modell exportieren… schreibt den Drachen stattdessen für jeden 
         <source>The canopy pattern could not be written: %1</source>
         <translation>Das Schnittmuster des Segels konnte nicht geschrieben werden: %1</translation>
     </message>
+    <message>
+        <source>No row has a new count, a new spacing or a red length: there is nothing to fit.</source>
+        <translation>Keine Reihe hat eine neue Anzahl, einen neuen Abstand oder eine rote Länge: es gibt nichts anzupassen.</translation>
+    </message>
+    <message>
+        <source>Row %1 has had no redraw without a red length since start-up or import: there is no profile to fit its lengths to. Nothing was changed.</source>
+        <translation>Reihe %1 wurde seit dem Start oder dem Import nie ohne rote Länge gezeichnet: es gibt kein Profil, an das ihre Längen angepasst werden könnten. Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>The profile row %1 had is too short for its new steps: it ends before %2. Nothing was changed.</source>
+        <translation>Das frühere Profil der Reihe %1 ist zu kurz für ihre neuen Abstände: es endet vor %2. Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>No length of %1 reaches its point on the profile row %2 had. Nothing was changed.</source>
+        <translation>Keine Länge von %1 reicht bis zu ihrem Punkt auf dem früheren Profil der Reihe %2. Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>The profiles cannot be worked out from these lengths, so no lengths were fitted.</source>
+        <translation>Aus diesen Längen lassen sich die Profile nicht berechnen, daher wurden keine Längen angepasst.</translation>
+    </message>
+    <message>
+        <source>%1 fitted, largest change %2 cm</source>
+        <translation>%1 angepasst, größte Änderung %2 cm</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::Pattern</name>
@@ -1725,6 +1749,16 @@ else A4)</source>
 Letter oder A3 zum Zusammenkleben, oder alles auf einem
 Bogen (Vorgabe: Letter, wo das Gebietsschema in Zoll misst,
 sonst A4)</translation>
+    </message>
+    <message>
+        <source>Edit &gt; Fit lengths to the profile: new lengths for rows B
+and C (ROWS: B, C or B,C; left out: the rows whose count
+or spacing changed or with a red length) that give each
+the profile of its last redraw with nothing red</source>
+        <translation>Bearbeiten &gt; Längen ans Profil anpassen: neue Längen für die
+Reihen B und C (ROWS: B, C oder B,C; weggelassen: die Reihen,
+deren Anzahl oder Abstand sich geändert hat oder mit roter Länge),
+die jeder Reihe das Profil ihrer letzten Zeichnung ohne Rot geben</translation>
     </message>
 </context>
 <context>

@@ -1082,6 +1082,30 @@ Archivo &gt; Exportar modelo 3D… escribe la cometa para cualquier visor 3D.</t
         <source>The canopy pattern could not be written: %1</source>
         <translation>No se pudo escribir el patrón de la vela: %1</translation>
     </message>
+    <message>
+        <source>No row has a new count, a new spacing or a red length: there is nothing to fit.</source>
+        <translation>Ninguna fila tiene un número nuevo, una separación nueva o una longitud roja: no hay nada que ajustar.</translation>
+    </message>
+    <message>
+        <source>Row %1 has had no redraw without a red length since start-up or import: there is no profile to fit its lengths to. Nothing was changed.</source>
+        <translation>La fila %1 no se ha redibujado sin una longitud roja desde el inicio o la importación: no hay perfil al que ajustar sus longitudes. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>The profile row %1 had is too short for its new steps: it ends before %2. Nothing was changed.</source>
+        <translation>El perfil que tenía la fila %1 es demasiado corto para sus nuevos pasos: termina antes de %2. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>No length of %1 reaches its point on the profile row %2 had. Nothing was changed.</source>
+        <translation>Ninguna longitud de %1 llega a su punto en el perfil que tenía la fila %2. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>The profiles cannot be worked out from these lengths, so no lengths were fitted.</source>
+        <translation>Los perfiles no se pueden calcular con estas longitudes, así que no se ha ajustado ninguna longitud.</translation>
+    </message>
+    <message>
+        <source>%1 fitted, largest change %2 cm</source>
+        <translation>%1 ajustadas, mayor cambio %2 cm</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::Pattern</name>
@@ -1721,6 +1745,16 @@ else A4)</source>
 o A3 para unir con cinta, o toda la disposición en una hoja
 (por defecto: Letter donde la configuración regional mide
 en pulgadas, si no A4)</translation>
+    </message>
+    <message>
+        <source>Edit &gt; Fit lengths to the profile: new lengths for rows B
+and C (ROWS: B, C or B,C; left out: the rows whose count
+or spacing changed or with a red length) that give each
+the profile of its last redraw with nothing red</source>
+        <translation>Editar &gt; Ajustar las longitudes al perfil: longitudes nuevas de
+las filas B y C (ROWS: B, C o B,C; omitido: las filas cuyo número
+o separación cambió o con una longitud roja) que dan a cada una
+el perfil de su último dibujo sin rojo</translation>
     </message>
 </context>
 <context>

@@ -1082,6 +1082,30 @@ Fichier &gt; Exporter le modèle 3D… écrit le cerf-volant pour n&apos;importe
         <source>The canopy pattern could not be written: %1</source>
         <translation>Le patron de la voile n&apos;a pas pu être écrit : %1</translation>
     </message>
+    <message>
+        <source>No row has a new count, a new spacing or a red length: there is nothing to fit.</source>
+        <translation>Aucune rangée n&apos;a un nouveau nombre, un nouvel espacement ou une longueur rouge : il n&apos;y a rien à ajuster.</translation>
+    </message>
+    <message>
+        <source>Row %1 has had no redraw without a red length since start-up or import: there is no profile to fit its lengths to. Nothing was changed.</source>
+        <translation>La rangée %1 n&apos;a pas été redessinée sans longueur rouge depuis le démarrage ou l&apos;importation : il n&apos;y a pas de profil auquel ajuster ses longueurs. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>The profile row %1 had is too short for its new steps: it ends before %2. Nothing was changed.</source>
+        <translation>Le profil qu&apos;avait la rangée %1 est trop court pour ses nouveaux pas : il s&apos;arrête avant %2. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>No length of %1 reaches its point on the profile row %2 had. Nothing was changed.</source>
+        <translation>Aucune longueur de %1 n&apos;atteint son point sur le profil qu&apos;avait la rangée %2. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>The profiles cannot be worked out from these lengths, so no lengths were fitted.</source>
+        <translation>Les profils ne peuvent pas être calculés à partir de ces longueurs : aucune longueur n&apos;a été ajustée.</translation>
+    </message>
+    <message>
+        <source>%1 fitted, largest change %2 cm</source>
+        <translation>%1 ajustées, plus grand changement %2 cm</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::Pattern</name>
@@ -1722,6 +1746,16 @@ else A4)</source>
 A3 à assembler au ruban adhésif, ou toute la disposition sur
 une feuille (par défaut : Letter là où les réglages
 régionaux mesurent en pouces, sinon A4)</translation>
+    </message>
+    <message>
+        <source>Edit &gt; Fit lengths to the profile: new lengths for rows B
+and C (ROWS: B, C or B,C; left out: the rows whose count
+or spacing changed or with a red length) that give each
+the profile of its last redraw with nothing red</source>
+        <translation>Édition &gt; Ajuster les longueurs au profil : nouvelles longueurs
+des rangées B et C (ROWS : B, C ou B,C ; omis : les rangées dont
+le nombre ou l&apos;espacement a changé ou qui ont une longueur rouge)
+qui donnent à chacune le profil de son dernier dessin sans rouge</translation>
     </message>
 </context>
 <context>

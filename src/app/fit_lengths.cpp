@@ -32,6 +32,65 @@ struct Fitted {
     std::vector<double> lengths;
 };
 
+// What to tell the builder of a row the profile gives no place to; empty when the fit found one.
+std::string fit_problem_text(Platform& platform, Row row, const RowFit& fit) {
+    const std::string name(1, row_letter(row));
+    if (fit.problem == FitProblem::too_short) {
+        return user_text(
+            platform,
+            HXR4C_TRANSLATABLE("hxr4c::Message",
+                               "The profile row %1 had is too short for its new steps: "
+                               "it ends before %2. Nothing was changed."),
+            {name, bridle_name(row, fit.bridle)});
+    }
+    if (fit.problem == FitProblem::unreached) {
+        return user_text(platform,
+                         HXR4C_TRANSLATABLE("hxr4c::Message",
+                                            "No length of %1 reaches its point on the profile row "
+                                            "%2 had. Nothing was changed."),
+                         {bridle_name(row, fit.bridle), name});
+    }
+    return {};
+}
+
+// Stores the fitted lengths as the rows' full lengths, which cascade bridling solves from, and in
+// standard bridling types them into the fields; the largest change.
+double store_lengths(Kite& kite, const std::vector<Fitted>& fitted) {
+    double largest_change = 0;
+    const bool standard = kite.form.standard_bridling();
+    for (const auto& [row, lengths] : fitted) {
+        for (size_t i = 0; i < lengths.size(); ++i) {
+            double& stored = at(kite.model.length_std(row), static_cast<int>(i));
+            largest_change = std::max(largest_change, std::abs(lengths[i] - stored));
+            if (standard) {
+                // As if typed: the field's change handling keeps its reference length.
+                kite.write({length_field(row), static_cast<int>(i)}, kite.format(lengths[i]));
+            }
+            // Cascade bridling's fields show the secondaries, solved from the stored lengths.
+            stored = lengths[i];
+        }
+    }
+    return largest_change;
+}
+
+// The largest distance of the fitted rows' profiles, as the last redraw hung them, from the
+// profiles they aimed at.
+double gap_from_targets(const ProfileResults& results, const WingModel& model,
+                        const std::vector<Fitted>& fitted,
+                        const std::vector<std::vector<PlanePoint>>& aimed_at) {
+    double gap = 0;
+    for (size_t r = 0; r < fitted.size(); ++r) {
+        const Row row = fitted[r].row;
+        const ConstRowView view = results.row(row);
+        std::vector<PlanePoint> now;
+        for (int k = 0; k <= last_point(model, row); ++k) {
+            now.push_back(profile_point(view, k));
+        }
+        gap = std::max(gap, largest_gap(now, aimed_at[r]));
+    }
+    return gap;
+}
+
 }  // namespace
 
 std::string Calculator::fit_lengths(const std::vector<Row>& rows) {
@@ -85,22 +144,9 @@ std::string Calculator::fit_rows(const std::vector<Row>& rows) {
                                         .brake_anchor = results_.brake_anchor(),
                                         .start = profile_point(view, 0)},
                                        target);
-            if (fit.problem == FitProblem::too_short) {
-                platform_.message(user_text(
-                    platform_,
-                    HXR4C_TRANSLATABLE("hxr4c::Message",
-                                       "The profile row %1 had is too short for its new steps: "
-                                       "it ends before %2. Nothing was changed."),
-                    {name, bridle_name(row, fit.bridle)}));
-                return {};
-            }
-            if (fit.problem == FitProblem::unreached) {
-                platform_.message(user_text(
-                    platform_,
-                    HXR4C_TRANSLATABLE("hxr4c::Message",
-                                       "No length of %1 reaches its point on the profile row "
-                                       "%2 had. Nothing was changed."),
-                    {bridle_name(row, fit.bridle), name}));
+            if (const std::string problem = fit_problem_text(platform_, row, fit);
+                !problem.empty()) {
+                platform_.message(problem);
                 return {};
             }
             fitted.push_back({row, fit.lengths});
@@ -114,33 +160,13 @@ std::string Calculator::fit_rows(const std::vector<Row>& rows) {
         return {};
     }
 
-    double largest_change = 0;
-    const bool standard = kite_.form.standard_bridling();
-    for (const auto& [row, lengths] : fitted) {
-        for (size_t i = 0; i < lengths.size(); ++i) {
-            double& stored = at(kite_.model.length_std(row), static_cast<int>(i));
-            largest_change = std::max(largest_change, std::abs(lengths[i] - stored));
-            if (standard) {
-                // As if typed: the field's change handling keeps its reference length.
-                kite_.write({length_field(row), static_cast<int>(i)}, kite_.format(lengths[i]));
-            }
-            // Cascade bridling solves from the stored full lengths; its fields show secondaries.
-            stored = lengths[i];
-        }
-    }
+    const double largest_change = store_lengths(kite_, fitted);
     plot_Click();
 
-    last_fit_gap_ = 0;
+    last_fit_gap_ = gap_from_targets(std::as_const(results_), kite_.model, fitted, aimed_at);
     std::string spans;
-    for (size_t r = 0; r < fitted.size(); ++r) {
-        const Row row = fitted[r].row;
-        const ConstRowView view = std::as_const(results_).row(row);
-        std::vector<PlanePoint> now;
-        for (int k = 0; k <= last_point(kite_.model, row); ++k) {
-            now.push_back(profile_point(view, k));
-        }
-        last_fit_gap_ = std::max(last_fit_gap_, largest_gap(now, aimed_at[r]));
-        spans += (spans.empty() ? "" : ", ") + bridle_span(kite_.model, row);
+    for (const Fitted& row : fitted) {
+        spans += (spans.empty() ? "" : ", ") + bridle_span(kite_.model, row.row);
     }
     record_step();
     fit_shown_ = std::move(aimed_at);

@@ -25,8 +25,9 @@ set(HXR4C_PCH_qt_test ${HXR4C_PCH_qt_widgets}
 
 # hxr4c_precompile_headers(TARGET SET): TARGET compiles with the precompiled headers of SET
 # (gtest, qt_widgets or qt_test). The targets of one set share their compile options, which is
-# what reusing a precompiled header asks; clang also asks that the target define every macro the
-# first target defined, which holds since the first targets of each set define none of their own.
+# what reusing a precompiled header asks. Both compilers also refuse a header precompiled with a
+# macro the target does not define, so the first target of each set is the one with the fewest
+# (Qt's own for the modules it links, none of ours): every other target of the set defines them.
 function(hxr4c_precompile_headers target set)
   if(NOT HXR4C_PCH)
     return()

@@ -5,6 +5,8 @@
 #include <ostream>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "pattern/canopy_pattern.h"
 #include "support/fixtures.h"
 #include "vrml_export/world_kites.h"
@@ -32,5 +34,16 @@ double distance(Point2 a, Point2 b);
 
 // The shortest distance from `p` to the closed outline.
 double distance_to_outline(Point2 p, const Outline& outline);
+
+// The pattern of one sized kite, made afresh for each test of a table of kites.
+class PatternOfKite : public testing::TestWithParam<SizedKite> {
+protected:
+    void SetUp() override {
+        make(s, GetParam());
+        pattern = pattern_of(s);
+    }
+    Started s;
+    Pattern pattern;
+};
 
 }  // namespace hxr4c::test

@@ -35,15 +35,7 @@ void expect_apart(const std::vector<PlacedText>& texts) {
     }
 }
 
-class Texts : public testing::TestWithParam<SizedKite> {
-protected:
-    void SetUp() override {
-        make(s, GetParam());
-        pattern = pattern_of(s);
-    }
-    Started s;
-    Pattern pattern;
-};
+class Texts : public PatternOfKite {};
 
 TEST_P(Texts, LieOverNoOtherTextAndNoLineOrMark) {
     std::vector<PlacedText> all;

@@ -17,15 +17,7 @@ namespace {
 
 constexpr double kTapeMm = 0.5;
 
-class TapeMeasure : public testing::TestWithParam<SizedKite> {
-protected:
-    void SetUp() override {
-        make(s, GetParam());
-        pattern = pattern_of(s);
-    }
-    Started s;
-    Pattern pattern;
-};
+class TapeMeasure : public PatternOfKite {};
 
 ConstRowView row_of(const ProfileResults& r, Row row) {
     return row == Row::A ? r.A.view() : row == Row::B ? r.B.view() : r.C.view();

@@ -53,6 +53,10 @@ INSTANTIATE_TEST_SUITE_P(
         PartsCase{"%2 (at %1)",
                   "B3 cannot reach (the nose) (at 12.5)",
                   {"12.5", "B3 cannot reach (the nose)"}},
+        // The first place takes the shortest text that lets the rest match.
+        PartsCase{"%1 : %2 ends", "a : b : c ends", {"a", "b : c"}},
+        PartsCase{"%1%2", "abc", {"a", "bc"}},
+        PartsCase{"line %1 : %2", "line 3 : x : y", {"3", "x : y"}},
         PartsCase{"AoA and thickness cannot be measured on these profiles",
                   "AoA and thickness cannot be measured on these profiles",
                   {}}));

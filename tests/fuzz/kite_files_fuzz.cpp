@@ -102,8 +102,10 @@ private:
     FuzzedDataProvider& bytes_;
 };
 
-// Whether every bracket and brace closes the one last opened, outside comments and strings.
-bool brackets_balance(const std::string& world) {
+// Whether every bracket and brace closes the one last opened, outside comments and strings. The
+// check's own branches need not guide the fuzzer: left uninstrumented, it no longer costs a third of
+// the run in coverage callbacks, one for each character of the world.
+__attribute__((no_sanitize("coverage"))) bool brackets_balance(const std::string& world) {
     std::string open;
     bool comment = false;
     bool quoted = false;

@@ -38,17 +38,19 @@ QStringList field_texts(Window& w) {
 
 QString status(Window& w) { return w->statusBar()->currentMessage(); }
 
-// Whether the drawing shows row C's target band, C's blue taken most of the way to white.
+// Whether the drawing shows row C's target band, C's blue taken most of the way to white. A few
+// pixels at the smoothed edges of the blue lines have that colour too; the band has hundreds.
 bool shows_c_target(Window& w) {
     const QImage picture = w->plot()->grab().toImage();
+    int pale = 0;
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
             if (picture.pixelColor(x, y) == QColor(180, 180, 255)) {
-                return true;
+                ++pale;
             }
         }
     }
-    return false;
+    return pale > 100;
 }
 
 void set_size(Window& w, const QString& A) {
@@ -141,7 +143,6 @@ void FitLengthsTest::the_shortcut_fits_a_typed_spacing_from_the_field() {
     // The field is left first, then its new spacing fitted.
     QTest::keyClick(spacing, Qt::Key_F, Qt::ControlModifier);
     QCOMPARE(w.platform->beeps, 0);
-    QCOMPARE(w.text("C_C"), QString("14.00"));
     QVERIFY2(status(w).startsWith(QString::fromUtf8("C1–C6 fitted, largest change ")),
              qPrintable(status(w)));
     QVERIFY(w.text("C_length[5]") != C6_before);

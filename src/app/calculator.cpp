@@ -1,5 +1,8 @@
 #include "app/calculator.h"
 
+#include <array>
+#include <utility>
+
 #include "app/bridle_counts.h"
 #include "profile/plot.h"
 #include "profile/stop_phrases.h"
@@ -180,6 +183,12 @@ bool Calculator::bridle_counts_ok(std::string_view c_bridles, std::string_view b
     }
     const std::optional<CalculatorState> before =
         keep_profile ? std::optional<CalculatorState>(state()) : std::nullopt;
+    // What OK changes of a row: its count, or the spacing it writes for it.
+    const auto steps_now = [this](Row row) {
+        return std::pair(kite_.model.bridles(row),
+                         kite_.form.field({row == Row::B ? FieldName::B_B : FieldName::C_C}).text);
+    };
+    const std::array steps_before{steps_now(Row::B), steps_now(Row::C)};
     run_handler([&] { apply_bridle_counts(kite_, c_bridles, b_bridles); });
     // Every output after OK (the pattern's tabs and brake marks, the cutting list, the 3D model,
     // the measured lines) reads the solver's results row by row: they must be the new counts'.
@@ -188,7 +197,9 @@ bool Calculator::bridle_counts_ok(std::string_view c_bridles, std::string_view b
         last_fit_status_.clear();
         std::vector<Row> changed;
         for (const Row row : {Row::B, Row::C}) {
-            if (targets_.steps_changed(kite_, row)) {
+            // A row OK changes with nothing to aim at is fitted too: the fit says why it cannot.
+            if (steps_now(row) != steps_before[row == Row::B ? 0 : 1] ||
+                targets_.steps_changed(kite_, row)) {
                 changed.push_back(row);
             }
         }

@@ -281,10 +281,13 @@ TEST(FitLengths, NothingToAimAtChangesNothing) {
         EXPECT_EQ(s.all_texts(), texts);
         EXPECT_FALSE(s.calc.can_redo());
 
-        // Nor does OK with the box ticked: the counts asked for with their profile kept wait.
+        // Nor does OK with the box ticked: the counts asked for with their profile kept wait. (The
+        // import's redraw stopped at C1, so row B has no profile either.)
         EXPECT_TRUE(s.calc.bridle_counts_ok("8", "5", true));
-        EXPECT_EQ(s.platform.messages.back(), s.platform.messages[messages]);
-        EXPECT_EQ(s.platform.messages.size(), messages + 2);
+        ASSERT_EQ(s.platform.messages.size(), messages + 2);
+        EXPECT_EQ(s.platform.messages.back(),
+                  "Row B has had no redraw without a red length since start-up or import: there "
+                  "is no profile to fit its lengths to. Nothing was changed.");
         EXPECT_EQ(s.all_texts(), texts);
         EXPECT_EQ(s.kite().model.C_bridles, 6);
         EXPECT_TRUE(s.calc.last_fit_status().empty());

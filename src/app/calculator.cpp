@@ -1,5 +1,8 @@
 #include "app/calculator.h"
 
+#include <array>
+#include <utility>
+
 #include "app/bridle_counts.h"
 #include "profile/plot.h"
 #include "profile/stop_phrases.h"
@@ -178,19 +181,32 @@ bool Calculator::bridle_counts_ok(std::string_view c_bridles, std::string_view b
     if (!is_c_bridles_item(c_bridles) || !is_b_bridles_item(b_bridles)) {
         return false;
     }
+    const std::optional<CalculatorState> before =
+        keep_profile ? std::optional<CalculatorState>(state()) : std::nullopt;
+    // What OK changes of a row: its count, or the spacing it writes for it.
+    const auto steps_now = [this](Row row) {
+        return std::pair(kite_.model.bridles(row),
+                         kite_.form.field({row == Row::B ? FieldName::B_B : FieldName::C_C}).text);
+    };
+    const std::array steps_before{steps_now(Row::B), steps_now(Row::C)};
     run_handler([&] { apply_bridle_counts(kite_, c_bridles, b_bridles); });
     // Every output after OK (the pattern's tabs and brake marks, the cutting list, the 3D model,
     // the measured lines) reads the solver's results row by row: they must be the new counts'.
     plot_Click();
     if (keep_profile) {
+        last_fit_status_.clear();
         std::vector<Row> changed;
         for (const Row row : {Row::B, Row::C}) {
-            if (targets_.steps_changed(kite_, row)) {
+            // A row OK changes with nothing to aim at is fitted too: the fit says why it cannot.
+            if (steps_now(row) != steps_before[row == Row::B ? 0 : 1] ||
+                targets_.steps_changed(kite_, row)) {
                 changed.push_back(row);
             }
         }
-        if (!changed.empty()) {
-            fit_rows(changed);
+        if (!changed.empty() && fit_rows(changed).empty()) {
+            // Counts asked for with their profile kept are not applied without it: the message
+            // said why, and the builder may untick the box and take the lengths as they are.
+            restore(*before);
         }
     }
     record_step();
@@ -243,8 +259,10 @@ void Calculator::record_step() {
     // an A that F does not show yet). The step is recorded when the field is left, with the
     // field's committed text, so that no state Undo or Redo comes back to shows half a typing.
     if (!still_typing()) {
-        if (!history_.holds(live())) {
-            // A change of the kite: what the last fit aimed at is no longer shown.
+        if (!fit_shown_.empty() &&
+            (*history_.current().model != kite_.model || *history_.current().results != results_)) {
+            // A change of the kite: what the last fit aimed at is no longer shown. A row shown or
+            // hidden changes neither, and keeps it.
             fit_shown_.clear();
         }
         history_.record(live());
@@ -305,6 +323,8 @@ bool Calculator::undo() {
     if (earlier == nullptr) {
         return false;
     }
+    // The kite stepped to did not come from the last fit.
+    fit_shown_.clear();
     restore(*earlier);
     return true;
 }
@@ -316,6 +336,8 @@ bool Calculator::redo() {
     if (later == nullptr) {
         return false;
     }
+    // The kite stepped to did not come from the last fit.
+    fit_shown_.clear();
     restore(*later);
     return true;
 }

@@ -14,6 +14,7 @@
 #include "app/profile_targets.h"
 #include "platform/platform.h"
 #include "profile/display_list.h"
+#include "profile/draw_profiles.h"
 #include "profile/profile_results.h"
 #include "wing_model/key_filter.h"
 #include "wing_model/kite.h"
@@ -36,6 +37,11 @@ public:
     const ProfileResults& results() const { return results_; }
     // The picture as the last redraw left it.
     const DisplayList& picture() const { return picture_; }
+    // The picture as the window shows it: the last redraw's, over the profiles the last fit aimed
+    // at while they are shown.
+    void draw(PlotSurface& surface) const {
+        replay_with_targets(picture_, kite_.form, fit_shown_, surface);
+    }
 
     // Control events as the toolkit delivers them ---------------------------------------------
 
@@ -82,9 +88,13 @@ public:
     // One step Undo takes back. Returns what it changed for the status line ("C1–C8 fitted,
     // largest change 2.31 cm"); empty when it changed nothing, a message having said why.
     std::string fit_lengths(const std::vector<Row>& rows = {});
+    // What the last fit changed, as fit_lengths returns it; empty when the last command that could
+    // fit (fit_lengths, bridle_counts_ok with `keep_profile`) fitted nothing.
+    const std::string& last_fit_status() const { return last_fit_status_; }
 
-    // The profiles the last fit aimed at, drawn under the new ones until the next change.
-    const std::vector<std::vector<PlanePoint>>& fit_targets_shown() const { return fit_shown_; }
+    // The profiles the last fit aimed at, drawn under the new ones until the next change of the
+    // kite's lengths or profiles (showing or hiding a row keeps them).
+    const std::vector<TargetLine>& fit_targets_shown() const { return fit_shown_; }
     // The largest distance of a fitted row's points from its target in the last fit, cm.
     double last_fit_gap() const { return last_fit_gap_; }
     const ProfileTargets& profile_targets() const { return targets_; }
@@ -201,8 +211,9 @@ private:
     std::map<std::string, double> measured_lengths_;
     EditHistory history_;
     ProfileTargets targets_;
-    std::vector<std::vector<PlanePoint>> fit_shown_;
+    std::vector<TargetLine> fit_shown_;
     double last_fit_gap_ = 0;
+    std::string last_fit_status_;
 };
 
 }  // namespace hxr4c

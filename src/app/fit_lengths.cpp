@@ -96,6 +96,7 @@ double gap_from_targets(const ProfileResults& results, const WingModel& model,
 std::string Calculator::fit_lengths(const std::vector<Row>& rows) {
     leave_pending_field();
     record_step();
+    last_fit_status_.clear();
     if (!rows.empty()) {
         return fit_rows(rows);
     }
@@ -116,6 +117,7 @@ std::string Calculator::fit_lengths(const std::vector<Row>& rows) {
 }
 
 std::string Calculator::fit_rows(const std::vector<Row>& rows) {
+    last_fit_status_.clear();
     // Every fit reads the rows as a redraw of the kite as it stands hangs them.
     plot_Click();
     std::vector<Fitted> fitted;
@@ -169,10 +171,14 @@ std::string Calculator::fit_rows(const std::vector<Row>& rows) {
         spans += (spans.empty() ? "" : ", ") + bridle_span(kite_.model, row.row);
     }
     record_step();
-    fit_shown_ = std::move(aimed_at);
-    return user_text(platform_,
-                     HXR4C_TRANSLATABLE("hxr4c::Message", "%1 fitted, largest change %2 cm"),
-                     {spans, kite_.format(largest_change)});
+    fit_shown_.clear();
+    for (size_t r = 0; r < fitted.size(); ++r) {
+        fit_shown_.push_back({fitted[r].row, std::move(aimed_at[r])});
+    }
+    last_fit_status_ = user_text(
+        platform_, HXR4C_TRANSLATABLE("hxr4c::Message", "%1 fitted, largest change %2 cm"),
+        {spans, kite_.format(largest_change)});
+    return last_fit_status_;
 }
 
 }  // namespace hxr4c

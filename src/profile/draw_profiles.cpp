@@ -21,6 +21,46 @@ constexpr RowStyle kStyles[] = {
 
 bool checked(const Form& form, CheckName name) { return form.check({name}).value == 1; }
 
+// A target's band: its row's profile colour taken most of the way to white, wider than the
+// profile so that both show where they lie together.
+constexpr int kTargetWidth = 6;
+constexpr double kTargetFade = 0.7;
+
+Rgb faded(Rgb color) {
+    const auto fade = [](std::uint8_t c) {
+        return static_cast<std::uint8_t>(c + (255 - c) * kTargetFade + 0.5);
+    };
+    return {fade(color.r), fade(color.g), fade(color.b)};
+}
+
+// Passes a picture on, drawing the targets once its scale is set and before its first line.
+class UnderTargets final : public PlotSurface {
+public:
+    UnderTargets(const Form& form, std::span<const TargetLine> targets, PlotSurface& out)
+        : form_(form), targets_(targets), out_(out) {}
+
+    void clear() override { out_.clear(); }
+    void set_scale(double left, double top, double right, double bottom) override {
+        out_.set_scale(left, top, right, bottom);
+        if (!drawn_) {
+            drawn_ = true;
+            draw_targets();
+        }
+    }
+    void set_line_width(int pixels) override { out_.set_line_width(pixels); }
+    void line(double x1, double y1, double x2, double y2, Rgb color) override {
+        out_.line(x1, y1, x2, y2, color);
+    }
+
+private:
+    void draw_targets();
+
+    const Form& form_;
+    std::span<const TargetLine> targets_;
+    PlotSurface& out_;
+    bool drawn_ = false;
+};
+
 // Running bounds over every drawn coordinate, x and y together, in single precision.
 struct PlotBounds {
     float minimum = 10000000.0f;
@@ -102,6 +142,21 @@ void draw_bridle_lines(const WingModel& model, const Form& form, const ProfileRe
 
 }  // namespace
 
+void UnderTargets::draw_targets() {
+    for (const TargetLine& target : targets_) {
+        if (!checked(form_, show_check(target.row))) {
+            continue;
+        }
+        out_.set_line_width(kTargetWidth);
+        const Rgb color = faded(kStyles[static_cast<int>(target.row)].profile);
+        for (size_t k = 1; k < target.points.size(); ++k) {
+            const PlanePoint a = target.points[k - 1];
+            const PlanePoint b = target.points[k];
+            out_.line(a.x, a.y, b.x, b.y, color);
+        }
+    }
+}
+
 void draw_profiles(const WingModel& model, Form& form, const ProfileResults& r,
                    PlotSurface& surface) {
     const PlotBounds bounds = drawing_bounds(form, model, r);
@@ -134,6 +189,12 @@ void draw_profiles(const WingModel& model, Form& form, const ProfileResults& r,
         caption.visible = true;
         caption.color = style.caption;
     }
+}
+
+void replay_with_targets(const DisplayList& picture, const Form& form,
+                         std::span<const TargetLine> targets, PlotSurface& surface) {
+    UnderTargets under(form, targets, surface);
+    picture.replay(under);
 }
 
 }  // namespace hxr4c

@@ -185,6 +185,43 @@ TEST(FitLengths, ATypedSpacingIsFittedByTheEditCommand) {
     EXPECT_TRUE(s.calc.fit_targets_shown().empty());
 }
 
+// After a fit the drawing shows the profile aimed at as a pale band under its row, drawn once the
+// scale is set and before the redraw's own lines; showing the row keeps it, Undo takes it away.
+TEST(FitLengths, TheTargetIsDrawnUnderItsRowUntilTheKiteChanges) {
+    Started s;
+    s.set({FieldName::C_C}, "14");
+    ASSERT_FALSE(s.calc.fit_lengths().empty());
+    // Row C is hidden at start-up, and so is its target.
+    DisplayList hidden;
+    s.calc.draw(hidden);
+    EXPECT_EQ(hidden, s.calc.picture());
+
+    ASSERT_TRUE(s.calc.click({CheckName::Check_show_C}));
+    ASSERT_EQ(s.calc.fit_targets_shown().size(), 1u);
+    const std::vector<PlanePoint>& target = s.calc.fit_targets_shown()[0].points;
+    DisplayList shown;
+    s.calc.draw(shown);
+    const std::vector<DrawOp>& ops = shown.ops();
+    const std::vector<DrawOp>& picture = s.calc.picture().ops();
+    const size_t band = target.size() - 1;
+    ASSERT_EQ(ops.size(), picture.size() + 1 + band);
+    EXPECT_EQ(ops[0], picture[0]);
+    EXPECT_EQ(ops[1], DrawOp{LineWidthOp{6}});
+    for (size_t k = 0; k < band; ++k) {
+        const LineOp& line = std::get<LineOp>(ops[2 + k]);
+        EXPECT_EQ(line.color, (Rgb{180, 180, 255}));
+        EXPECT_EQ(line.x1, target[k].x);
+        EXPECT_EQ(line.y1, target[k].y);
+        EXPECT_EQ(line.x2, target[k + 1].x);
+        EXPECT_EQ(line.y2, target[k + 1].y);
+    }
+    EXPECT_TRUE(std::equal(ops.begin() + 2 + static_cast<std::ptrdiff_t>(band), ops.end(),
+                           picture.begin() + 1));
+
+    ASSERT_TRUE(s.calc.undo());
+    EXPECT_TRUE(s.calc.fit_targets_shown().empty());
+}
+
 // The trial's kite: a red C7 and C8 after OK without the box, fitted by the menu command.
 TEST(FitLengths, RedBridlesAreFittedWhateverMadeThem) {
     Started s;
@@ -243,6 +280,17 @@ TEST(FitLengths, NothingToAimAtChangesNothing) {
                   "is no profile to fit its lengths to. Nothing was changed.");
         EXPECT_EQ(s.all_texts(), texts);
         EXPECT_FALSE(s.calc.can_redo());
+
+        // Nor does OK with the box ticked: the counts asked for with their profile kept wait. (The
+        // import's redraw stopped at C1, so row B has no profile either.)
+        EXPECT_TRUE(s.calc.bridle_counts_ok("8", "5", true));
+        ASSERT_EQ(s.platform.messages.size(), messages + 2);
+        EXPECT_EQ(s.platform.messages.back(),
+                  "Row B has had no redraw without a red length since start-up or import: there "
+                  "is no profile to fit its lengths to. Nothing was changed.");
+        EXPECT_EQ(s.all_texts(), texts);
+        EXPECT_EQ(s.kite().model.C_bridles, 6);
+        EXPECT_TRUE(s.calc.last_fit_status().empty());
     }
 }
 

@@ -231,6 +231,7 @@ void WindowTest::menus_carry_their_captions_and_shortcuts() {
         {"view_3d", "&3D view", QKeySequence()},
         {"bridles_options", "&Bridles", QKeySequence()},
         {"Copy", "&Copy", QKeySequence("Ctrl+C")},
+        {"fit_lengths", "&Fit lengths to the profile", QKeySequence("Ctrl+F")},
         {"menu_help", "&Help", QKeySequence("Ctrl+H")},
         {"about", "about", QKeySequence()},
     };
@@ -239,6 +240,14 @@ void WindowTest::menus_carry_their_captions_and_shortcuts() {
         QCOMPARE(w.action(name)->shortcut(), shortcut);
     }
     QVERIFY(w.action("VRML_export")->isEnabled());
+    // No two commands of the window share a key.
+    QList<QKeySequence> keys;
+    for (const QAction* action : w->findChildren<QAction*>()) {
+        for (const QKeySequence& key : action->shortcuts()) {
+            QVERIFY2(!keys.contains(key), qPrintable(key.toString()));
+            keys << key;
+        }
+    }
     // Recent files stand in the File menu just before Quit.
     const QList<QAction*> file = w->menuBar()->findChild<QMenu*>("File")->actions();
     const auto quit = std::find(file.begin(), file.end(), w.action("quit"));

@@ -36,7 +36,10 @@ QLabel* make_list_caption(const char* name, const QString& text, QComboBox* list
 BridlesDialog::BridlesDialog(const BridleCountTexts& on_open, QWidget* parent)
     : QDialog(parent),
       c_list_(make_list("C_bridles", kCBridlesItems, on_open.C_bridles, this)),
-      b_list_(make_list("B_bridles", kBBridlesItems, on_open.B_bridles, this)) {
+      b_list_(make_list("B_bridles", kBBridlesItems, on_open.B_bridles, this)),
+      // Unchecked at each opening: OK keeps the lengths as they are unless the builder asks.
+      keep_profile_(new QCheckBox(tr("keep the profile (fit the new lengths)"), this)) {
+    keep_profile_->setObjectName("keep_profile");
     setObjectName("frmbridles");
     setWindowTitle(tr("bridles options"));
     set_background(this, kCaptionYellow);
@@ -60,8 +63,10 @@ BridlesDialog::BridlesDialog(const BridleCountTexts& on_open, QWidget* parent)
     grid->addWidget(make_list_caption("Label2", tr("number of B bridles "), b_list_, this), 1, 0);
     grid->addWidget(b_list_, 1, 1);
     grid->addWidget(cancel, 1, 2);
+    grid->addWidget(keep_profile_, 2, 0, 1, 3);
     setTabOrder(c_list_, b_list_);
-    setTabOrder(b_list_, ok);
+    setTabOrder(b_list_, keep_profile_);
+    setTabOrder(keep_profile_, ok);
     setTabOrder(ok, cancel);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }

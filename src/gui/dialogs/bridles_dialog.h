@@ -2,6 +2,7 @@
 // `frmbridles`: how many bridles rows C and B use. The lists offer only the counts the window's
 // field arrays can hold; the dialog itself applies nothing.
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 
@@ -18,10 +19,13 @@ public:
     // The texts the two lists show.
     std::string C_bridles() const { return c_list_->currentText().toStdString(); }
     std::string B_bridles() const { return b_list_->currentText().toStdString(); }
+    // Whether OK fits the lengths of the rows it changes to the profiles they had.
+    bool keep_profile() const { return keep_profile_->isChecked(); }
 
 private:
     QComboBox* c_list_;
     QComboBox* b_list_;
+    QCheckBox* keep_profile_;
 };
 
 }  // namespace hxr4c

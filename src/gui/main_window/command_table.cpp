@@ -90,6 +90,8 @@ std::vector<CommandRow> MainWindow::command_table() {
          [this] { calculator_->undo(); }, [this] { return calculator_->can_undo(); }},
         {Menu::edit, "redo", QT_TRANSLATE_NOOP("hxr4c::MainWindow", "&Redo"), redo_keys(),
          [this] { calculator_->redo(); }, [this] { return calculator_->can_redo(); }},
+        {Menu::edit, "fit_lengths", QT_TRANSLATE_NOOP("hxr4c::MainWindow", "&Fit lengths to the profile"), ctrl(Qt::Key_F),
+         [this] { fit_lengths(); }, always},
 
         {Menu::help, "menu_help", QT_TRANSLATE_NOOP("hxr4c::MainWindow", "&Help"), ctrl(Qt::Key_H),
          [this] { menu_help(*calculator_, *platform_); }, always},

@@ -65,7 +65,7 @@ MainWindow::MainWindow(const std::string& program_folder, std::unique_ptr<QtPlat
     auto* scroll = new RegionScroll(this);
     scroll->setWidget(regions_.get());
     setCentralWidget(scroll);
-    plot_->set_picture(&calculator_->picture());
+    plot_->set_picture([this](PlotSurface& surface) { calculator_->draw(surface); });
     connect(plot_, &PlotWidget::clicked, this, [this] {
         calculator_->plot_Click();
         refresh();
@@ -295,10 +295,21 @@ void MainWindow::open_bridles_options() {
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setModal(true);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
-        calculator_->bridle_counts_ok(dialog->C_bridles(), dialog->B_bridles());
+        const bool keep_profile = dialog->keep_profile();
+        calculator_->bridle_counts_ok(dialog->C_bridles(), dialog->B_bridles(), keep_profile);
         refresh();
+        if (keep_profile && !calculator_->last_fit_status().empty()) {
+            say(QString::fromStdString(calculator_->last_fit_status()));
+        }
     });
     dialog->show();
+}
+
+void MainWindow::fit_lengths() {
+    const std::string fitted = calculator_->fit_lengths();
+    if (!fitted.empty()) {
+        say(QString::fromStdString(fitted));
+    }
 }
 
 void MainWindow::open_about() {

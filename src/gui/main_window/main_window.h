@@ -92,6 +92,8 @@ private:
     std::vector<CommandRow> command_table();
     void leave_focused_field();
     void open_bridles_options();
+    // Edit > Fit lengths to the profile, with what it changed in the status line.
+    void fit_lengths();
     void open_about();
     void open_view_3d();
     void open_explore();

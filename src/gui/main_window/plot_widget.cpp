@@ -3,6 +3,7 @@
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <utility>
 
 #include "platform/render/painter_surface.h"
 
@@ -26,8 +27,8 @@ PlotWidget::PlotWidget(QWidget* parent) : QWidget(parent) {
     setAccessibleName(tr("profile plot"));
 }
 
-void PlotWidget::set_picture(const DisplayList* picture) {
-    picture_ = picture;
+void PlotWidget::set_picture(std::function<void(PlotSurface&)> draw) {
+    draw_ = std::move(draw);
     update();
 }
 
@@ -46,11 +47,11 @@ void PlotWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (picture_ != nullptr) {
+    if (draw_) {
         const QRectF area = drawing_area_ ? QRectF(drawing_area_->geometry()) : QRectF(rect());
         painter.setClipRect(area);
         PainterSurface surface(painter, fitted_rect(area, kSurfaceAspect));
-        picture_->replay(surface);
+        draw_(surface);
     }
 }
 

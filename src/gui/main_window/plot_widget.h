@@ -1,12 +1,13 @@
 #pragma once
-// The drawing surface `plot`: replays the picture the last redraw left, scaled from its logical
+// The drawing surface `plot`: replays the picture the calculator shows, scaled from its logical
 // rectangle to its drawing area. A click on it asks for a redraw.
 
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
+#include <functional>
 
-#include "profile/display_list.h"
+#include "profile/plot_surface.h"
 
 namespace hxr4c {
 
@@ -19,8 +20,8 @@ class PlotWidget : public QWidget {
 public:
     explicit PlotWidget(QWidget* parent = nullptr);
 
-    // The picture to show; kept by reference, it must outlive the widget's use of it.
-    void set_picture(const DisplayList* picture);
+    // What draws the picture onto a surface, on every paint.
+    void set_picture(std::function<void(PlotSurface&)> draw);
 
     // The child whose room the picture fills; without one, the whole widget.
     void set_drawing_area(QWidget* area);
@@ -35,7 +36,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    const DisplayList* picture_ = nullptr;
+    std::function<void(PlotSurface&)> draw_;
     QPointer<QWidget> drawing_area_;
 };
 

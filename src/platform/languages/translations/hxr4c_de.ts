@@ -46,6 +46,10 @@
         <source>number of B bridles </source>
         <translation>Anzahl der B-Waageleinen </translation>
     </message>
+    <message>
+        <source>keep the profile (fit the new lengths)</source>
+        <translation>Profil beibehalten (neue Längen anpassen)</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::CuttingList</name>
@@ -763,6 +767,10 @@ Datei &gt; 3D-Modell exportieren… schreibt den Drachen stattdessen für jeden 
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Fit lengths to the profile</source>
+        <translation>Längen ans &amp;Profil anpassen</translation>
     </message>
     <message>
         <source>&amp;Help</source>

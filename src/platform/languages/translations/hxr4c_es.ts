@@ -46,6 +46,10 @@
         <source>number of B bridles </source>
         <translation>número de bridas B </translation>
     </message>
+    <message>
+        <source>keep the profile (fit the new lengths)</source>
+        <translation>mantener el perfil (ajustar las nuevas longitudes)</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::CuttingList</name>
@@ -763,6 +767,10 @@ Archivo &gt; Exportar modelo 3D… escribe la cometa para cualquier visor 3D.</t
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Fit lengths to the profile</source>
+        <translation>&amp;Ajustar las longitudes al perfil</translation>
     </message>
     <message>
         <source>&amp;Help</source>

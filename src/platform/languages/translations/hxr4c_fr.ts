@@ -46,6 +46,10 @@
         <source>number of B bridles </source>
         <translation>nombre de brides B </translation>
     </message>
+    <message>
+        <source>keep the profile (fit the new lengths)</source>
+        <translation>garder le profil (ajuster les nouvelles longueurs)</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::CuttingList</name>
@@ -763,6 +767,10 @@ Fichier &gt; Exporter le modèle 3D… écrit le cerf-volant pour n&apos;importe
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Fit lengths to the profile</source>
+        <translation>Ajuster les longueurs au &amp;profil</translation>
     </message>
     <message>
         <source>&amp;Help</source>

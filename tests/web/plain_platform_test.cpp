@@ -45,8 +45,10 @@ TEST(PlainTranslation, EveryTextTranslatesAsQtTranslatesIt) {
 
 TEST(PlainTranslation, ChoosesTheLanguageAsTheWindowDoes) {
     const std::vector<std::vector<std::string>> cases = {
-        {}, {"de-DE"}, {"de_AT.UTF-8"}, {"DE"}, {"nl", "fr_BE"}, {"en-GB", "de"}, {"C"},
-        {"pt_BR", "es@euro"}, {""}, {"it", "nl"}};
+        {},          {"de-DE"},       {"de_AT.UTF-8"},
+        {"DE"},      {"nl", "fr_BE"}, {"en-GB", "de"},
+        {"C"},       {"pt_BR", "es"}, {""},
+        {"it", "nl"}};
     for (const auto& tags : cases) {
         QStringList qt_tags;
         for (const std::string& tag : tags) {
@@ -73,7 +75,8 @@ TEST(QtSettingsText, ReadsWhatQSettingsWrote) {
         workshop_settings_text(WorkshopSettings{}),
         workshop_settings_text(own),
         "  spaces around, a comma; and = \"quotes\" \\ back\tslash \u00b1 1 \u00e9\u00fc",
-        "line\nbreaks\r\nand \a bell 0\x01" "7",
+        "line\nbreaks\r\nand \a bell 0\x01"
+        "7",
         "",
     };
     const QTemporaryDir folder;

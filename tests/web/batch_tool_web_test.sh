@@ -28,9 +28,11 @@ step "tests/cli on hxr4c.js"
 data=$root/tests/data/dimension_files
 for test in cli explore_cli measured_cli languages_cli vrml_cli mesh_cli pattern_cli; do
   echo "   $test"
+  mkdir -p "$work/$test"
   cmake -DHXR4C="$hxr4c" -DWORK="$work/$test" -P "$root/tests/cli/${test}_test.cmake"
 done
 echo "   dimension_file_cli"
+mkdir -p "$work/dimension_file_cli"
 cmake -DHXR4C="$hxr4c" -DDATA="$data" -DWORK="$work/dimension_file_cli" \
   -P "$root/tests/cli/dimension_file_cli_test.cmake"
 echo "   file_kinds_cli"

@@ -24,8 +24,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The system's words for `error` as the native tool says them: GNU libc's, where the C library
+// of the WebAssembly build (musl) words them otherwise.
+std::string system_words(int error) {
+    switch (error) {
+        case ELOOP: return "Too many levels of symbolic links";
+        case ENAMETOOLONG: return "File name too long";
+        case EIO: return "Input/output error";
+        case EBUSY: return "Device or resource busy";
+        case ETXTBSY: return "Text file busy";
+        case EAGAIN: return "Resource temporarily unavailable";
+        case EDQUOT: return "Disk quota exceeded";
+        default: return std::strerror(error);
+    }
+}
+
 std::string system_reason(const std::string& path, int error) {
-    return file_reason(path, std::strerror(error));
+    return file_reason(path, system_words(error));
 }
 
 // A file descriptor closed when it goes.
@@ -212,7 +227,7 @@ FileError save_whole_file(const std::string& path, const std::string& bytes,
         case fs::file_type::directory: return file_reason(path, std::errc::is_a_directory);
         case fs::file_type::none:
             // A link loop or a folder on the way that may not be entered.
-            return file_reason(path, error.message());
+            return system_reason(path, error.value());
         default: return file_reason(path, "not a regular file, a character device or a FIFO");
     }
 }

@@ -15,7 +15,8 @@ Module['preRun'].push(function () {
 // emptied yet fails with EAGAIN, which the C library would take for an error: both are made
 // blocking again, as a native program's are. A read of standard input (a pipe its writer has not
 // filled yet) waits a millisecond and is made again instead, for node would start reading it
-// itself if it were touched here.
+// itself if it were touched here. Emscripten hands every read and write a position, which a FIFO
+// refuses: there it is made without one.
 (function () {
   for (const stream of [process.stdout, process.stderr]) {
     if (stream._handle && typeof stream._handle.setBlocking === 'function') {
@@ -31,10 +32,13 @@ Module['preRun'].push(function () {
         try {
           return call.apply(fs, args);
         } catch (e) {
-          if (e.code !== 'EAGAIN') {
+          if (e.code === 'ESPIPE' && args[4] != null) {
+            args[4] = null;  // a FIFO or a device has no place to seek to: at its end, then
+          } else if (e.code === 'EAGAIN') {
+            Atomics.wait(pause, 0, 0, 1);
+          } else {
             throw e;
           }
-          Atomics.wait(pause, 0, 0, 1);
         }
       }
     };

@@ -21,104 +21,123 @@ char* fitted(char* first, char* last, std::size_t size) {
     return size <= static_cast<std::size_t>(last - first) ? first + size : nullptr;
 }
 
-// The shortest digits of x, found by {fmt}, laid out as std::to_chars lays them out.
+// Significant digits and the power of ten of the first: x = d.ddd * 10^exponent.
+struct Digits {
+    bool negative = false;
+    char digits[20] = {};
+    int count = 0;
+    int exponent = 0;
+};
+
+// The digits of {fmt}'s shortest text of x, positional ("0.001", "1500") or with an exponent.
 template <typename T>
-char* shortest(char* first, char* last, T x) {
-    if (!std::isfinite(x)) {
-        const auto r = fmt::format_to_n(first, static_cast<std::size_t>(last - first), "{}", x);
-        return fitted(first, last, r.size);
-    }
-    // {fmt}'s shortest text, positional or with an exponent, as its significant digits and the
-    // power of ten of the first: x = d.ddd * 10^exponent.
-    char shortest_text[40];
-    const std::size_t text_size =
-        fmt::format_to_n(shortest_text, sizeof shortest_text, "{}", x).size;
-    const char* const text_end = shortest_text + text_size;
-    const char* p = shortest_text;
-    const bool negative = *p == '-';
-    if (negative) {
+Digits shortest_digits(T x) {
+    char text[40];
+    const std::size_t size = fmt::format_to_n(text, sizeof text, "{}", x).size;
+    const char* const end = text + size;
+    const char* p = text;
+    Digits d;
+    d.negative = *p == '-';
+    if (d.negative) {
         ++p;
     }
-    char digits[20];
-    int count = 0;
     int integer_digits = 0;  // digits before the point
     int leading_zeros = 0;   // digits before the first significant one
     bool seen_point = false;
-    for (; p != text_end && *p != 'e'; ++p) {
+    for (; p != end && *p != 'e'; ++p) {
         if (*p == '.') {
             seen_point = true;
         } else {
             integer_digits += seen_point ? 0 : 1;
-            if (count == 0 && *p == '0') {
+            if (d.count == 0 && *p == '0') {
                 ++leading_zeros;
             } else {
-                digits[count++] = *p;
+                d.digits[d.count++] = *p;
             }
         }
     }
-    int exponent = 0;
-    if (p != text_end) {
+    if (p != end) {
         const bool exponent_negative = p[1] == '-';
-        for (const char* q = p + 2; q != text_end; ++q) {
-            exponent = exponent * 10 + (*q - '0');
+        for (const char* q = p + 2; q != end; ++q) {
+            d.exponent = d.exponent * 10 + (*q - '0');
         }
-        if (exponent_negative) {
-            exponent = -exponent;
-        }
+        d.exponent = exponent_negative ? -d.exponent : d.exponent;
     }
-    exponent += integer_digits - 1 - leading_zeros;
-    while (count > 1 && digits[count - 1] == '0') {
-        --count;
+    d.exponent += integer_digits - 1 - leading_zeros;
+    while (d.count > 1 && d.digits[d.count - 1] == '0') {
+        --d.count;
     }
-    if (count == 0) {  // zero
-        digits[count++] = '0';
-        exponent = 0;
+    if (d.count == 0) {  // zero
+        d.digits[d.count++] = '0';
+        d.exponent = 0;
     }
-    // The same digits as std::to_chars would write them with an exponent: "d.ddde+XX".
-    char sci[40];
-    char* sci_end = sci;
-    if (negative) {
-        *sci_end++ = '-';
+    return d;
+}
+
+// "d.ddde+XX" as std::to_chars writes it.
+char* with_exponent(char* out, const Digits& d) {
+    if (d.negative) {
+        *out++ = '-';
     }
-    *sci_end++ = digits[0];
-    if (count > 1) {
-        *sci_end++ = '.';
-        sci_end = std::copy(digits + 1, digits + count, sci_end);
+    *out++ = d.digits[0];
+    if (d.count > 1) {
+        *out++ = '.';
+        out = std::copy(d.digits + 1, d.digits + d.count, out);
     }
-    sci_end = fmt::format_to(sci_end, "e{}{:02}", exponent < 0 ? '-' : '+',
-                             exponent < 0 ? -exponent : exponent);
-    const char* const end = sci_end;
-    const auto size = static_cast<std::size_t>(end - sci);
-    const std::size_t scientific_length = size - (negative ? 1 : 0);
-    const bool whole = exponent >= count - 1;
-    const int positional_length = whole           ? exponent + 1
-                                  : exponent >= 0 ? count + 1
-                                                  : count - exponent + 1;
+    *out++ = 'e';
+    *out++ = d.exponent < 0 ? '-' : '+';
+    const int magnitude = d.exponent < 0 ? -d.exponent : d.exponent;
+    if (magnitude >= 100) {
+        *out++ = static_cast<char>('0' + magnitude / 100);
+    }
+    *out++ = static_cast<char>('0' + magnitude / 10 % 10);
+    *out++ = static_cast<char>('0' + magnitude % 10);
+    return out;
+}
+
+// "123.25", "0.00125": the digits with the point, of a value that is not whole.
+char* positional(char* out, const Digits& d) {
+    if (d.negative) {
+        *out++ = '-';
+    }
+    if (d.exponent >= 0) {
+        out = std::copy(d.digits, d.digits + d.exponent + 1, out);
+        *out++ = '.';
+        return std::copy(d.digits + d.exponent + 1, d.digits + d.count, out);
+    }
+    *out++ = '0';
+    *out++ = '.';
+    out = std::fill_n(out, -d.exponent - 1, '0');
+    return std::copy(d.digits, d.digits + d.count, out);
+}
+
+// The shortest digits of x, found by {fmt}, laid out as std::to_chars lays them out: positional
+// unless the exponent's form is shorter.
+template <typename T>
+char* shortest(char* first, char* last, T x) {
+    const auto room = static_cast<std::size_t>(last - first);
+    if (!std::isfinite(x)) {
+        return fitted(first, last, fmt::format_to_n(first, room, "{}", x).size);
+    }
+    const Digits d = shortest_digits(x);
+    char text[40];
+    char* const sci_end = with_exponent(text, d);
+    const auto scientific_length = static_cast<std::size_t>(sci_end - text) - (d.negative ? 1 : 0);
+    const bool whole = d.exponent >= d.count - 1;
+    const int positional_length = whole             ? d.exponent + 1
+                                  : d.exponent >= 0 ? d.count + 1
+                                                    : d.count - d.exponent + 1;
     if (static_cast<std::size_t>(positional_length) > scientific_length) {
-        return fitted(first, last, size) ? std::copy(std::cbegin(sci), end, first) : nullptr;
+        const auto size = static_cast<std::size_t>(sci_end - text);
+        return fitted(first, last, size) ? std::copy(text, sci_end, first) : nullptr;
     }
     if (whole) {
         // All the digits of the whole number, not the shortest ones padded with zeros.
-        const auto r = fmt::format_to_n(first, static_cast<std::size_t>(last - first), "{:.0f}", x);
-        return fitted(first, last, r.size);
+        return fitted(first, last, fmt::format_to_n(first, room, "{:.0f}", x).size);
     }
-    char text[40];
-    char* out = text;
-    if (negative) {
-        *out++ = '-';
-    }
-    if (exponent >= 0) {
-        out = std::copy(digits, digits + exponent + 1, out);
-        *out++ = '.';
-        out = std::copy(digits + exponent + 1, digits + count, out);
-    } else {
-        *out++ = '0';
-        *out++ = '.';
-        out = std::fill_n(out, -exponent - 1, '0');
-        out = std::copy(digits, digits + count, out);
-    }
-    const auto length = static_cast<std::size_t>(out - text);
-    return fitted(first, last, length) ? std::copy(text, out, first) : nullptr;
+    char* const end = positional(text, d);
+    const auto size = static_cast<std::size_t>(end - text);
+    return fitted(first, last, size) ? std::copy(text, end, first) : nullptr;
 }
 
 #ifdef __SIZEOF_INT128__
@@ -168,33 +187,19 @@ char* scientific_by_integers(char* first, char* last, double x, int digits) {
             ++e;
             continue;
         }
-        char text[40];
-        char* out = text;
-        if (x < 0) {
-            *out++ = '-';
-        }
+        Digits d;
+        d.negative = x < 0;
+        d.count = digits;
+        d.exponent = e;
         auto value = static_cast<std::uint64_t>(r);
-        char* const lead = out;
-        out += digits + (digits > 1 ? 1 : 0);
-        for (char* p = out - 1; p > lead; --p) {
-            if (digits > 1 && p == lead + 1) {
-                *p = '.';
-                continue;
-            }
-            *p = static_cast<char>('0' + value % 10);
+        for (int i = digits - 1; i >= 0; --i) {
+            d.digits[i] = static_cast<char>('0' + value % 10);
             value /= 10;
         }
-        *lead = static_cast<char>('0' + value);
-        *out++ = 'e';
-        *out++ = e < 0 ? '-' : '+';
-        const int magnitude = e < 0 ? -e : e;
-        if (magnitude >= 100) {
-            *out++ = static_cast<char>('0' + magnitude / 100);
-        }
-        *out++ = static_cast<char>('0' + magnitude / 10 % 10);
-        *out++ = static_cast<char>('0' + magnitude % 10);
-        const auto length = static_cast<std::size_t>(out - text);
-        return fitted(first, last, length) ? std::copy(text, out, first) : nullptr;
+        char text[40];
+        char* const end = with_exponent(text, d);
+        const auto size = static_cast<std::size_t>(end - text);
+        return fitted(first, last, size) ? std::copy(text, end, first) : nullptr;
     }
     return nullptr;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "version.h"
 #include "web/web_session.h"
 
 namespace {
@@ -62,11 +63,14 @@ void save(WebSession& session, const std::string& kind, const std::string& name)
     session.save(found->second, name);
 }
 
+std::string version() { return hxr4c::kVersionText; }
+
 std::string mark_of(const WebSession& session) { return std::string(1, session.mark()); }
 
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(hxr4c_web) {
+    emscripten::function("version", &version);
     emscripten::class_<WebSession>("Session")
         .constructor<char>()
         .function("setTranslations", &WebSession::set_translations)
@@ -74,6 +78,7 @@ EMSCRIPTEN_BINDINGS(hxr4c_web) {
         .function("form", &WebSession::form)
         .function("picture", &picture)
         .function("key", &WebSession::key)
+        .function("filterKey", &WebSession::filter_key)
         .function("edit", &WebSession::edit)
         .function("paste", &WebSession::paste)
         .function("leave", &WebSession::leave)

@@ -14,6 +14,7 @@
 #include "app/state_file.h"
 #include "app/typing.h"
 #include "profile/stop_phrases.h"
+#include "wing_model/key_filter.h"
 #include "wing_model/phrase.h"
 
 namespace hxr4c {
@@ -142,6 +143,16 @@ int WebSession::key(const std::string& name, int key, int position, int anchor) 
     const Caret caret{static_cast<size_t>(position), static_cast<size_t>(anchor)};
     const auto after = type_key(calculator_, field_named(name), key, caret);
     return after ? static_cast<int>(after->position) : -1;
+}
+
+int WebSession::filter_key(const std::string& text, int key, int position, int anchor) const {
+    const Caret caret{static_cast<size_t>(position), static_cast<size_t>(anchor)};
+    switch (hxr4c::filter_key(text, caret, key, mark())) {
+        case KeyOutcome::refuse: return kRefused;
+        case KeyOutcome::step_over: return kStepOver;
+        case KeyOutcome::apply: break;
+    }
+    return key;
 }
 
 bool WebSession::edit(const std::string& name, const std::string& text) {

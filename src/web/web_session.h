@@ -42,6 +42,11 @@ public:
     int key(const std::string& name, int key, int position, int anchor);
     // An edit the toolkit makes itself (Delete, cut), and one that did not pass the key filter
     // (paste, drop).
+    // The key filter alone, for a dialog's number field holding `text`: the key that goes in
+    // (a decimal mark as the machine's), or kRefused, or kStepOver.
+    static constexpr int kRefused = -1;
+    static constexpr int kStepOver = -2;
+    int filter_key(const std::string& text, int key, int position, int anchor) const;
     bool edit(const std::string& name, const std::string& text);
     bool paste(const std::string& name, const std::string& text);
     void leave(const std::string& name);

@@ -1,0 +1,379 @@
+// The page: the calculator compiled to WebAssembly behind the window's form. Every event goes
+// to the calculator, and the page then shows the form, the drawing and what the platform
+// collected (messages, a beep, downloads), and keeps the kite.
+
+import createCalculator from './calculator.mjs';
+import { chooseLanguage, decimalMark, loadTexts } from './i18n.js';
+import { FormView } from './form.js';
+import { drawPicture } from './drawing.js';
+import { keepKite, keptKite } from './storage.js';
+import { buildMenus } from './menus.js';
+
+const MW = 'hxr4c::MainWindow';
+const BACKSPACE = 8;
+// What the key filter answers besides the key that goes in.
+const REFUSED = -1;
+const STEP_OVER = -2;
+
+const languages = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || 'en'];
+const page = {};
+
+function $(id) {
+  return document.getElementById(id);
+}
+
+// A short tone for a refused key, as the window beeps.
+let audio = null;
+function beep() {
+  try {
+    audio = audio || new AudioContext();
+    const tone = audio.createOscillator();
+    const gain = audio.createGain();
+    tone.frequency.value = 880;
+    gain.gain.value = 0.05;
+    tone.connect(gain).connect(audio.destination);
+    tone.start();
+    tone.stop(audio.currentTime + 0.06);
+  } catch {
+    // No sound where the browser has none to give.
+  }
+}
+
+function download(name, bytes) {
+  const url = URL.createObjectURL(new Blob([bytes]));
+  const link = document.createElement('a');
+  link.href = url;
+  link.download = name.slice(name.lastIndexOf('/') + 1);
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 10000);
+}
+
+// Messages wait their turn: one dialog at a time, as the window's message boxes.
+const messages = [];
+function showNextMessage() {
+  const dialog = $('message_dialog');
+  if (dialog.open || messages.length === 0) return;
+  $('message_text').textContent = messages.shift();
+  dialog.showModal();
+}
+
+function say(text) {
+  $('status').textContent = text;
+}
+
+let lastKept = '';
+let keeping = Promise.resolve();
+// After every step: the recorded state, never half a typing.
+function keep() {
+  const state = page.session.keptState();
+  if (state === lastKept) return;
+  lastKept = state;
+  keeping = keeping.then(() => keepKite(state)).catch((error) => {
+    say(page.texts.own('The kite cannot be kept in the browser: %1', String(error)));
+  });
+}
+
+// What the calculator left: the form, the drawing, and what its platform collected.
+function refresh() {
+  const { session, view } = page;
+  const form = JSON.parse(session.form());
+  page.form = form;
+  view.show(form);
+  $('caption').textContent = windowCaption(form.caption);
+  document.title = $('caption').textContent;
+  drawPicture($('plot'), session.picture());
+  page.menus.enable('undo', form.can_undo);
+  page.menus.enable('redo', form.can_redo);
+  if (form.stopped) say(form.stopped);
+  const beeps = session.takeBeeps();
+  if (beeps > 0) beep();
+  for (const file of session.takeDownloads()) download(file.name, file.bytes);
+  messages.push(...session.takeMessages());
+  showNextMessage();
+}
+
+function windowCaption(caption) {
+  // After a file was written or read the caption ends with its name, which stays as it is.
+  const prefix = 'Kestrin Para Wing (model 4C) - ';
+  if (caption.startsWith(prefix)) return page.texts.tr('hxr4c::Form', prefix) + caption.slice(prefix.length);
+  return page.texts.tr('hxr4c::Form', caption);
+}
+
+// A step of the user's: run, shown, kept.
+function step(action) {
+  const result = action(page.session);
+  refresh();
+  keep();
+  return result;
+}
+
+function caretOf(input) {
+  const backward = input.selectionDirection === 'backward';
+  return backward
+    ? { position: input.selectionStart, anchor: input.selectionEnd }
+    : { position: input.selectionEnd, anchor: input.selectionStart };
+}
+
+// Typing: each character and Backspace passes the calculator's key filter at the caret; the
+// edits the browser makes itself (Delete, cut) and those that bypass the filter (paste, drop)
+// go in as the window's line edit gives them.
+function listenToFields() {
+  const form = $('form');
+  form.addEventListener('beforeinput', (event) => {
+    const input = event.target;
+    if (!page.view.fields.has(input.name)) return;
+    let keys = null;
+    if (event.inputType === 'insertText' && event.data) keys = [...event.data].map((c) => c.codePointAt(0));
+    else if (event.inputType === 'deleteContentBackward') keys = [BACKSPACE];
+    if (!keys) return;
+    event.preventDefault();
+    let { position, anchor } = caretOf(input);
+    for (const key of keys) {
+      const after = page.session.key(input.name, key, position, anchor);
+      if (after >= 0) {
+        position = after;
+        anchor = after;
+      }
+    }
+    refresh();
+    input.setSelectionRange(position, position);
+  });
+  form.addEventListener('input', (event) => {
+    const input = event.target;
+    if (!page.view.fields.has(input.name)) return;
+    const caret = input.selectionStart;
+    if (event.inputType && event.inputType.startsWith('insertFrom')) page.session.paste(input.name, input.value);
+    else page.session.edit(input.name, input.value);
+    refresh();
+    input.setSelectionRange(caret, caret);
+  });
+  form.addEventListener('focusout', (event) => {
+    const input = event.target;
+    if (!page.view.fields.has(input.name) || input.readOnly) return;
+    step((session) => session.leave(input.name));
+  });
+  form.addEventListener('click', (event) => {
+    const box = event.target;
+    if (!(box instanceof HTMLInputElement) || (box.type !== 'checkbox' && box.type !== 'radio')) return;
+    step((session) => session.click(box.name));
+  });
+  $('plot').addEventListener('click', () => {
+    $('plot').focus();
+    step((session) => session.click('plot'));
+  });
+}
+
+async function importFile(file) {
+  const bytes = new Uint8Array(await file.arrayBuffer());
+  step((session) => session.importFile(file.name, bytes));
+}
+
+function listenToFiles() {
+  $('import_picker').addEventListener('change', async (event) => {
+    const [file] = event.target.files;
+    event.target.value = '';
+    if (file) await importFile(file);
+  });
+  // A file dropped anywhere on the page is imported, as File > Import.
+  document.addEventListener('dragover', (event) => {
+    if (event.dataTransfer && [...event.dataTransfer.types].includes('Files')) event.preventDefault();
+  }, true);
+  document.addEventListener('drop', async (event) => {
+    const files = event.dataTransfer ? event.dataTransfer.files : [];
+    if (files.length === 0) return;
+    event.preventDefault();
+    event.stopPropagation();
+    await importFile(files[0]);
+  }, true);
+}
+
+function dialog(id, onClose) {
+  const node = $(id);
+  node.addEventListener('close', () => onClose(node.returnValue), { once: true });
+  node.returnValue = '';
+  node.showModal();
+}
+
+const commands = {
+  leaveFocused: () => {
+    const input = document.activeElement;
+    if (input && page.view.fields.has(input.name) && !input.readOnly) step((session) => session.leave(input.name));
+  },
+  import: () => $('import_picker').click(),
+  export: () => step((session) => session.save('dimensions', 'kite.HXR4C.txt')),
+  VRML_export: () => step((session) => session.save('vrml', 'VRML_export.wrl')),
+  export_glb: () => step((session) => session.save('glb', 'kite.glb')),
+  export_obj: () => step((session) => session.save('obj', 'kite.obj')),
+  cutting_list: () => step((session) => session.save('csv', 'cutting_list.csv')),
+  pattern_svg: () => step((session) => session.save('pattern_svg', 'canopy-pattern.svg')),
+  pattern_dxf: () => step((session) => session.save('pattern_dxf', 'canopy-pattern.dxf')),
+  save_state: () => step((session) => session.save('state', 'kite.state.json')),
+  undo: () => step((session) => session.undo()),
+  redo: () => step((session) => session.redo()),
+  bridles_options: () => {
+    const [c, b] = page.session.bridleCounts().split(',');
+    $('C_bridles').value = c;
+    $('B_bridles').value = b;
+    dialog('bridles_dialog', (answer) => {
+      if (answer === 'ok') step((session) => session.bridlesOk($('C_bridles').value, $('B_bridles').value, false));
+    });
+  },
+  size_for_surface: () => {
+    $('surface_m2').value = '';
+    $('surface_note').hidden = true;
+    dialog('surface_dialog', (answer) => {
+      if (answer === 'ok') step((session) => session.sizeForSurface($('surface_m2').value));
+    });
+  },
+  line_ends: () => {
+    $('line_ends_text').value = page.session.lineEnds();
+    $('line_ends_problem').textContent = '';
+    dialog('line_ends_dialog', (answer) => {
+      if (answer !== 'ok') return;
+      const problem = page.session.setLineEnds($('line_ends_text').value);
+      localStorage.setItem('hxr4c.line_ends', page.session.lineEnds());
+      if (problem) {
+        messages.push(problem);
+        showNextMessage();
+      }
+    });
+  },
+  menu_help: () => {
+    const suffix = page.texts.language === 'en' ? '' : `.${page.texts.language}`;
+    window.open(`help/Vaxo_HXR4C_calculator${suffix}.html`, '_blank', 'noopener');
+  },
+  about: () => dialog('about_dialog', () => {}),
+};
+
+// The surface dialog's field takes keys through the same filter as the form's.
+function listenToSurfaceField() {
+  const input = $('surface_m2');
+  input.addEventListener('beforeinput', (event) => {
+    let keys = null;
+    if (event.inputType === 'insertText' && event.data) keys = [...event.data].map((c) => c.codePointAt(0));
+    else if (event.inputType === 'deleteContentBackward') keys = [BACKSPACE];
+    if (!keys) return;
+    event.preventDefault();
+    for (const key of keys) {
+      const { position, anchor } = caretOf(input);
+      const passed = page.session.filterKey(input.value, key, position, anchor);
+      if (passed === REFUSED) {
+        beep();
+      } else if (passed === STEP_OVER) {
+        input.setSelectionRange(position + 1, position + 1);
+      } else if (passed === BACKSPACE) {
+        const from = position === anchor ? Math.max(0, position - 1) : Math.min(position, anchor);
+        input.setRangeText('', from, Math.max(position, anchor), 'end');
+      } else {
+        input.setRangeText(String.fromCodePoint(passed), Math.min(position, anchor), Math.max(position, anchor), 'end');
+      }
+    }
+  });
+  $('surface_ok').addEventListener('click', (event) => {
+    if (input.value.trim() === '') {
+      event.preventDefault();
+      $('surface_note').hidden = false;
+      beep();
+      input.focus();
+    }
+  });
+}
+
+function fillDialogs(texts) {
+  const t = (context, english) => texts.plain(context, english);
+  $('bridles_title').textContent = t('hxr4c::BridlesDialog', 'bridles options');
+  $('C_bridles_label').textContent = t('hxr4c::BridlesDialog', 'number of C bridles ');
+  $('B_bridles_label').textContent = t('hxr4c::BridlesDialog', 'number of B bridles ');
+  for (const [id, items] of [['C_bridles', ['5', '6', '7', '8']], ['B_bridles', ['4', '5', '6']]]) {
+    for (const item of items) $(id).append(new Option(item, item));
+  }
+  $('bridles_ok').textContent = t('hxr4c::BridlesDialog', 'OK');
+  $('bridles_cancel').textContent = t('hxr4c::BridlesDialog', 'Cancel');
+  $('surface_title').textContent = t('hxr4c::SurfaceDialog', 'Size for a surface');
+  $('surface_note_top').textContent = t('hxr4c::SurfaceDialog', "The kite's master size A follows the canopy's surface.");
+  $('surface_label').textContent = t('hxr4c::SurfaceDialog', '&Surface (m²):');
+  $('surface_note').textContent = t('hxr4c::SurfaceDialog', "Type the canopy's surface in m², then press OK.");
+  $('surface_ok').textContent = texts.own('OK');
+  $('surface_cancel').textContent = texts.own('Cancel');
+  $('line_ends_title').textContent = t('hxr4c::LineEndsDialog', 'Line ends');
+  $('line_ends_note').textContent = texts.own('One "name = value" a line, as the batch tool reads with --line-ends.');
+  $('line_ends_ok').textContent = texts.own('OK');
+  $('line_ends_cancel').textContent = texts.own('Cancel');
+  $('about_title').textContent = t('hxr4c::AboutDialog', 'about : Tesk HXR calculator ');
+  $('about_ok').textContent = t('hxr4c::AboutDialog', 'OK');
+  const [major, minor, revision] = page.version.split('.');
+  $('about_version').textContent = t('hxr4c::AboutDialog', 'Version %1.%2.%3')
+    .replace('%1', major).replace('%2', minor).replace('%3', revision);
+}
+
+async function start() {
+  const language = chooseLanguage(languages);
+  document.documentElement.lang = language;
+  const mark = decimalMark(languages);
+  const [texts, module, windowTexts] = await Promise.all([
+    loadTexts(language),
+    createCalculator(),
+    language === 'en' ? Promise.resolve('{}') : fetch(`i18n/${language}.json`).then((r) => r.text()),
+  ]);
+  page.texts = texts;
+  page.version = module.version();
+  const session = new module.Session(mark.charCodeAt(0));
+  page.session = session;
+  session.setTranslations(windowTexts);
+  const lineEnds = localStorage.getItem('hxr4c.line_ends');
+  if (lineEnds) session.setLineEnds(lineEnds);
+
+  const view = new FormView(texts);
+  page.view = view;
+  view.buildBridleTable($('bridle_table'));
+  view.buildModeBlock($('mode_block'));
+  view.buildPlotArea($('plot_top'), $('plot_bottom'), $('plot'));
+  view.buildPictures($('Image1'), $('Image2'));
+  $('Image1').querySelector('img').alt = texts.own('the kite seen from above, with its dimensions');
+  $('Image2').querySelector('img').alt = texts.own('the half wing with its bridle points, and a row of darts');
+  page.menus = buildMenus($('menubar'), texts, commands);
+  fillDialogs(texts);
+  $('message_dialog').addEventListener('close', () => showNextMessage());
+  $('message_dialog').querySelector('button').textContent = texts.own('OK');
+  listenToFields();
+  listenToFiles();
+  listenToSurfaceField();
+
+  // The kite kept last comes back; one that cannot be read is refused with a message, and the
+  // start-up kite stays.
+  let kept = null;
+  try {
+    kept = await keptKite();
+  } catch (error) {
+    say(texts.own('The kite cannot be kept in the browser: %1', String(error)));
+  }
+  let refused = false;
+  if (kept && typeof kept.state === 'string') {
+    const name = texts.own("the browser's storage");
+    if (session.restore(name, kept.state)) {
+      say(texts.own('The kite of your last visit is back (%1).', new Date(kept.time).toLocaleString(languages[0])));
+    } else {
+      refused = true;
+    }
+  }
+  refresh();
+  lastKept = session.keptState();
+  // A refused state makes way for the start-up kite, so the next visit starts clean.
+  if (refused) keepKite(lastKept).catch(() => {});
+  $('form').setAttribute('aria-busy', 'false');
+  new ResizeObserver(() => drawPicture($('plot'), session.picture())).observe($('plot'));
+  window.matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener('change', () => drawPicture($('plot'), session.picture()));
+  document.body.dataset.ready = 'true';
+  if ('serviceWorker' in navigator) {
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+  }
+}
+
+start().catch((error) => {
+  document.body.dataset.ready = 'failed';
+  say(String(error));
+});
+
+window.hxr4c = page;

@@ -115,7 +115,7 @@ export class FormView {
       this.options.push(radio);
       mode.append(element('label', { class: 'check', title: this.tr(tips[entry]) }, radio, this.tr(captions[entry])));
     }
-    const handle = this.field('handle', null, 'handle length (small effect on profile)');
+    const handle = this.field('handle[0]', null, 'handle length (small effect on profile)');
     const handleLabel = element('label', { for: handle[0].id, id: idOf('handle_label'), class: 'label' });
     this.labels.set('handle_label', handleLabel);
     mode.append(element('span', { class: 'pair' }, handleLabel, ...handle));

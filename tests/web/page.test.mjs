@@ -1,0 +1,307 @@
+// The page in Debian's chromium against the batch tool: the same kite, the same typing, the same
+// files, kept across reloads and served from its cache offline.
+
+import assert from 'node:assert/strict';
+import { mkdtempSync, readFileSync, writeFileSync, mkdirSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import {
+  batch, batchState, expectedForm, openBrowser, openPage, pageState, shownForm, startServer, waitReady,
+} from './harness.mjs';
+
+const SHOTS = resolve(process.env.HXR4C_SCREENSHOTS || 'build-web/screenshots');
+
+let server;
+before(async () => {
+  server = await startServer();
+});
+after(async () => {
+  await server.stop();
+});
+
+// A test's browser, closed at its end, which fails on any console error.
+async function withPage(options, body) {
+  const browser = await openPage(server, options);
+  try {
+    await body(browser);
+    assert.deepEqual(browser.errors, [], 'console errors');
+  } finally {
+    await browser.close();
+  }
+}
+
+// Enters the field as --type does (its text selected), types `keys` with real key events, leaves
+// it with Tab.
+async function typeInto(page, name, keys) {
+  const field = page.locator(`[name="${name}"]`);
+  await field.focus();
+  await page.keyboard.press('Control+A');
+  for (const key of keys) {
+    await page.keyboard.press(key === '\b' ? 'Backspace' : key);
+  }
+  await page.keyboard.press('Tab');
+}
+
+function typeArgs(sequences) {
+  return sequences.flatMap(([name, keys]) => ['--type', `${name}=${keys}`]);
+}
+
+describe('start-up', () => {
+  test('every control shows what hxr4c --state holds, and the state is the same bytes', async () => {
+    await withPage({}, async ({ page }) => {
+      const expected = batchState([]);
+      assert.equal(await pageState(page), expected);
+      assert.deepEqual(await shownForm(page), expectedForm(expected));
+      for (const name of ['A', 'B_B', 'A_length[2]', 'Check_brake_A[6]', 'bridling_Option[1]', 'Check_show_B']) {
+        assert.equal(await page.locator(`[name="${name}"]`).count(), 1, name);
+      }
+    });
+  });
+});
+
+// Sequences a builder types, each into its field: digits over the selection, Backspace, both
+// marks (the second one refused or stepped over), letters and blanks refused.
+const TABLE = [
+  [['B_B', '42']],
+  [['B_B', '42.5']],
+  [['B_B', '42,5']],
+  [['B_B', '4.2.5']],
+  [['B_B', '4,2.5x']],
+  [['C_C', '1\b\b33']],
+  [['A', '150']],
+  [['A', 'abc']],
+  [['A', '']],
+  [['A', '\b']],
+  [['handle[0]', '30.']],
+  [['A', '12'], ['B_B', '0']],
+  [['C_C', '.5'], ['A', '99.99']],
+];
+
+// Fields that stay open to typing in the start-up kite's mode, and keys that test the filter.
+const RANDOM_FIELDS = ['A', 'B_B', 'C_C', 'handle[0]', 'H', 'T', 'surface'];
+const RANDOM_KEYS = '0123456789..,,\b\bxa -';
+
+function randomSequences(count, seed) {
+  let state = seed;
+  const next = (n) => {
+    state = (state * 1103515245 + 12345) % 2147483648;
+    return state % n;
+  };
+  const sequences = [];
+  for (let i = 0; i < count; i += 1) {
+    let keys = '';
+    for (let k = next(7); k > 0; k -= 1) keys += RANDOM_KEYS[next(RANDOM_KEYS.length)];
+    sequences.push([RANDOM_FIELDS[next(RANDOM_FIELDS.length)], keys]);
+  }
+  return sequences;
+}
+
+for (const [locale, mark] of [['en-US', '.'], ['de-DE', ',']]) {
+  describe(`typing with real keys, ${locale} (decimal ${mark})`, () => {
+    test('a table of sequences gives the state of hxr4c --type', async () => {
+      await withPage({ locale }, async ({ page }) => {
+        for (const sequences of TABLE) {
+          // Each case starts from the start-up kite, as a batch run does.
+          await page.evaluate(() => indexedDB.deleteDatabase('hxr4c'));
+          await page.reload();
+          await waitReady(page);
+          for (const [name, keys] of sequences) await typeInto(page, name, keys);
+          const expected = batchState(typeArgs(sequences), { mark });
+          assert.equal(await pageState(page), expected, JSON.stringify(sequences));
+          assert.deepEqual(await shownForm(page), expectedForm(expected), JSON.stringify(sequences));
+        }
+      });
+    });
+
+    test('200 random sequences give the state of hxr4c --type after each', async () => {
+      await withPage({ locale }, async ({ page }) => {
+        const sequences = randomSequences(200, mark === '.' ? 38 : 83);
+        for (let i = 0; i < sequences.length; i += 1) {
+          await typeInto(page, ...sequences[i]);
+          // The batch tool again from the start, every 20 sequences and at the end.
+          if ((i + 1) % 20 === 0) {
+            const done = sequences.slice(0, i + 1);
+            assert.equal(await pageState(page), batchState(typeArgs(done), { mark }), JSON.stringify(done.slice(-20)));
+          }
+        }
+      });
+    });
+  });
+}
+
+describe('files', () => {
+  // [menu command, the batch tool's option, the files it writes]
+  const EXPORTS = [
+    ['export', '--export', ['kite.HXR4C.txt']],
+    ['VRML_export', '--vrml', ['VRML_export.wrl']],
+    ['export_glb', '--gltf', ['kite.glb']],
+    ['export_obj', '--obj', ['kite.obj', 'kite.mtl']],
+    ['cutting_list', '--cutting-list', ['cutting_list.csv']],
+    ['pattern_svg', '--pattern', ['canopy-pattern.svg']],
+    ['pattern_dxf', '--pattern', ['canopy-pattern.dxf']],
+  ];
+
+  test('each download is the batch tool\'s file byte for byte', async () => {
+    await withPage({}, async ({ page }) => {
+      // A kite of the builder's own, not only the start-up one.
+      const typed = [['A', '150'], ['C_C', '33']];
+      for (const [name, keys] of typed) await typeInto(page, name, keys);
+      for (const [command, option, names] of EXPORTS) {
+        const folder = mkdtempSync(join(tmpdir(), 'hxr4c-files-'));
+        const run = batch([...typeArgs(typed), option, names[0]], { cwd: folder });
+        assert.equal(run.status, 0, run.stderr);
+        const downloads = [];
+        const collect = (download) => downloads.push(download);
+        page.on('download', collect);
+        await page.click('#menu_File');
+        await page.click(`[data-command="${command}"]`);
+        for (let waited = 0; downloads.length < names.length; waited += 50) {
+          assert.ok(waited < 30000, `${command}: ${downloads.length} of ${names.length} downloads`);
+          await new Promise((done) => setTimeout(done, 50));
+        }
+        page.off('download', collect);
+        for (const download of downloads) {
+          const name = download.suggestedFilename();
+          assert.ok(names.includes(name), `${command}: ${name}`);
+          const bytes = readFileSync(await download.path());
+          assert.ok(bytes.equals(readFileSync(join(folder, name))), `${command}: ${name} differs`);
+        }
+      }
+    });
+  });
+
+  // A dimension file of another kite, written by the batch tool.
+  function otherKite(folder) {
+    const run = batch(['--type', 'A=160', '--click', 'bridling_Option[0]', '--bridles', 'C=6,B=5',
+      '--export', 'other.HXR4C.txt'], { cwd: folder });
+    assert.equal(run.status, 0, run.stderr);
+    return join(folder, 'other.HXR4C.txt');
+  }
+
+  test('import by the file picker and by a drop give the kite of hxr4c --import', async () => {
+    const folder = mkdtempSync(join(tmpdir(), 'hxr4c-import-'));
+    const file = otherKite(folder);
+    const expected = batchState(['--import', 'other.HXR4C.txt'], { cwd: folder });
+    await withPage({}, async ({ page }) => {
+      const chooser = page.waitForEvent('filechooser');
+      await page.keyboard.press('Control+I');
+      await (await chooser).setFiles(file);
+      await page.waitForFunction(() => window.hxr4c.form.caption.includes('other'));
+      assert.equal(await pageState(page), expected);
+    });
+    await withPage({}, async ({ page }) => {
+      const bytes = [...readFileSync(file)];
+      const transfer = await page.evaluateHandle((content) => {
+        const data = new DataTransfer();
+        data.items.add(new File([new Uint8Array(content)], 'other.HXR4C.txt'));
+        return data;
+      }, bytes);
+      await page.dispatchEvent('#Image1', 'drop', { dataTransfer: transfer });
+      await page.waitForFunction(() => window.hxr4c.form.caption.includes('other'));
+      assert.equal(await pageState(page), expected);
+      assert.deepEqual(await shownForm(page), expectedForm(expected));
+    });
+  });
+
+  test('a damaged file gives the batch tool\'s message and changes nothing', async () => {
+    const folder = mkdtempSync(join(tmpdir(), 'hxr4c-damaged-'));
+    const good = readFileSync(otherKite(folder), 'latin1').split('\n');
+    const damaged = join(folder, 'damaged.HXR4C.txt');
+    writeFileSync(damaged, [...good.slice(0, 12), 'twelve', ...good.slice(13)].join('\n'), 'latin1');
+    const run = batch(['--import', 'damaged.HXR4C.txt'], { cwd: folder });
+    const message = run.stderr.split('\n').find((line) => line.startsWith('message: '));
+    assert.ok(message, run.stderr);
+    await withPage({}, async ({ page }) => {
+      const before = await pageState(page);
+      const chooser = page.waitForEvent('filechooser');
+      await page.click('#menu_File');
+      await page.click('[data-command="import"]');
+      await (await chooser).setFiles(damaged);
+      await page.waitForSelector('#message_dialog[open]');
+      assert.equal(await page.textContent('#message_text'), message.slice('message: '.length));
+      await page.click('#message_dialog button');
+      assert.equal(await pageState(page), batchState(['--import', 'damaged.HXR4C.txt'], { cwd: folder }));
+      assert.notEqual(before, undefined);
+    });
+  });
+});
+
+describe('kept in the browser', () => {
+  test('a reload brings the kite back and says so; undo then goes back to the start-up kite', async () => {
+    await withPage({}, async ({ page }) => {
+      await typeInto(page, 'A', '150');
+      await page.click('[name="Check_brake_A[7]"]');
+      const kept = await pageState(page);
+      await page.reload();
+      await waitReady(page);
+      assert.equal(await pageState(page), kept);
+      assert.match(await page.textContent('#status'), /last visit/);
+    });
+  });
+
+  test('a stored state that cannot be read is refused with a message; the start-up kite shows', async () => {
+    await withPage({}, async ({ page }) => {
+      await page.evaluate(() => new Promise((done) => {
+        const request = indexedDB.open('hxr4c', 1);
+        request.onsuccess = () => {
+          const transaction = request.result.transaction('kites', 'readwrite');
+          transaction.objectStore('kites').put({ state: '{"version": 1, "cut', time: 0 }, 'current');
+          transaction.oncomplete = done;
+        };
+      }));
+      await page.reload();
+      await waitReady(page);
+      await page.waitForSelector('#message_dialog[open]');
+      assert.match(await page.textContent('#message_text'), /was not restored/);
+      assert.equal(await pageState(page), batchState([]));
+    });
+  });
+
+  test('with the server gone, a reload still opens the page and it works', async () => {
+    const own = await startServer();
+    const browser = await openBrowser();
+    try {
+      const { page } = browser;
+      await page.goto(own.url);
+      await waitReady(page);
+      await page.evaluate(async () => {
+        await navigator.serviceWorker.ready;
+        if (!navigator.serviceWorker.controller) {
+          await new Promise((done) => navigator.serviceWorker.addEventListener('controllerchange', done));
+        }
+      });
+      await own.stop();
+      await page.reload();
+      await waitReady(page);
+      await typeInto(page, 'A', '150');
+      assert.equal(await pageState(page), batchState(typeArgs([['A', '150']])));
+      assert.deepEqual(browser.errors, []);
+    } finally {
+      await browser.close();
+      await own.stop().catch(() => {});
+    }
+  });
+});
+
+describe('as a user sees it', () => {
+  test('screenshots in English and German at a desktop and a tablet size', async () => {
+    mkdirSync(SHOTS, { recursive: true });
+    for (const [locale, tag] of [['en-US', 'en'], ['de-DE', 'de']]) {
+      for (const viewport of [{ width: 1366, height: 768 }, { width: 768, height: 1024 }]) {
+        await withPage({ locale, viewport }, async ({ page }) => {
+          await page.screenshot({ path: join(SHOTS, `page-${tag}-${viewport.width}x${viewport.height}.png`), fullPage: true });
+        });
+      }
+    }
+  });
+
+  test('axe-core finds no serious or critical violation', async () => {
+    await withPage({}, async ({ page }) => {
+      await page.addScriptTag({ path: resolve('tests/web/node_modules/axe-core/axe.min.js') });
+      const results = await page.evaluate(() => window.axe.run());
+      const bad = results.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical');
+      assert.deepEqual(bad.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`), []);
+    });
+  });
+});

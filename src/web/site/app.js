@@ -16,7 +16,7 @@ const REFUSED = -1;
 const STEP_OVER = -2;
 
 const languages = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || 'en'];
-const page = {};
+const page = { stopped: '' };
 
 function $(id) {
   return document.getElementById(id);
@@ -86,7 +86,11 @@ function refresh() {
   drawPicture($('plot'), session.picture());
   page.menus.enable('undo', form.can_undo);
   page.menus.enable('redo', form.can_redo);
-  if (form.stopped) say(form.stopped);
+  // Why the redraw stopped, while it stays stopped.
+  if (form.stopped !== page.stopped) {
+    page.stopped = form.stopped;
+    say(form.stopped);
+  }
   const beeps = session.takeBeeps();
   if (beeps > 0) beep();
   for (const file of session.takeDownloads()) download(file.name, file.bytes);

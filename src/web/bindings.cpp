@@ -49,6 +49,19 @@ val downloads(WebSession& session) {
     return list;
 }
 
+val mesh(WebSession& session) {
+    const hxr4c::WebMesh mesh = session.mesh();
+    val result = val::object();
+    result.set("triangles", val(emscripten::typed_memory_view(mesh.triangles.size(),
+                                                              mesh.triangles.data()))
+                                .call<val>("slice"));
+    result.set("lines",
+               val(emscripten::typed_memory_view(mesh.lines.size(), mesh.lines.data()))
+                   .call<val>("slice"));
+    result.set("failure", mesh.failure);
+    return result;
+}
+
 // The file kinds by the names the page's menu uses.
 void save(WebSession& session, const std::string& kind, const std::string& name) {
     static const std::map<std::string, WebFile> kinds = {
@@ -83,6 +96,7 @@ EMSCRIPTEN_BINDINGS(hxr4c_web) {
         .function("paste", &WebSession::paste)
         .function("leave", &WebSession::leave)
         .function("click", &WebSession::click)
+        .function("mesh", &mesh)
         .function("bridleCounts", &WebSession::bridle_counts)
         .function("bridlesOk", &WebSession::bridles_ok)
         .function("sizeForSurface", &WebSession::size_for_surface)

@@ -9,11 +9,14 @@
 #include "app/bridle_counts.h"
 #include "app/commands/canopy_pattern_files.h"
 #include "app/commands/model_3d.h"
+#include "app/commands/model_messages.h"
+#include "kite_mesh/kite_mesh.h"
 #include "app/commands/workshop_files.h"
 #include "app/phrase_text.h"
 #include "app/state_file.h"
 #include "app/typing.h"
 #include "profile/stop_phrases.h"
+#include "vrml_export/model_failure.h"
 #include "wing_model/key_filter.h"
 #include "wing_model/phrase.h"
 
@@ -137,6 +140,32 @@ std::vector<double> WebSession::picture() const {
         }
     }
     return numbers;
+}
+
+WebMesh WebSession::mesh() {
+    WebMesh mesh;
+    try {
+        const KiteMesh kite = kite_mesh(calculator_.kite(), calculator_.results());
+        for (const MeshSurface& surface : kite.surfaces) {
+            const auto colour = finish_colours(surface.finish).diffuse;
+            for (const auto& triangle : surface.triangles) {
+                for (const std::uint32_t corner : triangle) {
+                    const MeshPoint& point = surface.points.at(corner);
+                    mesh.triangles.insert(mesh.triangles.end(), {point.x, point.y, point.z,
+                                                                 colour[0], colour[1], colour[2]});
+                }
+            }
+        }
+        for (const MeshLines& lines : kite.lines) {
+            for (const MeshPoint& point : lines.points) {
+                mesh.lines.insert(mesh.lines.end(), {point.x, point.y, point.z});
+            }
+        }
+    } catch (const ModelFailure& failure) {
+        mesh = {};
+        mesh.failure = model_failure_message(platform_, failure);
+    }
+    return mesh;
 }
 
 int WebSession::key(const std::string& name, int key, int position, int anchor) {

@@ -14,6 +14,14 @@ namespace hxr4c {
 // The files of File > Export…, each as the batch tool writes it.
 enum class WebFile { dimensions, vrml, glb, obj, cutting_list_csv, pattern_svg, pattern_dxf, state };
 
+// The kite in 3D as the view draws it: each triangle's three corners as x, y, z and the colour of
+// its finish r, g, b; each line's two ends as x, y, z; or why there is no model.
+struct WebMesh {
+    std::vector<float> triangles;
+    std::vector<float> lines;
+    std::string failure;
+};
+
 class WebSession {
 public:
     // `mark` is the decimal mark of the browser's locale.
@@ -52,6 +60,9 @@ public:
     void leave(const std::string& name);
     // A check box, an entry of bridling_Option, or the drawing ("plot").
     bool click(const std::string& name);
+
+    // The 3D view's mesh of the kite as the last redraw left it.
+    WebMesh mesh();
 
     // The Bridles dialog: the counts it opens with as "C,B", and its OK.
     std::string bridle_counts() const;

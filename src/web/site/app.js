@@ -8,6 +8,7 @@ import { FormView } from './form.js';
 import { drawPicture } from './drawing.js';
 import { keepKite, keptKite } from './storage.js';
 import { buildMenus } from './menus.js';
+import { View3d } from './view3d.js';
 
 const MW = 'hxr4c::MainWindow';
 const BACKSPACE = 8;
@@ -87,6 +88,7 @@ function refresh() {
   page.menus.enable('undo', form.can_undo);
   page.menus.enable('redo', form.can_redo);
   // Why the redraw stopped, while it stays stopped.
+  if ($('view3d_dialog').open) show3d();
   if (form.stopped !== page.stopped) {
     page.stopped = form.stopped;
     say(form.stopped);
@@ -103,6 +105,14 @@ function windowCaption(caption) {
   const prefix = 'Kestrin Para Wing (model 4C) - ';
   if (caption.startsWith(prefix)) return page.texts.tr('hxr4c::Form', prefix) + caption.slice(prefix.length);
   return page.texts.tr('hxr4c::Form', caption);
+}
+
+// The 3D view follows the kite while it is open.
+function show3d() {
+  const mesh = page.session.mesh();
+  $('view3d_failure').textContent = mesh.failure;
+  page.view3d = page.view3d || new View3d($('view3d'));
+  page.view3d.show(mesh);
 }
 
 // A step of the user's: run, shown, kept.
@@ -249,6 +259,14 @@ const commands = {
     window.open(`help/Vaxo_HXR4C_calculator${suffix}.html`, '_blank', 'noopener');
   },
   about: () => dialog('about_dialog', () => {}),
+  view_3d: () => {
+    dialog('view3d_dialog', () => {});
+    try {
+      show3d();
+    } catch (error) {
+      $('view3d_failure').textContent = String(error);
+    }
+  },
 };
 
 // The surface dialog's field takes keys through the same filter as the form's.
@@ -305,6 +323,9 @@ function fillDialogs(texts) {
   $('line_ends_note').textContent = texts.own('One "name = value" a line, as the batch tool reads with --line-ends.');
   $('line_ends_ok').textContent = texts.own('OK');
   $('line_ends_cancel').textContent = texts.own('Cancel');
+  $('view3d_title').textContent = texts.plain(MW, '&3D view');
+  $('view3d').setAttribute('aria-label', texts.plain(MW, '&3D view'));
+  $('view3d_close').textContent = texts.own('Close');
   $('about_title').textContent = t('hxr4c::AboutDialog', 'about : Tesk HXR calculator ');
   $('about_ok').textContent = t('hxr4c::AboutDialog', 'OK');
   const [major, minor, revision] = page.version.split('.');

@@ -18,6 +18,9 @@ const MENUS = [
     ['undo', '&Undo', 'Ctrl+Z'],
     ['redo', '&Redo', 'Ctrl+Shift+Z'],
   ]],
+  ['View', '&View', [
+    ['view_3d', '&3D view', ''],
+  ]],
   ['Options', '&Options', [
     ['bridles_options', '&Bridles', ''],
     ['size_for_surface', '&Size for a surface…', ''],

@@ -107,6 +107,7 @@ EMSCRIPTEN_BINDINGS(hxr4c_web) {
         .function("state", &WebSession::state)
         .function("keptState", &WebSession::kept_state)
         .function("restore", &WebSession::restore)
+        .function("summary", &WebSession::summary)
         .function("lineEnds", &WebSession::line_ends)
         .function("setLineEnds", &WebSession::set_line_ends)
         .function("takeMessages", &messages)

@@ -261,6 +261,20 @@ bool WebSession::restore(const std::string& name, const std::string& bytes) {
     return calculator_.restore_file(name);
 }
 
+std::string WebSession::summary(const std::string& bytes) const {
+    const auto read = read_state_text(bytes, calculator_.kite().mark);
+    if (const auto* reason = std::get_if<std::string>(&read)) {
+        return json{{"refused", *reason}}.dump();
+    }
+    const CalculatorState& state = std::get<CalculatorState>(read);
+    return json{{"A", state.form->field({FieldName::A}).text},
+                {"standard", state.form->standard_bridling()},
+                {"A_bridles", state.model->A_bridles},
+                {"B_bridles", state.model->B_bridles},
+                {"C_bridles", state.model->C_bridles}}
+        .dump();
+}
+
 std::string WebSession::line_ends() {
     return workshop_settings_text(platform_.workshop_settings());
 }

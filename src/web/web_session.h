@@ -83,6 +83,10 @@ public:
     std::string kept_state() const;
     bool restore(const std::string& name, const std::string& bytes);
 
+    // What a kept state holds for the list of kept kites, a JSON object: A's text, whether the
+    // bridling is standard and the three bridle counts; or why it cannot be reopened.
+    std::string summary(const std::string& bytes) const;
+
     // The line ends as their text file; setting them returns why a text is refused, or "".
     std::string line_ends();
     std::string set_line_ends(const std::string& text);

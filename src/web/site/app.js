@@ -6,7 +6,7 @@ import createCalculator from './calculator.mjs';
 import { chooseLanguage, decimalMark, loadTexts } from './i18n.js';
 import { FormView } from './form.js';
 import { drawPicture } from './drawing.js';
-import { keepKite, keptKite } from './storage.js';
+import { keepKite, keptKite, startVisit } from './storage.js';
 import { buildMenus } from './menus.js';
 import { View3d } from './view3d.js';
 
@@ -58,6 +58,23 @@ function showNextMessage() {
   if (dialog.open || messages.length === 0) return;
   $('message_text').textContent = messages.shift();
   dialog.showModal();
+}
+
+function showMessage(text) {
+  messages.push(text);
+  showNextMessage();
+}
+
+// "13 Dec 2026 14:05 · A 150.00 cm · cascade bridling · 12 A, 5 B, 7 C bridles", as the window
+// lists its kept kites.
+function keptSummary(kept) {
+  const tr = (english) => page.texts.tr(MW, english);
+  const when = new Date(kept.time).toLocaleString(languages[0], { dateStyle: 'medium', timeStyle: 'short' });
+  const held = JSON.parse(page.session.summary(kept.state));
+  if (held.refused) return tr('%1 · cannot be reopened: %2').replace('%1', when).replace('%2', held.refused);
+  return tr('%1 · A %2 cm · %3 · %4 A, %5 B, %6 C bridles').replace('%1', when).replace('%2', held.A)
+    .replace('%3', tr(held.standard ? 'standard bridling' : 'cascade bridling'))
+    .replace('%4', held.A_bridles).replace('%5', held.B_bridles).replace('%6', held.C_bridles);
 }
 
 function say(text) {
@@ -258,6 +275,26 @@ const commands = {
     const suffix = page.texts.language === 'en' ? '' : `.${page.texts.language}`;
     window.open(`help/Vaxo_HXR4C_calculator${suffix}.html`, '_blank', 'noopener');
   },
+  reopen_last_kite: () => {
+    if (page.ended.length === 0) {
+      showMessage(page.texts.tr(MW, 'No kite has been kept from an earlier session yet.'));
+      return;
+    }
+    step((session) => session.restore(page.texts.own("the browser's storage"), page.ended[0].state));
+  },
+  reopen_kite: () => {
+    if (page.ended.length === 0) {
+      showMessage(page.texts.tr(MW, 'No kite has been kept from an earlier session yet.'));
+      return;
+    }
+    const list = $('reopen_list');
+    list.replaceChildren(...page.ended.map((kept, at) => new Option(keptSummary(kept), String(at))));
+    list.selectedIndex = 0;
+    dialog('reopen_dialog', (answer) => {
+      const chosen = page.ended[Number(list.value)];
+      if (answer === 'ok' && chosen) step((session) => session.restore(page.texts.own("the browser's storage"), chosen.state));
+    });
+  },
   about: () => dialog('about_dialog', () => {}),
   view_3d: () => {
     dialog('view3d_dialog', () => {});
@@ -326,6 +363,10 @@ function fillDialogs(texts) {
   $('view3d_title').textContent = texts.plain(MW, '&3D view');
   $('view3d').setAttribute('aria-label', texts.plain(MW, '&3D view'));
   $('view3d_close').textContent = texts.own('Close');
+  $('reopen_title').textContent = t('hxr4c::KeptKitesDialog', 'Reopen a kite');
+  $('reopen_note').textContent = t('hxr4c::KeptKitesDialog', 'Kites kept from earlier sessions, the newest first:');
+  $('reopen_ok').textContent = texts.own('OK');
+  $('reopen_cancel').textContent = texts.own('Cancel');
   $('about_title').textContent = t('hxr4c::AboutDialog', 'about : Tesk HXR calculator ');
   $('about_ok').textContent = t('hxr4c::AboutDialog', 'OK');
   const [major, minor, revision] = page.version.split('.');
@@ -373,6 +414,12 @@ async function start() {
     kept = await keptKite();
   } catch (error) {
     say(texts.own('The kite cannot be kept in the browser: %1', String(error)));
+  }
+  page.ended = [];
+  try {
+    page.ended = await startVisit(kept);
+  } catch {
+    // Without storage there are no earlier visits to list.
   }
   let refused = false;
   if (kept && typeof kept.state === 'string') {

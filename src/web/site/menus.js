@@ -13,6 +13,8 @@ const MENUS = [
     ['cutting_list', '&Cutting list…', '', 'CSV (.csv)'],
     ['pattern_svg', 'Canopy pa&ttern…', '', 'SVG (.svg)'],
     ['pattern_dxf', 'Canopy pa&ttern…', '', 'DXF (.dxf)'],
+    ['reopen_last_kite', 'Reopen &last kite', ''],
+    ['reopen_kite', 'Reopen a &kite…', ''],
   ]],
   ['Edit', '&Edit', [
     ['undo', '&Undo', 'Ctrl+Z'],

@@ -3,6 +3,9 @@
 const DB = 'hxr4c';
 const STORE = 'kites';
 const CURRENT = 'current';
+const ENDED = 'ended';
+// As many kites as the window keeps from earlier sessions.
+const KEPT_VISITS = 10;
 
 function open() {
   return new Promise((resolve, reject) => {
@@ -35,4 +38,19 @@ export function keptKite() {
 
 export function keepKite(state) {
   return run('readwrite', (store) => store.put({ state, time: Date.now() }, CURRENT));
+}
+
+// The kites of earlier visits, the newest first.
+export async function endedKites() {
+  return (await run('readonly', (store) => store.get(ENDED))) || [];
+}
+
+// A new visit: the kite the last one ended with joins the kites of earlier visits.
+export async function startVisit(kept) {
+  const ended = await endedKites();
+  if (kept && (ended.length === 0 || ended[0].state !== kept.state)) {
+    ended.unshift(kept);
+    await run('readwrite', (store) => store.put(ended.slice(0, KEPT_VISITS), ENDED));
+  }
+  return ended.slice(0, KEPT_VISITS);
 }

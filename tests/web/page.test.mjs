@@ -285,6 +285,34 @@ describe('kept in the browser', () => {
 });
 
 describe('as a user sees it', () => {
+  test('View > 3D view draws the kite: its canvas is not blank', async () => {
+    await withPage({}, async ({ page }) => {
+      await page.click('#menu_View');
+      await page.click('[data-command="view_3d"]');
+      await page.waitForSelector('#view3d_dialog[open]');
+      assert.equal(await page.textContent('#view3d_failure'), '');
+      const colours = await page.evaluate(() => {
+        const canvas = document.getElementById('view3d');
+        const copy = document.createElement('canvas');
+        copy.width = canvas.width;
+        copy.height = canvas.height;
+        const context = copy.getContext('2d');
+        context.drawImage(canvas, 0, 0);
+        const { data } = context.getImageData(0, 0, copy.width, copy.height);
+        const seen = new Set();
+        for (let i = 0; i < data.length; i += 4) seen.add((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]);
+        return seen.size;
+      });
+      // The sky alone is one colour; the shaded cloth and the lines are many more.
+      assert.ok(colours > 20, `${colours} colours`);
+      await page.mouse.move(400, 300);
+      await page.mouse.down();
+      await page.mouse.move(480, 340);
+      await page.mouse.up();
+      await page.click('#view3d_close');
+    });
+  });
+
   test('screenshots in English and German at a desktop and a tablet size', async () => {
     mkdirSync(SHOTS, { recursive: true });
     for (const [locale, tag] of [['en-US', 'en'], ['de-DE', 'de']]) {

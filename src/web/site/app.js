@@ -104,8 +104,8 @@ function refresh() {
   drawPicture($('plot'), session.picture());
   page.menus.enable('undo', form.can_undo);
   page.menus.enable('redo', form.can_redo);
-  // Why the redraw stopped, while it stays stopped.
   if ($('view3d_dialog').open) show3d();
+  // Why the redraw stopped, while it stays stopped.
   if (form.stopped !== page.stopped) {
     page.stopped = form.stopped;
     say(form.stopped);

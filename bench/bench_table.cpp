@@ -46,6 +46,9 @@ const std::vector<Figure> kFigures = {
     {"keystroke with the session kept, against without", "BM_KeystrokeSession/kept:1",
      "BM_KeystrokeSession/kept:0", "", 1.1},
     {"the solver's half of plot_Click", "BM_SolverPhases", "BM_CircleIntersectionLoop", "", 3},
+    // The same solver compiled to WebAssembly, as the page runs it, under node.
+    {"the solver in WebAssembly under node, against the native solver", "BM_SolverWasm",
+     "BM_SolverNative", "", 2},
     {"dimension file export", "BM_Export", "BM_FileNumbersToChars", "", 3},
     {"dimension file import", "BM_Import", "BM_FileNumbersFromChars", "", 3},
     {"3D world, standard bridling", "BM_VrmlWorld/standard", "BM_WorldNumbersToChars/standard", "",

@@ -8,15 +8,9 @@
 
 #include <cmath>
 
-#include "profile/brake_anchor.h"
-#include "profile/junctions.h"
-#include "profile/measures.h"
 #include "profile/plot.h"
-#include "profile/row_geometry.h"
-#include "profile/row_placement.h"
-#include "wing_model/built_in_kite.h"
+#include "solver_phases.h"
 #include "wing_model/design_form.h"
-#include "wing_model/spacing_modes.h"
 #include "wing_model/startup.h"
 
 namespace hxr4c {
@@ -44,62 +38,10 @@ void BM_Baseline300FloatOps(benchmark::State& state) {
 }
 BENCHMARK(BM_Baseline300FloatOps);
 
-// The start-up kite as numbers (cm): 12, 6 and 6 bridles at their built-in lengths, the brake
-// lines on A11, A12, C5 and C6.
-struct StartUpKite {
-    WingModel model;
-    double T = 6;
-    CanopyDimensions dimensions{12, 11.5, 138, 23, 4.97, 149.37, 19};
-    double handle = 25;
-    double primary = 88.5;
-    ProfileResults results;
-
-    StartUpKite() {
-        model.A_bridles = 12;
-        model.B_bridles = 6;
-        model.C_bridles = 6;
-        std::copy(std::begin(kBuiltInA), std::end(kBuiltInA), model.A_length_std.begin());
-        std::copy(std::begin(kBuiltInB), std::end(kBuiltInB), model.B_length_std.begin());
-        std::copy(std::begin(kBuiltInC), std::begin(kBuiltInC) + 6, model.C_length_std.begin());
-        results.A.brake_flag[12] = results.A.brake_flag[13] = 1;
-        results.C.brake_flag[5] = results.C.brake_flag[6] = 1;
-    }
-};
-
 void BM_SolverPhases(benchmark::State& state) {
     StartUpKite kite;
-    ProfileResults& r = kite.results;
-    const WingModel& m = kite.model;
     for (auto _ : state) {
-        const PointLengths lengths = point_lengths(m, kite.T);
-        const CanopySteps steps = canopy_steps(kite.dimensions, m);
-        const double R = lengths.A[5];
-        const BrakeSpan span = brake_span(steps.A, r.A.brake_flag, m.A_bridles, R);
-        const PlanePoint anchor = brake_anchor(span, handle_offset(span, kite.handle, R));
-        r.brake_anchor_x = anchor.x;
-        r.brake_anchor_y = anchor.y;
-        for (const Row row : kRows) {
-            const RowView view = r.row(row);
-            const RowWalk walk = place_row({.first = first_bridle_point(row),
-                                            .last = last_point(m, row),
-                                            .step = steps.row(row),
-                                            .point_length = lengths.row(row),
-                                            .brake_flag = view.brake_flag,
-                                            .brake_anchor = anchor},
-                                           view.profile_x, view.profile_y);
-            benchmark::DoNotOptimize(walk.placed);
-        }
-        for (const Row row : {Row::C, Row::B, Row::A}) {
-            find_junctions({.first = first_bridle_point(row),
-                            .last = last_point(m, row),
-                            .primary = kite.primary,
-                            .point_length = lengths.row(row),
-                            .length_std = m.length_std(row),
-                            .brake_anchor = anchor},
-                           r.row(row));
-        }
-        benchmark::DoNotOptimize(angle_of_attack(r, m.A_bridles));
-        benchmark::DoNotOptimize(thickness_ratio(r, m.A_bridles));
+        solve_phases(kite, [](auto value) { benchmark::DoNotOptimize(value); });
     }
 }
 BENCHMARK(BM_SolverPhases);

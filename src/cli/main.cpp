@@ -1,6 +1,5 @@
 // hxr4c: the calculator without its window, driven by actions on the command line.
 
-#include <clocale>
 #include <exception>
 #include <iostream>
 
@@ -13,17 +12,6 @@
 namespace {
 
 using namespace hxr4c;
-
-// The decimal mark of the user's locale, as the window would find it.
-char locale_decimal_mark() {
-    std::setlocale(LC_NUMERIC, "");
-    const std::lconv* conv = std::localeconv();
-    const char mark =
-        conv != nullptr && conv->decimal_point != nullptr && conv->decimal_point[0] == ',' ? ','
-                                                                                           : '.';
-    std::setlocale(LC_NUMERIC, "C");
-    return mark;
-}
 
 std::string program_folder(const char* argv0) {
     const std::string path = argv0 != nullptr ? argv0 : "";
@@ -52,7 +40,7 @@ int run(int argc, char** argv) {
     }
 
     BatchPlatform platform(std::cerr);
-    const char mark = line.decimal_mark != 0 ? line.decimal_mark : locale_decimal_mark();
+    const char mark = line.decimal_mark != 0 ? line.decimal_mark : machine_decimal_mark();
     Calculator calculator(platform, DecimalMark(mark),
                           program_folder(argc > 0 ? argv[0] : nullptr));
     calculator.start();

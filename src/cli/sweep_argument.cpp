@@ -1,20 +1,16 @@
 #include "cli/sweep_argument.h"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
+
+#include "wing_model/number_chars.h"
 
 namespace hxr4c {
 
 namespace {
 
 std::optional<double> number(std::string_view text) {
-    double x = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), x);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
-        return std::nullopt;
-    }
-    return x;
+    return read_double(text, NumberSyntax::general);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #include "kite_mesh/obj_file.h"
 
 #include <array>
-#include <charconv>
 #include <cstddef>
+
+#include "wing_model/number_chars.h"
 
 namespace hxr4c {
 
@@ -12,8 +13,7 @@ namespace {
 // digits that give the same float back.
 void append_number(std::string& out, float x) {
     std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x);
-    out.append(buffer.data(), result.ptr);
+    out.append(buffer.data(), write_shortest(buffer.data(), buffer.data() + buffer.size(), x));
 }
 
 void append_triple(std::string& out, const char* key, const std::array<float, 3>& v) {

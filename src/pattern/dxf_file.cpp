@@ -11,6 +11,7 @@
 
 #include "pattern/pattern_drawing.h"
 #include "pattern/text_placement.h"
+#include "wing_model/number_chars.h"
 
 namespace hxr4c {
 
@@ -25,10 +26,8 @@ public:
 
     void dxfReal(int gc, double value) const override {
         std::array<char, 64> digits{};
-        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value,
-                                       std::chars_format::fixed, 6)
-                             .ptr;
-        std::string text(digits.data(), end);
+        char* const end = write_fixed(digits.data(), digits.data() + digits.size(), value, 6);
+        std::string text(digits.data(), end == nullptr ? digits.data() + digits.size() : end);
         // Trailing zeros say nothing; one decimal stays so that a real reads as one.
         while (text.size() > 2 && text.back() == '0' && text[text.size() - 2] != '.') {
             text.pop_back();

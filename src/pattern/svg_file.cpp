@@ -1,10 +1,10 @@
 #include "pattern/svg_file.h"
 
 #include <array>
-#include <charconv>
 #include <functional>
 
 #include "pattern/pattern_drawing.h"
+#include "wing_model/number_chars.h"
 
 namespace hxr4c {
 
@@ -13,10 +13,8 @@ namespace {
 // A coordinate with a tenth of a micrometre, whatever the locale.
 std::string number(double value) {
     std::array<char, 64> digits{};
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value,
-                                   std::chars_format::fixed, 4)
-                         .ptr;
-    std::string text(digits.data(), end);
+    char* const end = write_fixed(digits.data(), digits.data() + digits.size(), value, 4);
+    std::string text(digits.data(), end == nullptr ? digits.data() + digits.size() : end);
     while (text.back() == '0') {
         text.pop_back();
     }

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <system_error>
 
+#include "wing_model/number_chars.h"
 #include "wing_model/run_failure.h"
 
 namespace hxr4c {
@@ -23,11 +23,10 @@ struct Significant {
 };
 
 Significant significant_digits(double magnitude, int digits) {
-    // to_chars ignores the C locale's decimal mark: "d.ddddde-XX".
+    // Without the C locale's decimal mark: "d.ddddde-XX".
     char buffer[40];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                            std::chars_format::scientific, digits - 1);
-    if (error != std::errc{}) {
+    const char* const end = write_scientific(buffer, buffer + sizeof buffer, magnitude, digits - 1);
+    if (end == nullptr) {
         throw RunFailure("a number too long to write");  // not for a finite value in 40 bytes
     }
     Significant s;

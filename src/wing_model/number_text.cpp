@@ -2,15 +2,15 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <utility>
+
+#include "wing_model/number_chars.h"
 
 namespace hxr4c {
 
@@ -26,13 +26,11 @@ struct Decimal {
     int exponent = 0;  // position of the decimal point after the first `exponent` digits
 };
 
-// x rounded to 15 significant digits with to_chars: correctly rounded, halves to even.
+// x rounded to 15 significant digits as text: correctly rounded, halves to even.
 Decimal to_decimal_by_text(double magnitude) {
     // "d.dddddddddddddde±XX", without the locale.
     char text[40];
-    const char* const end = std::to_chars(text, text + sizeof text, magnitude,
-                                          std::chars_format::scientific, kSignificant - 1)
-                                .ptr;
+    const char* const end = write_scientific(text, text + sizeof text, magnitude, kSignificant - 1);
     Decimal d;
     d.digits[0] = text[0];
     std::copy(text + 2, text + 1 + kSignificant, d.digits + 1);
@@ -87,14 +85,14 @@ std::optional<std::uint64_t> scaled_and_rounded(std::uint64_t m, int q, int k) {
 // integer: |x| ~ digits * 10^(exponent - 15), 10^14 <= digits < 10^15. Done with integers on the
 // double's exact binary value for the kite's values (a field's text is formatted on every change
 // and every line of the dimension file); nullopt at the far ends of the range (subnormals, 10^15
-// and more, below 10^-8), which to_chars rounds instead.
+// and more, below 10^-8), which the text rounds instead.
 struct Scaled {
     std::uint64_t digits = 0;
     int exponent = 0;
 };
 
 std::optional<Scaled> to_scaled(double magnitude) {
-    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const std::uint64_t bits = double_bits(magnitude);
     const int biased = static_cast<int>(bits >> 52);
     if (biased == 0) {
         return std::nullopt;  // subnormal
@@ -184,7 +182,7 @@ std::optional<std::string> format_fixed_scaled(double x, int decimals, char mark
 
 #else
 
-// Without 128-bit integers (32-bit machines), to_chars rounds every value.
+// Without 128-bit integers (32-bit machines), the text rounds every value.
 Decimal to_decimal(double x) { return to_decimal_by_text(std::fabs(x)); }
 
 std::optional<std::string> format_fixed_scaled(double, int, char) { return std::nullopt; }
@@ -261,8 +259,7 @@ std::string format_general(double x, char mark) {
         return "0";
     }
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.15g", x);
-    std::string s = buf;
+    std::string s(buf, write_general(buf, buf + sizeof buf, x, kSignificant));
     for (char& c : s) {
         if (c == '.') {
             c = mark;
@@ -288,18 +285,15 @@ std::optional<double> parse_number(std::string_view text, char mark) {
     if (!digit_seen) {
         return std::nullopt;
     }
-    // from_chars reads a "." only: a comma text is read from a copy with the mark swapped.
+    // The number layer reads a "." only: a comma text is read from a copy with the mark swapped.
     std::string swapped;
     if (mark_at != std::string_view::npos && mark != '.') {
         swapped.assign(text);
         swapped[mark_at] = '.';
         text = swapped;
     }
-    double value = 0;
-    const char* first = text.data();
-    const char* last = first + text.size();
-    const auto [end, ec] = std::from_chars(first, last, value, std::chars_format::fixed);
-    if (ec != std::errc{} || end != last || !std::isfinite(value)) {
+    const auto value = read_double(text, NumberSyntax::fixed);
+    if (!value || !std::isfinite(*value)) {
         return std::nullopt;
     }
     return value;

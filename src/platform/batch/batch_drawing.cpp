@@ -1,26 +1,39 @@
 // The batch tool's pictures: painted as the window paints them, on a QGuiApplication of its own
-// that only a picture or a printed list brings up.
+// that only a picture or a printed list brings up; and the decimal mark as the C library finds it.
+
+#include <clocale>
 
 #include "platform/batch/batch_platform.h"
 #include "platform/render/cutting_list_pdf.h"
+#include "platform/render/gui_session.h"
 #include "platform/render/pattern_pdf.h"
 #include "platform/render/picture_files.h"
 #include "platform/render/workshop_store.h"
 
 namespace hxr4c {
 
+char machine_decimal_mark() {
+    std::setlocale(LC_NUMERIC, "");
+    const std::lconv* conv = std::localeconv();
+    const char mark =
+        conv != nullptr && conv->decimal_point != nullptr && conv->decimal_point[0] == ',' ? ','
+                                                                                           : '.';
+    std::setlocale(LC_NUMERIC, "C");
+    return mark;
+}
+
 std::optional<std::string> BatchPlatform::draw_profile_picture(const ProfilePicture& picture,
                                                                PictureFormat format) {
-    if (!gui_) {
-        gui_ = std::make_unique<GuiSession>();
+    if (!painter_) {
+        painter_ = std::make_shared<GuiSession>();
     }
     return profile_picture_file(picture, format);
 }
 
 std::optional<std::string> BatchPlatform::print_cutting_list(const CuttingList& list,
                                                              const ProfilePicture& picture) {
-    if (!gui_) {
-        gui_ = std::make_unique<GuiSession>();
+    if (!painter_) {
+        painter_ = std::make_shared<GuiSession>();
     }
     return cutting_list_pdf(list, picture, [this](const char* context, const char* english) {
         return translate(context, english);
@@ -29,8 +42,8 @@ std::optional<std::string> BatchPlatform::print_cutting_list(const CuttingList& 
 
 std::optional<std::string> BatchPlatform::print_pattern(const Pattern& pattern,
                                                         std::optional<Paper> paper) {
-    if (!gui_) {
-        gui_ = std::make_unique<GuiSession>();
+    if (!painter_) {
+        painter_ = std::make_shared<GuiSession>();
     }
     return pattern_pdf(
         pattern, paper.value_or(home_paper()),

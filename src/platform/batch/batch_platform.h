@@ -8,9 +8,11 @@
 
 #include "platform/languages/translation.h"
 #include "platform/platform.h"
-#include "platform/render/gui_session.h"
 
 namespace hxr4c {
+
+// The decimal mark of the user's locale (LC_ALL, LC_NUMERIC, LANG), as the window would find it.
+char machine_decimal_mark();
 
 // `path` as if it had been chosen in a file dialog: its title is the name after the last "/".
 ChosenFile chosen_file(std::string path);
@@ -52,7 +54,9 @@ private:
     Translation translation_;
     bool file_failed_ = false;
     std::optional<WorkshopSettings> settings_;
-    std::unique_ptr<GuiSession> gui_;
+    // The painter's session, made for the first picture (of a type only the painting knows, so
+    // that a build without a painter has none).
+    std::shared_ptr<void> painter_;
 };
 
 }  // namespace hxr4c

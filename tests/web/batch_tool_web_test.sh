@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The WebAssembly build against the native one, as scripts/test runs it after scripts/web:
+# - the number layer: the texts of a table of edge values and of a million random doubles, and
+#   the values of random texts, written by both builds and compared byte for byte;
+# - the batch tool's own tests (tests/cli) run unchanged on hxr4c.js under node, all but the
+#   workshop test, whose profile picture (SVG, PNG) and PDFs need Qt's painter;
+# - every file the batch tool writes without Qt, and its output, on a few kites with either
+#   decimal mark and in German, byte for byte against the native tool, and then random action
+#   sequences through scripts/compare-batch-tool.
+#
+#   tests/web/batch_tool_web_test.sh NATIVE_BUILD WEB_BUILD [SEQUENCES]
+set -euo pipefail
+native=$(realpath "$1")
+web=$(realpath "$2")
+sequences=${3:-60}
+root=$(cd "$(dirname "$0")/../.." && pwd)
+hxr4c=$web/hxr4c-node
+work=$web/web_test_work
+rm -rf "$work"
+mkdir -p "$work"
+
+step() { echo "== $*"; }
+
+step "number texts: native against WebAssembly, a million random doubles"
+cmp <("$native/tests/number_texts/number_texts" 1000000) <(node "$web/number_texts.js" 1000000)
+
+step "tests/cli on hxr4c.js"
+data=$root/tests/data/dimension_files
+for test in cli explore_cli measured_cli languages_cli vrml_cli mesh_cli pattern_cli; do
+  echo "   $test"
+  cmake -DHXR4C="$hxr4c" -DWORK="$work/$test" -P "$root/tests/cli/${test}_test.cmake"
+done
+echo "   dimension_file_cli"
+cmake -DHXR4C="$hxr4c" -DDATA="$data" -DWORK="$work/dimension_file_cli" \
+  -P "$root/tests/cli/dimension_file_cli_test.cmake"
+echo "   file_kinds_cli"
+bash "$root/tests/cli/file_kinds_cli_test.sh" "$hxr4c" "$work/file_kinds_cli" "$data"
+
+step "every file without Qt, byte for byte against the native hxr4c"
+# Each run in a folder of its own with the same relative names; standard output, standard error
+# and the exit status are compared with the files.
+compare() {
+  local name=$1
+  shift
+  local side binary
+  for side in native web; do
+    binary=$native/src/cli/hxr4c
+    [ "$side" = web ] && binary=$hxr4c
+    mkdir -p "$work/files/$name/$side"
+    cp "$data"/*.HXR4C.txt "$work/files/$name/$side/"
+    (cd "$work/files/$name/$side" && set +e && "$binary" "$@" >../$side.stdout 2>../$side.stderr
+      echo $? >../$side.status)
+  done
+  local part
+  for part in stdout stderr status; do
+    if ! cmp "$work/files/$name/native.$part" "$work/files/$name/web.$part"; then
+      echo "$name: $part differs: hxr4c $*" >&2
+      diff "$work/files/$name/native.$part" "$work/files/$name/web.$part" | head -20 >&2
+      exit 1
+    fi
+  done
+  if ! diff -r "$work/files/$name/native" "$work/files/$name/web"; then
+    echo "$name: the files written differ: hxr4c $*" >&2
+    exit 1
+  fi
+}
+every_file=(--state state.json --export kite.HXR4C.txt --vrml kite.wrl --gltf kite.gltf
+  --obj kite.obj --cutting-list list.csv --pattern pattern.svg --pattern pattern.dxf
+  --sweep A=130:140:5 --csv sweep.csv --trim A=2:1 --csv trim.csv)
+for mark in . ,; do
+  compare "startup$mark" --decimal-mark "$mark" "${every_file[@]}"
+  compare "imported$mark" --decimal-mark "$mark" --import startup_comma.HXR4C.txt \
+    --bridles C=6,B=5 --set A=150 "${every_file[@]}" --undo --state -
+done
+LANGUAGE=de compare "german" --decimal-mark , --set B=abc --import bad_values.HXR4C.txt \
+  "${every_file[@]}" --import missing.HXR4C.txt
+compare "damaged" --import truncated_after_line_20.HXR4C.txt --state - --restore nothing.json
+
+step "random action sequences against the native hxr4c"
+"$root/scripts/compare-batch-tool" "$native/src/cli/hxr4c" "$hxr4c" "$sequences"

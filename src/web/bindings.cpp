@@ -62,6 +62,19 @@ val mesh(WebSession& session) {
     return result;
 }
 
+val printed_pattern(WebSession& session, const std::string& paper) {
+    const hxr4c::PrintedPages printed = session.printed_pattern(paper);
+    val result = val::object();
+    result.set("width", printed.width_mm);
+    result.set("height", printed.height_mm);
+    val pages = val::array();
+    for (const std::string& page : printed.pages) {
+        pages.call<void>("push", page);
+    }
+    result.set("pages", pages);
+    return result;
+}
+
 // The file kinds by the names the page's menu uses.
 void save(WebSession& session, const std::string& kind, const std::string& name) {
     static const std::map<std::string, WebFile> kinds = {
@@ -97,6 +110,7 @@ EMSCRIPTEN_BINDINGS(hxr4c_web) {
         .function("leave", &WebSession::leave)
         .function("click", &WebSession::click)
         .function("mesh", &mesh)
+        .function("printedPattern", &printed_pattern)
         .function("bridleCounts", &WebSession::bridle_counts)
         .function("bridlesOk", &WebSession::bridles_ok)
         .function("sizeForSurface", &WebSession::size_for_surface)

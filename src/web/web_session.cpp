@@ -14,7 +14,9 @@
 #include "app/commands/workshop_files.h"
 #include "app/phrase_text.h"
 #include "app/state_file.h"
+#include "app/user_text.h"
 #include "app/typing.h"
+#include "pattern/pattern_failure.h"
 #include "profile/stop_phrases.h"
 #include "vrml_export/model_failure.h"
 #include "wing_model/key_filter.h"
@@ -166,6 +168,20 @@ WebMesh WebSession::mesh() {
         mesh.failure = model_failure_message(platform_, failure);
     }
     return mesh;
+}
+
+PrintedPages WebSession::printed_pattern(const std::string& paper) {
+    const Paper chosen = paper == "Letter" ? Paper::Letter
+                         : paper == "A3"   ? Paper::A3
+                         : paper == "sheet" ? Paper::sheet
+                                            : Paper::A4;
+    try {
+        return pattern_pages(canopy_pattern(calculator_, platform_), chosen,
+                             translation_of(platform_));
+    } catch (const PatternFailure& failure) {
+        platform_.message(pattern_failure_message(platform_, failure.what()));
+        return {};
+    }
 }
 
 int WebSession::key(const std::string& name, int key, int position, int anchor) {

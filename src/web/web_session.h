@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/calculator.h"
+#include "web/print_pages.h"
 #include "web/web_platform.h"
 
 namespace hxr4c {
@@ -63,6 +64,10 @@ public:
 
     // The 3D view's mesh of the kite as the last redraw left it.
     WebMesh mesh();
+
+    // The canopy pattern's pages to print on `paper` ("A4", "Letter", "A3" or "sheet"); none,
+    // with a message, for a kite without a pattern.
+    PrintedPages printed_pattern(const std::string& paper);
 
     // The Bridles dialog: the counts it opens with as "C,B", and its OK.
     std::string bridle_counts() const;

@@ -132,6 +132,24 @@ function show3d() {
   page.view3d.show(mesh);
 }
 
+// The canopy pattern's pages through the browser's print dialog, at 100 % on the paper chosen.
+function printPattern(paper) {
+  const printed = page.session.printedPattern(paper);
+  refresh();
+  if (printed.pages.length === 0) return;
+  $('print_style').textContent = `@page { size: ${printed.width}mm ${printed.height}mm; margin: 0; }
+.print-page { width: ${printed.width}mm; height: ${printed.height}mm; }`;
+  $('print_pages').replaceChildren(...printed.pages.map((svg) => {
+    const sheet = document.createElement('div');
+    sheet.className = 'print-page';
+    sheet.innerHTML = svg;
+    return sheet;
+  }));
+  document.body.classList.add('printing');
+  window.addEventListener('afterprint', () => document.body.classList.remove('printing'), { once: true });
+  window.print();
+}
+
 // A step of the user's: run, shown, kept.
 function step(action) {
   const result = action(page.session);
@@ -240,6 +258,9 @@ const commands = {
   cutting_list: () => step((session) => session.save('csv', 'cutting_list.csv')),
   pattern_svg: () => step((session) => session.save('pattern_svg', 'canopy-pattern.svg')),
   pattern_dxf: () => step((session) => session.save('pattern_dxf', 'canopy-pattern.dxf')),
+  print_A4: () => printPattern('A4'),
+  print_Letter: () => printPattern('Letter'),
+  print_A3: () => printPattern('A3'),
   save_state: () => step((session) => session.save('state', 'kite.state.json')),
   undo: () => step((session) => session.undo()),
   redo: () => step((session) => session.redo()),

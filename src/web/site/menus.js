@@ -13,6 +13,9 @@ const MENUS = [
     ['cutting_list', '&Cutting list…', '', 'CSV (.csv)'],
     ['pattern_svg', 'Canopy pa&ttern…', '', 'SVG (.svg)'],
     ['pattern_dxf', 'Canopy pa&ttern…', '', 'DXF (.dxf)'],
+    ['print_A4', 'Canopy pa&ttern…', '', 'print:A4'],
+    ['print_Letter', 'Canopy pa&ttern…', '', 'print:Letter'],
+    ['print_A3', 'Canopy pa&ttern…', '', 'print:A3'],
     ['reopen_last_kite', 'Reopen &last kite', ''],
     ['reopen_kite', 'Reopen a &kite…', ''],
   ]],
@@ -78,7 +81,8 @@ export function buildMenus(bar, texts, commands) {
       item.dataset.command = command;
       item.id = `menu_item_${command}`;
       const label = document.createElement('span');
-      label.textContent = texts.plain(MW, text) + (format ? ` ${format}` : '');
+      const shown = format && format.startsWith('print:') ? texts.own('printed on %1', format.slice(6)) : format;
+      label.textContent = texts.plain(MW, text) + (shown ? ` ${shown}` : '');
       item.append(label);
       if (shortcut) {
         const keys = document.createElement('kbd');

@@ -3,6 +3,7 @@
 
 import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, writeFileSync, mkdirSync } from 'node:fs';
+import { spawnSync } from 'node:child_process';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { after, before, describe, test } from 'node:test';
@@ -281,6 +282,46 @@ describe('kept in the browser', () => {
       await browser.close();
       await own.stop().catch(() => {});
     }
+  });
+});
+
+describe('the printed pattern', () => {
+  // The length in mm of the longest dark run along the row `y_mm` down a page rendered at 300 dpi.
+  function darkRun(pgm, yMm) {
+    const text = pgm.subarray(0, 40).toString('latin1');
+    const [, width, height] = text.match(/^P5\s+(\d+)\s+(\d+)\s+255\s/).map(Number);
+    const header = text.match(/^P5\s+\d+\s+\d+\s+255\s/)[0].length;
+    const row = Math.round((yMm / 25.4) * 300);
+    assert.ok(row < height);
+    let best = 0;
+    let run = 0;
+    for (let x = 0; x < width; x += 1) {
+      run = pgm[header + row * width + x] < 128 ? run + 1 : 0;
+      best = Math.max(best, run);
+    }
+    return (best * 25.4) / 300;
+  }
+
+  test('printed on A4 through page.pdf(), a page\'s test bar measures 100 ± 0.5 mm', async () => {
+    await withPage({}, async ({ page }) => {
+      await page.evaluate(() => {
+        window.print = () => {};
+      });
+      await page.click('#menu_File');
+      await page.click('[data-command="print_A4"]');
+      assert.ok(await page.locator('.print-page').count() > 1);
+      const folder = mkdtempSync(join(tmpdir(), 'hxr4c-print-'));
+      const pdf = join(folder, 'pattern.pdf');
+      writeFileSync(pdf, await page.pdf({ preferCSSPageSize: true, printBackground: true }));
+      for (const [pageNumber, barMm] of [[1, 297 - 10 - 4 + 1], [2, 10 + 9 + 1]]) {
+        const out = join(folder, `page${pageNumber}`);
+        const run = spawnSync('pdftoppm', ['-r', '300', '-gray', '-singlefile', '-f', String(pageNumber),
+          '-l', String(pageNumber), pdf, out]);
+        assert.equal(run.status, 0, String(run.stderr));
+        const length = darkRun(readFileSync(`${out}.pgm`), barMm);
+        assert.ok(Math.abs(length - 100) <= 0.5, `page ${pageNumber}: the bar is ${length} mm`);
+      }
+    });
   });
 });
 

@@ -452,6 +452,8 @@ async function start() {
     }
   }
   refresh();
+  // The first drawn profile, which the page's load is timed to.
+  performance.mark('hxr4c-first-profile');
   lastKept = session.keptState();
   // A refused state makes way for the start-up kite, so the next visit starts clean.
   if (refused) keepKite(lastKept).catch(() => {});

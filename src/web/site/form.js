@@ -192,9 +192,10 @@ export class FormView {
       input.hidden = !state.visible;
       const caption = this.captions.get(name);
       if (caption) caption.hidden = !state.visible;
-      // A field the form leaves uncoloured keeps its own colour.
-      if (state.color) input.style.color = state.color;
+      // A field the form leaves uncoloured keeps its own colour. Red is a darker red, so that the
+      // number stays legible on white (contrast 4.5:1).
       const red = state.color === '#ff0000';
+      if (state.color) input.style.color = red ? '' : state.color;
       input.classList.toggle('red', red);
       if (red) {
         input.setAttribute('aria-invalid', 'true');
@@ -218,7 +219,10 @@ export class FormView {
       const state = form.labels[name];
       node.textContent = this.texts.tr('hxr4c::Form', state.caption);
       node.hidden = !state.visible;
-      if (state.color) node.style.color = state.color;
+      // A legend's colour is its line's: shown as a swatch beside black words, which stay
+      // legible where the line's colour (yellow) would not.
+      if (state.color && node.classList.contains('legend')) node.style.setProperty('--line-colour', state.color);
+      else if (state.color) node.style.color = state.color;
     }
     this.options.forEach((radio, entry) => {
       radio.checked = form.options[entry];

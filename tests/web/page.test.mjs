@@ -61,6 +61,19 @@ describe('start-up', () => {
   });
 });
 
+describe('German', () => {
+  test('the page speaks German and writes its numbers with a decimal comma', async () => {
+    await withPage({ locale: 'de-DE' }, async ({ page }) => {
+      const expected = batchState([], { mark: ',' });
+      assert.equal(await pageState(page), expected);
+      assert.deepEqual(await shownForm(page), expectedForm(expected));
+      assert.match(await page.inputValue('[name="A"]'), /^\d+,\d+$/);
+      assert.equal(await page.textContent('#menu_File'), 'Datei');
+      assert.equal(await page.evaluate(() => document.documentElement.lang), 'de');
+    });
+  });
+});
+
 // Sequences a builder types, each into its field: digits over the selection, Backspace, both
 // marks (the second one refused or stepped over), letters and blanks refused.
 const TABLE = [

@@ -36,6 +36,8 @@ async function withPage(options, body) {
 // it with Tab.
 async function typeInto(page, name, keys) {
   const field = page.locator(`[name="${name}"]`);
+  // A field the form disables or hides takes no keys, as the batch tool says and goes on.
+  if (!(await field.isVisible()) || !(await field.isEditable())) return;
   await field.focus();
   await page.keyboard.press('Control+A');
   for (const key of keys) {

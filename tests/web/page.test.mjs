@@ -33,17 +33,38 @@ async function withPage(options, body) {
 }
 
 // Enters the field as --type does (its text selected), types `keys` with real key events, leaves
-// it with Tab.
-async function typeInto(page, name, keys) {
+// it with Tab, and writes into `log` what the batch tool does for the same: Tab may land in the
+// next field, which the page leaves when the focus moves on, as the window does; for the batch
+// tool that is entering it and typing nothing (--type NAME=).
+async function typeInto(page, name, keys, log = []) {
   const field = page.locator(`[name="${name}"]`);
   // A field the form disables or hides takes no keys, as the batch tool says and goes on.
-  if (!(await field.isVisible()) || !(await field.isEditable())) return;
+  if (!(await field.isVisible()) || !(await field.isEditable())) return log;
+  const focused = await page.evaluate(() => {
+    const active = document.activeElement;
+    return active && active.matches('input.field') && !active.readOnly && !active.disabled ? active.name : '';
+  });
+  if (focused && focused !== name) log.push([focused, '']);
   await field.focus();
   await page.keyboard.press('Control+A');
   for (const key of keys) {
     await page.keyboard.press(key === '\b' ? 'Backspace' : key);
   }
   await page.keyboard.press('Tab');
+  log.push([name, keys]);
+  return log;
+}
+
+// The focus leaves the field Tab landed in (the page leaves it), written into `log` as above.
+async function leaveFocus(page, log) {
+  const focused = await page.evaluate(() => {
+    const active = document.activeElement;
+    const left = active && active.matches('input.field') && !active.readOnly && !active.disabled ? active.name : '';
+    if (active) active.blur();
+    return left;
+  });
+  if (focused) log.push([focused, '']);
+  return log;
 }
 
 function typeArgs(sequences) {
@@ -122,8 +143,9 @@ for (const [locale, mark] of [['en-US', '.'], ['de-DE', ',']]) {
           await page.evaluate(() => indexedDB.deleteDatabase('hxr4c'));
           await page.reload();
           await waitReady(page);
-          for (const [name, keys] of sequences) await typeInto(page, name, keys);
-          const expected = batchState(typeArgs(sequences), { mark });
+          const log = [];
+          for (const [name, keys] of sequences) await typeInto(page, name, keys, log);
+          const expected = batchState(typeArgs(log), { mark });
           assert.equal(await pageState(page), expected, JSON.stringify(sequences));
           assert.deepEqual(await shownForm(page), expectedForm(expected), JSON.stringify(sequences));
         }
@@ -133,12 +155,12 @@ for (const [locale, mark] of [['en-US', '.'], ['de-DE', ',']]) {
     test('200 random sequences give the state of hxr4c --type after each', async () => {
       await withPage({ locale }, async ({ page }) => {
         const sequences = randomSequences(200, mark === '.' ? 38 : 83);
+        const log = [];
         for (let i = 0; i < sequences.length; i += 1) {
-          await typeInto(page, ...sequences[i]);
+          await typeInto(page, ...sequences[i], log);
           // The batch tool again from the start, every 20 sequences and at the end.
           if ((i + 1) % 20 === 0) {
-            const done = sequences.slice(0, i + 1);
-            assert.equal(await pageState(page), batchState(typeArgs(done), { mark }), JSON.stringify(done.slice(-20)));
+            assert.equal(await pageState(page), batchState(typeArgs(log), { mark }), JSON.stringify(sequences.slice(i - 19, i + 1)));
           }
         }
       });
@@ -161,8 +183,9 @@ describe('files', () => {
   test('each download is the batch tool\'s file byte for byte', async () => {
     await withPage({}, async ({ page }) => {
       // A kite of the builder's own, not only the start-up one.
-      const typed = [['A', '150'], ['C_C', '33']];
-      for (const [name, keys] of typed) await typeInto(page, name, keys);
+      const typed = [];
+      for (const [name, keys] of [['A', '150'], ['C_C', '33']]) await typeInto(page, name, keys, typed);
+      await leaveFocus(page, typed);
       for (const [command, option, names] of EXPORTS) {
         const folder = mkdtempSync(join(tmpdir(), 'hxr4c-files-'));
         const run = batch([...typeArgs(typed), option, names[0]], { cwd: folder });
@@ -290,8 +313,8 @@ describe('kept in the browser', () => {
       await own.stop();
       await page.reload();
       await waitReady(page);
-      await typeInto(page, 'A', '150');
-      assert.equal(await pageState(page), batchState(typeArgs([['A', '150']])));
+      const log = await typeInto(page, 'A', '150');
+      assert.equal(await pageState(page), batchState(typeArgs(log)));
       assert.deepEqual(browser.errors, []);
     } finally {
       await browser.close();

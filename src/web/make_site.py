@@ -10,7 +10,6 @@ usage: make_site.py SOURCE_ROOT BUILD_DIR OUT
 import hashlib
 import json
 import shutil
-import subprocess
 import sys
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
@@ -42,10 +41,6 @@ def main():
     for name in ('Image1.svg', 'Image2.svg', 'extra_dart.svg', 'icon.svg'):
         shutil.copy2(root / 'resources' / name, out / name)
     shutil.copytree(root / 'resources/help', out / 'help')
-    for size in (192, 512):
-        subprocess.run(['convert', '-background', 'none', '-density', str(size * 2),
-                        str(root / 'resources/icon.svg'), '-resize', f'{size}x{size}',
-                        str(out / f'icon-{size}.png')], check=True)
     for language in ('de', 'fr', 'es'):
         ts_file = root / f'src/platform/languages/translations/hxr4c_{language}.ts'
         (out / 'i18n' / f'{language}.json').write_text(

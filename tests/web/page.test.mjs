@@ -123,7 +123,8 @@ function randomSequences(count, seed) {
   let state = seed;
   const next = (n) => {
     state = (state * 1103515245 + 12345) % 2147483648;
-    return state % n;
+    // The high bits: the low ones of this generator repeat after a few steps.
+    return Math.floor(state / 65536) % n;
   };
   const sequences = [];
   for (let i = 0; i < count; i += 1) {
@@ -186,6 +187,7 @@ describe('files', () => {
       const typed = [];
       for (const [name, keys] of [['A', '150'], ['C_C', '33']]) await typeInto(page, name, keys, typed);
       await leaveFocus(page, typed);
+      const differ = [];
       for (const [command, option, names] of EXPORTS) {
         const folder = mkdtempSync(join(tmpdir(), 'hxr4c-files-'));
         const run = batch([...typeArgs(typed), option, names[0]], { cwd: folder });
@@ -204,9 +206,10 @@ describe('files', () => {
           const name = download.suggestedFilename();
           assert.ok(names.includes(name), `${command}: ${name}`);
           const bytes = readFileSync(await download.path());
-          assert.ok(bytes.equals(readFileSync(join(folder, name))), `${command}: ${name} differs`);
+          if (!bytes.equals(readFileSync(join(folder, name)))) differ.push(name);
         }
       }
+      assert.deepEqual(differ, [], 'downloads that differ from the batch tool\'s files');
     });
   });
 

@@ -178,7 +178,8 @@ function listenToFields() {
     else if (event.inputType === 'deleteContentBackward') keys = [BACKSPACE];
     if (!keys) return;
     event.preventDefault();
-    let { position, anchor } = caretOf(input);
+    const before = caretOf(input);
+    let { position, anchor } = before;
     for (const key of keys) {
       const after = page.session.key(input.name, key, position, anchor);
       if (after >= 0) {
@@ -187,7 +188,13 @@ function listenToFields() {
       }
     }
     refresh();
-    input.setSelectionRange(position, position);
+    // A refused key leaves the text, the caret and the selection as they were.
+    if (position === before.position && anchor === before.anchor) {
+      input.setSelectionRange(Math.min(position, anchor), Math.max(position, anchor),
+        position < anchor ? 'backward' : 'forward');
+    } else {
+      input.setSelectionRange(position, position);
+    }
   });
   form.addEventListener('input', (event) => {
     const input = event.target;

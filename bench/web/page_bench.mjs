@@ -61,7 +61,7 @@ async function loadTime(server, path, ready) {
     const { page } = browser;
     await page.goto(server.url + path);
     await page.waitForFunction(ready);
-    return page.evaluate(() => {
+    return await page.evaluate(() => {
       const mark = performance.getEntriesByName('hxr4c-first-profile')[0];
       const navigation = performance.getEntriesByType('navigation')[0];
       return mark ? mark.startTime : navigation.loadEventEnd;

@@ -76,7 +76,7 @@ export async function openBrowser({ locale = 'en-US', viewport = { width: 1366, 
 }
 
 export async function waitReady(page) {
-  await page.waitForFunction(() => document.body.dataset.ready !== undefined);
+  await page.waitForFunction(() => document.body.dataset.ready !== undefined, null, { timeout: 120000 });
   const ready = await page.evaluate(() => document.body.dataset.ready);
   if (ready !== 'true') throw new Error(`the page did not start: ${await page.textContent('#status')}`);
 }

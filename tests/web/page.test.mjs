@@ -275,6 +275,8 @@ describe('kept in the browser', () => {
       await typeInto(page, 'A', '150');
       await page.click('[name="Check_brake_A[7]"]');
       const kept = await pageState(page);
+      // The page keeps its kite at most four times a second: the step just made, at once.
+      await page.evaluate(() => window.hxr4c.flush());
       await page.reload();
       await waitReady(page);
       assert.equal(await pageState(page), kept);

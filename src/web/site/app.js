@@ -83,15 +83,30 @@ function say(text) {
 
 let lastKept = '';
 let keeping = Promise.resolve();
-// After every step: the recorded state, never half a typing.
-function keep() {
+let keepTimer = null;
+// The recorded state (never half a typing) written to the browser's storage.
+function keepNow() {
+  clearTimeout(keepTimer);
+  keepTimer = null;
   const state = page.session.keptState();
-  if (state === lastKept) return;
+  if (state === lastKept) return keeping;
   lastKept = state;
   keeping = keeping.then(() => keepKite(state)).catch((error) => {
     say(page.texts.own('The kite cannot be kept in the browser: %1', String(error)));
   });
+  return keeping;
 }
+
+// After every step, at most four times a second as the window keeps its session, and what is
+// pending when the page is left or hidden.
+function keep() {
+  if (keepTimer === null) keepTimer = setTimeout(keepNow, 250);
+}
+page.flush = () => (keepTimer === null ? keeping : keepNow());
+window.addEventListener('pagehide', () => page.flush());
+document.addEventListener('visibilitychange', () => {
+  if (document.visibilityState === 'hidden') page.flush();
+});
 
 // What the calculator left: the form, the drawing, and what its platform collected.
 function refresh() {

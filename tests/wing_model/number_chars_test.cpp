@@ -170,8 +170,12 @@ TEST(NumberChars, ReadsAsTheLibrary) {
         std::string_view text;
         NumberSyntax syntax;
     };
-    const std::string long_zero = "0." + std::string(400, '0') + "1";
-    const std::string long_whole = "1" + std::string(400, '0');
+    // "0.000...01" and "1000...0", 400 zeros each.
+    std::string long_zero(402, '0');
+    long_zero[1] = '.';
+    long_zero += '1';
+    std::string long_whole(401, '0');
+    long_whole[0] = '1';
     const std::string halfway = "9007199254740993";  // between two doubles: the even one
     const Case cases[] = {
         {"12.5", NumberSyntax::fixed},

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <random>
+#include <string_view>
 #include <utility>
 
 #include "platform/files/file_read.h"
@@ -75,6 +77,24 @@ FileError write_in_place(const std::string& path, const std::string& bytes) {
     return std::nullopt;
 }
 
+// A new file beside `target` that no one else opened: its descriptor and name. Created with the
+// permissions a new file gets (the process's umask applies); -1 and errno when it cannot be.
+std::pair<int, std::string> new_file_beside(const std::string& target) {
+    static std::mt19937 random(std::random_device{}());
+    constexpr std::string_view letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = target + ".";
+        for (int i = 0; i < 6; ++i) {
+            name += letters[random() % letters.size()];
+        }
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) {
+            return {fd, std::move(name)};
+        }
+    }
+    return {-1, std::string()};
+}
+
 // A new file beside the target, renamed over it once whole: a failed save leaves the old file as
 // it was. The target of a link is saved, with the permissions the old file had. In a folder that
 // takes no new file, a file the user may write is written in place, as an editor would.
@@ -82,8 +102,8 @@ FileError replace_atomically(const std::string& path, const std::string& bytes, 
     std::error_code error;
     const std::string target =
         fs::is_symlink(path, error) ? fs::canonical(path, error).string() : path;
-    std::string temporary = target + ".XXXXXX";
-    Descriptor file(::mkstemp(temporary.data()));
+    auto [fd, temporary] = new_file_beside(target);
+    Descriptor file(fd);
     if (file.get() < 0) {
         const int why = errno;
         if (exists && (why == EACCES || why == EPERM || why == EROFS)) {
@@ -91,13 +111,12 @@ FileError replace_atomically(const std::string& path, const std::string& bytes, 
         }
         return system_reason(path, why);
     }
+    int failure = 0;
     struct stat old {};
-    const mode_t mode = exists && ::stat(target.c_str(), &old) == 0 ? old.st_mode & 07777 : [] {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        return static_cast<mode_t>(0666 & ~mask);
-    }();
-    int failure = ::fchmod(file.get(), mode) != 0 ? errno : 0;
+    if (exists && ::stat(target.c_str(), &old) == 0 &&
+        ::fchmod(file.get(), old.st_mode & 07777) != 0) {
+        failure = errno;
+    }
     if (failure == 0) {
         failure = write_all(file.get(), bytes);
     }

@@ -23,21 +23,21 @@ namespace {
 // clang-format off
 EM_JS(int, locale_decimal_mark, (), {
     const env = process.env;
-    const name = env.LC_ALL || env.LC_NUMERIC || env.LANG || '';
-    const base = name.split('@')[0];
-    const tag = base.split('.')[0];
-    if (tag === '' || tag === 'C' || tag === 'POSIX') {
+    const name = env.LC_ALL || env.LC_NUMERIC || env.LANG || "";
+    const base = name.split("@")[0];
+    const tag = base.split(".")[0];
+    if (tag === "" || tag === "C" || tag === "POSIX") {
         return 46;
     }
     try {
-        const installed = require('child_process')
-            .execFileSync('locale', ['-a'], {encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore']})
-            .split('\n');
+        const installed = require("child_process")
+            .execFileSync("locale", ["-a"], {encoding: "utf8", stdio: ["ignore", "pipe", "ignore"]})
+            .split("\n");
         // The C library writes a locale's code set in lower case without dashes: "de_DE.utf8".
         const normal = (text) => {
-            const [language, codeset] = text.split('.');
+            const [language, codeset] = text.split(".");
             return codeset === undefined ? language
-                                         : language + '.' + codeset.toLowerCase().replace(/-/g, '');
+                                         : language + "." + codeset.toLowerCase().replace(/-/g, "");
         };
         if (!installed.some((entry) => normal(entry) === normal(base))) {
             return 46;
@@ -46,10 +46,10 @@ EM_JS(int, locale_decimal_mark, (), {
         // No `locale` to ask: the locale's own mark.
     }
     try {
-        const part = new Intl.NumberFormat(tag.replace(/_/g, '-'))
+        const part = new Intl.NumberFormat(tag.replace(/_/g, "-"))
                          .formatToParts(1.5)
-                         .find((p) => p.type === 'decimal');
-        return part !== undefined && part.value === ',' ? 44 : 46;
+                         .find((p) => p.type === "decimal");
+        return part !== undefined && part.value === "," ? 44 : 46;
     } catch (e) {
         return 46;
     }

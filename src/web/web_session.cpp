@@ -87,12 +87,21 @@ bool WebSession::set_translations(const std::string& json_text) {
 std::string WebSession::form() {
     const Form& form = calculator_.kite().form;
     Platform& platform = platform_;
+    // Only what changed since the last call goes to the page: a keystroke changes a few fields.
+    const bool whole = !shown_;
+    std::vector<std::string> texts;
+    texts.reserve(Form::all_fields().size());
     json doc;
     doc["caption"] = form.caption;
     json& fields = doc["fields"] = json::object();
     for (const FieldId id : Form::all_fields()) {
         const TextField& field = form.field(id);
-        json entry = {{"text", calculator_.shown_text(id)},
+        const std::string& text = texts.emplace_back(calculator_.shown_text(id));
+        if (!whole && shown_->form.field(id) == field &&
+            shown_->texts.at(texts.size() - 1) == text) {
+            continue;
+        }
+        json entry = {{"text", text},
                       {"enabled", field.enabled},
                       {"visible", field.visible},
                       {"color", color_json(field.color)},
@@ -107,20 +116,26 @@ std::string WebSession::form() {
     json& checks = doc["checks"] = json::object();
     for (const CheckId id : Form::all_checks()) {
         const CheckBox& box = form.check(id);
-        checks[control_name(id)] = {
-            {"value", box.value}, {"enabled", box.enabled}, {"visible", box.visible}};
+        if (whole || !(shown_->form.check(id) == box)) {
+            checks[control_name(id)] = {
+                {"value", box.value}, {"enabled", box.enabled}, {"visible", box.visible}};
+        }
     }
     json& labels = doc["labels"] = json::object();
     for (const LabelId id : Form::all_labels()) {
         const Label& label = form.label(id);
-        labels[control_name(id)] = {
-            {"caption", label.caption}, {"visible", label.visible}, {"color", color_json(label.color)}};
+        if (whole || !(shown_->form.label(id) == label)) {
+            labels[control_name(id)] = {{"caption", label.caption},
+                                        {"visible", label.visible},
+                                        {"color", color_json(label.color)}};
+        }
     }
     doc["options"] = {form.bridling_Option[0], form.bridling_Option[1]};
     doc["extra_dart"] = form.extra_dart.visible;
     doc["can_undo"] = calculator_.can_undo();
     doc["can_redo"] = calculator_.can_redo();
     doc["stopped"] = calculator_.run_complete() ? "" : reason_text(platform, calculator_.stop_reason());
+    shown_ = Shown{form, std::move(texts)};
     return doc.dump();
 }
 

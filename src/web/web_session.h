@@ -3,6 +3,7 @@
 // the window drives its own, with the form, the picture and what the platform collected handed
 // back as plain values. Every rule runs in the calculator; this only forwards.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,7 @@ public:
     // Every control as the page shows it, a JSON object: the fields as shown (what is being typed
     // stays as typed), their state and colour and why a red one is red; the check boxes, labels,
     // options, the extra dart, the caption, whether undo and redo can run, why the redraw stopped.
+    // The first call holds every field, box and label; each later one those changed since.
     std::string form();
 
     // The picture as numbers, seven a drawing operation: its kind (0 scale, 1 line width,
@@ -104,6 +106,12 @@ public:
 private:
     WebPlatform platform_;
     Calculator calculator_;
+    // What form() handed out last: the form and each field's text as shown.
+    struct Shown {
+        Form form;
+        std::vector<std::string> texts;
+    };
+    std::optional<Shown> shown_;
 };
 
 }  // namespace hxr4c

@@ -111,8 +111,14 @@ document.addEventListener('visibilitychange', () => {
 // What the calculator left: the form, the drawing, and what its platform collected.
 function refresh() {
   const { session, view } = page;
+  // The calculator hands over what changed since the last refresh; page.form holds it all.
   const form = JSON.parse(session.form());
-  page.form = form;
+  if (page.form) {
+    for (const part of ['fields', 'checks', 'labels']) Object.assign(page.form[part], form[part]);
+    for (const key of ['caption', 'options', 'extra_dart', 'can_undo', 'can_redo', 'stopped']) page.form[key] = form[key];
+  } else {
+    page.form = structuredClone(form);
+  }
   view.show(form);
   $('caption').textContent = windowCaption(form.caption);
   document.title = $('caption').textContent;
@@ -218,6 +224,8 @@ function listenToFields() {
     if (event.inputType && event.inputType.startsWith('insertFrom')) page.session.paste(input.name, input.value);
     else page.session.edit(input.name, input.value);
     refresh();
+    // The field shows what the calculator made of the edit, changed or not.
+    input.value = page.form.fields[input.name].text;
     input.setSelectionRange(caret, caret);
   });
   form.addEventListener('focusout', (event) => {
@@ -229,6 +237,8 @@ function listenToFields() {
     const box = event.target;
     if (!(box instanceof HTMLInputElement) || (box.type !== 'checkbox' && box.type !== 'radio')) return;
     step((session) => session.click(box.name));
+    // The box shows the calculator's answer, also when it did not change.
+    if (box.type === 'checkbox') box.checked = page.form.checks[box.name].value !== 0;
   });
   $('plot').addEventListener('click', () => {
     $('plot').focus();
@@ -421,16 +431,14 @@ async function start() {
   const language = chooseLanguage(languages);
   document.documentElement.lang = language;
   const mark = decimalMark(languages);
-  const [texts, module, windowTexts] = await Promise.all([
-    loadTexts(language),
-    createCalculator(),
-    language === 'en' ? Promise.resolve('{}') : fetch(`i18n/${language}.json`).then((r) => r.text()),
-  ]);
+  // The kite kept last is read while the calculator loads.
+  const keptRead = keptKite().then((kept) => ({ kept }), (error) => ({ error }));
+  const [texts, module] = await Promise.all([loadTexts(language), createCalculator()]);
   page.texts = texts;
   page.version = module.version();
   const session = new module.Session(mark.charCodeAt(0));
   page.session = session;
-  session.setTranslations(windowTexts);
+  session.setTranslations(texts.windowJson);
   const lineEnds = localStorage.getItem('hxr4c.line_ends');
   if (lineEnds) session.setLineEnds(lineEnds);
 
@@ -452,12 +460,8 @@ async function start() {
 
   // The kite kept last comes back; one that cannot be read is refused with a message, and the
   // start-up kite stays.
-  let kept = null;
-  try {
-    kept = await keptKite();
-  } catch (error) {
-    say(texts.own('The kite cannot be kept in the browser: %1', String(error)));
-  }
+  const { kept, error } = await keptRead;
+  if (error) say(texts.own('The kite cannot be kept in the browser: %1', String(error)));
   page.ended = [];
   try {
     page.ended = await startVisit(kept);

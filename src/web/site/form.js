@@ -182,10 +182,11 @@ export class FormView {
     image2.append(surface);
   }
 
-  // Every control as the calculator's form has it.
+  // The controls the calculator's form changed: `form` holds those (every one the first time).
   show(form) {
-    for (const [name, input] of this.fields) {
-      const state = form.fields[name];
+    for (const [name, state] of Object.entries(form.fields)) {
+      const input = this.fields.get(name);
+      if (!input) continue;
       if (input.value !== state.text) input.value = state.text;
       input.disabled = !state.enabled;
       input.readOnly = !state.editable;
@@ -208,15 +209,17 @@ export class FormView {
         input.title = this.tips.get(name) || '';
       }
     }
-    for (const [name, box] of this.checks) {
-      const state = form.checks[name];
+    for (const [name, state] of Object.entries(form.checks)) {
+      const box = this.checks.get(name);
+      if (!box) continue;
       box.checked = state.value !== 0;
       box.disabled = !state.enabled;
       const holder = box.closest('label') || box;
       holder.hidden = !state.visible;
     }
-    for (const [name, node] of this.labels) {
-      const state = form.labels[name];
+    for (const [name, state] of Object.entries(form.labels)) {
+      const node = this.labels.get(name);
+      if (!node) continue;
       node.textContent = this.texts.tr('hxr4c::Form', state.caption);
       node.hidden = !state.visible;
       // A legend's colour is its line's: shown as a swatch beside black words, which stay

@@ -49,7 +49,12 @@ export class Texts {
 }
 
 export async function loadTexts(language) {
-  const page = await (await fetch('i18n/page.json')).json();
-  const window = language === 'en' ? {} : await (await fetch(`i18n/${language}.json`)).json();
-  return new Texts(language, window, page);
+  const [page, windowJson] = await Promise.all([
+    fetch('i18n/page.json').then((response) => response.json()),
+    language === 'en' ? '{}' : fetch(`i18n/${language}.json`).then((response) => response.text()),
+  ]);
+  const texts = new Texts(language, JSON.parse(windowJson), page);
+  // As read, for the calculator's own translation.
+  texts.windowJson = windowJson;
+  return texts;
 }

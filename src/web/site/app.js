@@ -433,7 +433,15 @@ async function start() {
   const mark = decimalMark(languages);
   // The kite kept last is read while the calculator loads.
   const keptRead = keptKite().then((kept) => ({ kept }), (error) => ({ error }));
-  const [texts, module] = await Promise.all([loadTexts(language), createCalculator()]);
+  // The module compiled ahead by the page (index.html), else fetched and compiled here.
+  const compiled = window.hxr4cWasm;
+  const options = compiled ? {
+    instantiateWasm(imports, done) {
+      compiled.then((wasm) => WebAssembly.instantiate(wasm, imports)).then((instance) => done(instance, null));
+      return {};
+    },
+  } : {};
+  const [texts, module] = await Promise.all([loadTexts(language), createCalculator(options)]);
   page.texts = texts;
   page.version = module.version();
   const session = new module.Session(mark.charCodeAt(0));

@@ -52,12 +52,11 @@ val downloads(WebSession& session) {
 val mesh(WebSession& session) {
     const hxr4c::WebMesh mesh = session.mesh();
     val result = val::object();
-    result.set("triangles", val(emscripten::typed_memory_view(mesh.triangles.size(),
-                                                              mesh.triangles.data()))
-                                .call<val>("slice"));
-    result.set("lines",
-               val(emscripten::typed_memory_view(mesh.lines.size(), mesh.lines.data()))
+    result.set("triangles",
+               val(emscripten::typed_memory_view(mesh.triangles.size(), mesh.triangles.data()))
                    .call<val>("slice"));
+    result.set("lines", val(emscripten::typed_memory_view(mesh.lines.size(), mesh.lines.data()))
+                            .call<val>("slice"));
     result.set("failure", mesh.failure);
     return result;
 }
@@ -77,11 +76,14 @@ val printed_pattern(WebSession& session, const std::string& paper) {
 
 // The file kinds by the names the page's menu uses.
 void save(WebSession& session, const std::string& kind, const std::string& name) {
-    static const std::map<std::string, WebFile> kinds = {
-        {"dimensions", WebFile::dimensions}, {"vrml", WebFile::vrml},
-        {"glb", WebFile::glb},               {"obj", WebFile::obj},
-        {"csv", WebFile::cutting_list_csv},  {"pattern_svg", WebFile::pattern_svg},
-        {"pattern_dxf", WebFile::pattern_dxf}, {"state", WebFile::state}};
+    static const std::map<std::string, WebFile> kinds = {{"dimensions", WebFile::dimensions},
+                                                         {"vrml", WebFile::vrml},
+                                                         {"glb", WebFile::glb},
+                                                         {"obj", WebFile::obj},
+                                                         {"csv", WebFile::cutting_list_csv},
+                                                         {"pattern_svg", WebFile::pattern_svg},
+                                                         {"pattern_dxf", WebFile::pattern_dxf},
+                                                         {"state", WebFile::state}};
     const auto found = kinds.find(kind);
     if (found == kinds.end()) {
         throw std::invalid_argument("no file kind is named " + kind);

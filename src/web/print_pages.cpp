@@ -84,12 +84,12 @@ public:
                  mm(y2) + "\" " + pen_ + "/>\n";
     }
     void rect(double x, double y, double w, double h) {
-        body_ += "<rect x=\"" + mm(x) + "\" y=\"" + mm(y) + "\" width=\"" + mm(w) +
-                 "\" height=\"" + mm(h) + "\" " + pen_ + "/>\n";
+        body_ += "<rect x=\"" + mm(x) + "\" y=\"" + mm(y) + "\" width=\"" + mm(w) + "\" height=\"" +
+                 mm(h) + "\" " + pen_ + "/>\n";
     }
     void fill(double x, double y, double w, double h, const char* colour) {
-        body_ += "<rect x=\"" + mm(x) + "\" y=\"" + mm(y) + "\" width=\"" + mm(w) +
-                 "\" height=\"" + mm(h) + "\" fill=\"" + colour + "\"/>\n";
+        body_ += "<rect x=\"" + mm(x) + "\" y=\"" + mm(y) + "\" width=\"" + mm(w) + "\" height=\"" +
+                 mm(h) + "\" fill=\"" + colour + "\"/>\n";
     }
     void poly(const char* element, const std::vector<Point2>& points, const View& view) {
         std::string list;
@@ -101,8 +101,7 @@ public:
     // `y` is the text's baseline.
     void text(double x, double y, double height_mm, const std::string& words, bool bold = false) {
         body_ += "<text x=\"" + mm(x) + "\" y=\"" + mm(y) + "\" font-size=\"" + mm(height_mm) +
-                 "\"" + (bold ? " font-weight=\"bold\"" : "") + ">" + escaped(words) +
-                 "</text>\n";
+                 "\"" + (bold ? " font-weight=\"bold\"" : "") + ">" + escaped(words) + "</text>\n";
     }
     // Turned a quarter counterclockwise about its start: it reads upward.
     void text_upward(double x, double y, double height_mm, const std::string& words) {
@@ -111,8 +110,8 @@ public:
                  "</text>\n";
     }
     void clip(double x, double y, double w, double h) {
-        body_ += "<clipPath id=\"window\"><rect x=\"" + mm(x) + "\" y=\"" + mm(y) +
-                 "\" width=\"" + mm(w) + "\" height=\"" + mm(h) +
+        body_ += "<clipPath id=\"window\"><rect x=\"" + mm(x) + "\" y=\"" + mm(y) + "\" width=\"" +
+                 mm(w) + "\" height=\"" + mm(h) +
                  "\"/></clipPath>\n<g clip-path=\"url(#window)\">\n";
     }
     void end_clip() { body_ += "</g>\n"; }
@@ -120,9 +119,8 @@ public:
     std::string svg() const {
         return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + mm(width_) +
                "mm\" height=\"" + mm(height_) + "mm\" viewBox=\"0 0 " + mm(width_) + " " +
-               mm(height_) +
-               "\" font-family=\"DejaVu Sans, sans-serif\" fill=\"#000000\">\n" + body_ +
-               "</svg>\n";
+               mm(height_) + "\" font-family=\"DejaVu Sans, sans-serif\" fill=\"#000000\">\n" +
+               body_ + "</svg>\n";
     }
 
 private:
@@ -234,8 +232,7 @@ void sheet_map(Page& page, const Pattern& pattern, const Tiling& tiling, double 
     }
 }
 
-std::string first_page(const Pattern& pattern, const Tiling& tiling,
-                       const Translate& translate) {
+std::string first_page(const Pattern& pattern, const Tiling& tiling, const Translate& translate) {
     Page page(tiling.paper.width_mm, tiling.paper.height_mm);
     const double m = kPrinterMarginMm;
     double y = m + 8;
@@ -255,17 +252,17 @@ std::string first_page(const Pattern& pattern, const Tiling& tiling,
     page.text(m, y, 4, say(translate, HXR4C_TRANSLATABLE("hxr4c::Pattern", "Pieces")), true);
     for (const Piece& piece : pattern.pieces) {
         y += 5.5;
-        page.text(m + 4, y, 3.5,
-                  say(translate, piece.name.c_str()) + ": " +
-                      say(translate, piece.quantity.c_str()));
+        page.text(
+            m + 4, y, 3.5,
+            say(translate, piece.name.c_str()) + ": " + say(translate, piece.quantity.c_str()));
     }
     y += 10;
-    page.text(m, y, 4,
-              say(translate,
-                  HXR4C_TRANSLATABLE("hxr4c::Pattern", "Sheet map: %1 pages of %2 (row, column)"),
-                  {std::to_string(tiling.tiles.size()),
-                   std::to_string(tiling.rows * tiling.columns)}),
-              true);
+    page.text(
+        m, y, 4,
+        say(translate,
+            HXR4C_TRANSLATABLE("hxr4c::Pattern", "Sheet map: %1 pages of %2 (row, column)"),
+            {std::to_string(tiling.tiles.size()), std::to_string(tiling.rows * tiling.columns)}),
+        true);
     // The map takes the room left above the test bar, less a place for the 100 mm square: below
     // the map when the layout is wide, beside it when it is tall.
     const double top = y + 4;
@@ -305,14 +302,16 @@ void shared_edges(Page& page, const Tiling& tiling, const Tile& tile, const View
         }
         const std::string neighbour = page_name(edge.neighbour_row, edge.neighbour_column);
         const std::string words =
-            edge.trimmed
-                ? neighbour
-                : say(translate, HXR4C_TRANSLATABLE("hxr4c::Pattern", "glue under %1"), {neighbour});
+            edge.trimmed ? neighbour
+                         : say(translate, HXR4C_TRANSLATABLE("hxr4c::Pattern", "glue under %1"),
+                               {neighbour});
         const double half = static_cast<double>(words.size()) * kWords * 0.3;
         const bool upright = edge.side == PageSide::left || edge.side == PageSide::right;
         switch (edge.side) {
             case PageSide::left: page.text_upward(m - 3, middle_y + half, kWords, words); break;
-            case PageSide::right: page.text_upward(w - m + 5, middle_y + half, kWords, words); break;
+            case PageSide::right:
+                page.text_upward(w - m + 5, middle_y + half, kWords, words);
+                break;
             case PageSide::top: page.text(middle_x - half, m - 3, kWords, words); break;
             case PageSide::bottom: page.text(middle_x - half, h - m + 5, kWords, words); break;
         }
@@ -337,14 +336,14 @@ std::string tile_page(const Pattern& pattern, const Tiling& tiling, const Tile& 
                       int number_of_page, const Translate& translate) {
     Page page(tiling.paper.width_mm, tiling.paper.height_mm);
     const double m = kPrinterMarginMm;
-    page.text(m, m + 4, 3.5,
-              say(translate,
-                  HXR4C_TRANSLATABLE("hxr4c::Pattern",
-                                     "%1, %2  -  row %3, column %4  (page %5 of %6)"),
-                  {pattern.kite_name, pattern.master_size, std::to_string(tile.row),
-                   std::to_string(tile.column), std::to_string(number_of_page),
-                   std::to_string(tiling.tiles.size() + 1)}),
-              true);
+    page.text(
+        m, m + 4, 3.5,
+        say(translate,
+            HXR4C_TRANSLATABLE("hxr4c::Pattern", "%1, %2  -  row %3, column %4  (page %5 of %6)"),
+            {pattern.kite_name, pattern.master_size, std::to_string(tile.row),
+             std::to_string(tile.column), std::to_string(number_of_page),
+             std::to_string(tiling.tiles.size() + 1)}),
+        true);
     test_bar(page, m, m + 9, translate);
     const double window_top = m + kPageHeaderMm;
     const View view{tile.left_mm, tile.top_mm, m, window_top, 1};

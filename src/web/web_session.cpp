@@ -2,20 +2,20 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <stdexcept>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <variant>
 
 #include "app/bridle_counts.h"
 #include "app/commands/canopy_pattern_files.h"
 #include "app/commands/model_3d.h"
 #include "app/commands/model_messages.h"
-#include "kite_mesh/kite_mesh.h"
 #include "app/commands/workshop_files.h"
 #include "app/phrase_text.h"
 #include "app/state_file.h"
-#include "app/user_text.h"
 #include "app/typing.h"
+#include "app/user_text.h"
+#include "kite_mesh/kite_mesh.h"
 #include "pattern/pattern_failure.h"
 #include "profile/stop_phrases.h"
 #include "vrml_export/model_failure.h"
@@ -108,7 +108,8 @@ std::string WebSession::form() {
                       {"editable", Calculator::is_editable(id)}};
         if (field.color == kRed) {
             if (const auto line = bridle_line(id)) {
-                entry["why"] = reason_text(platform, fill_phrase(stop_phrase::kCanopyPoint, {*line}));
+                entry["why"] =
+                    reason_text(platform, fill_phrase(stop_phrase::kCanopyPoint, {*line}));
             }
         }
         fields[control_name(id)] = std::move(entry);
@@ -134,7 +135,8 @@ std::string WebSession::form() {
     doc["extra_dart"] = form.extra_dart.visible;
     doc["can_undo"] = calculator_.can_undo();
     doc["can_redo"] = calculator_.can_redo();
-    doc["stopped"] = calculator_.run_complete() ? "" : reason_text(platform, calculator_.stop_reason());
+    doc["stopped"] =
+        calculator_.run_complete() ? "" : reason_text(platform, calculator_.stop_reason());
     shown_ = Shown{form, std::move(texts)};
     return doc.dump();
 }
@@ -186,8 +188,8 @@ WebMesh WebSession::mesh() {
 }
 
 PrintedPages WebSession::printed_pattern(const std::string& paper) {
-    const Paper chosen = paper == "Letter" ? Paper::Letter
-                         : paper == "A3"   ? Paper::A3
+    const Paper chosen = paper == "Letter"  ? Paper::Letter
+                         : paper == "A3"    ? Paper::A3
                          : paper == "sheet" ? Paper::sheet
                                             : Paper::A4;
     try {

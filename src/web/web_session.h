@@ -14,7 +14,16 @@
 namespace hxr4c {
 
 // The files of File > Export…, each as the batch tool writes it.
-enum class WebFile { dimensions, vrml, glb, obj, cutting_list_csv, pattern_svg, pattern_dxf, state };
+enum class WebFile {
+    dimensions,
+    vrml,
+    glb,
+    obj,
+    cutting_list_csv,
+    pattern_svg,
+    pattern_dxf,
+    state
+};
 
 // The kite in 3D as the view draws it: each triangle's three corners as x, y, z and the colour of
 // its finish r, g, b; each line's two ends as x, y, z; or why there is no model.

@@ -24,8 +24,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The system's words for `error` as the native tool says them: GNU libc's, where the C library
+// of the WebAssembly build (musl) words them otherwise.
+std::string system_words(int error) {
+    switch (error) {
+        case ELOOP: return "Too many levels of symbolic links";
+        case ENAMETOOLONG: return "File name too long";
+        case EIO: return "Input/output error";
+        case EBUSY: return "Device or resource busy";
+        case ETXTBSY: return "Text file busy";
+        case EAGAIN: return "Resource temporarily unavailable";
+        case EDQUOT: return "Disk quota exceeded";
+        default: return std::strerror(error);
+    }
+}
+
 std::string system_reason(const std::string& path, int error) {
-    return file_reason(path, std::strerror(error));
+    return file_reason(path, system_words(error));
 }
 
 // A file descriptor closed when it goes.
@@ -77,6 +92,26 @@ FileError write_in_place(const std::string& path, const std::string& bytes) {
     return std::nullopt;
 }
 
+bool may_write(const std::string& path) {
+    const Descriptor file(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
+    return file.get() >= 0;
+}
+
+// Where a chain of symbolic links at `path` ends, whether or not a file is there yet (a dangling
+// link's save makes its target).
+std::string link_target(const std::string& path) {
+    std::error_code error;
+    fs::path target = path;
+    for (int hops = 0; hops < 40 && fs::is_symlink(target, error); ++hops) {
+        const fs::path next = fs::read_symlink(target, error);
+        if (error) {
+            break;
+        }
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return target.string();
+}
+
 // A new file beside `target` that no one else opened: its descriptor and name. Created with the
 // permissions a new file gets (the process's umask applies); -1 and errno when it cannot be.
 std::pair<int, std::string> new_file_beside(const std::string& target) {
@@ -99,9 +134,7 @@ std::pair<int, std::string> new_file_beside(const std::string& target) {
 // it was. The target of a link is saved, with the permissions the old file had. In a folder that
 // takes no new file, a file the user may write is written in place, as an editor would.
 FileError replace_atomically(const std::string& path, const std::string& bytes, bool exists) {
-    std::error_code error;
-    const std::string target =
-        fs::is_symlink(path, error) ? fs::canonical(path, error).string() : path;
+    const std::string target = link_target(path);
     auto [fd, temporary] = new_file_beside(target);
     Descriptor file(fd);
     if (file.get() < 0) {
@@ -201,7 +234,9 @@ FileError save_whole_file(const std::string& path, const std::string& bytes,
         case fs::file_type::not_found: return replace_atomically(path, bytes, false);
         case fs::file_type::regular:
             // Renaming over a read-only file would succeed: the folder, not the file, allows it.
-            if (::access(path.c_str(), W_OK) != 0) {
+            // Whether the file may be written is asked of the system by opening it so (node's
+            // access() answers from the mode bits alone, as if for root).
+            if (!may_write(path)) {
                 return file_reason(path, std::errc::permission_denied);
             }
             return replace_atomically(path, bytes, true);
@@ -212,7 +247,7 @@ FileError save_whole_file(const std::string& path, const std::string& bytes,
         case fs::file_type::directory: return file_reason(path, std::errc::is_a_directory);
         case fs::file_type::none:
             // A link loop or a folder on the way that may not be entered.
-            return file_reason(path, error.message());
+            return system_reason(path, error.value());
         default: return file_reason(path, "not a regular file, a character device or a FIFO");
     }
 }

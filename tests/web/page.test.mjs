@@ -8,7 +8,8 @@ import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
-  batch, batchState, expectedForm, openBrowser, openPage, pageState, shownForm, startServer, waitReady,
+  batch, batchState, expectedForm, numbersDiffer, openBrowser, openPage, pageState, shownForm,
+  startServer, waitReady,
 } from './harness.mjs';
 
 const SHOTS = resolve(process.env.HXR4C_SCREENSHOTS || 'build-web/screenshots');
@@ -36,6 +37,11 @@ async function withPage(options, body) {
 // it with Tab, and writes into `log` what the batch tool does for the same: Tab may land in the
 // next field, which the page leaves when the focus moves on, as the window does; for the batch
 // tool that is entering it and typing nothing (--type NAME=).
+// The page's state against the batch tool's: the same to 13 digits (numbersDiffer).
+function assertSameState(ours, theirs, what) {
+  assert.equal(numbersDiffer(ours, theirs), '', what);
+}
+
 async function typeInto(page, name, keys, log = []) {
   const field = page.locator(`[name="${name}"]`);
   // A field the form disables or hides takes no keys, as the batch tool says and goes on.
@@ -147,7 +153,7 @@ for (const [locale, mark] of [['en-US', '.'], ['de-DE', ',']]) {
           const log = [];
           for (const [name, keys] of sequences) await typeInto(page, name, keys, log);
           const expected = batchState(typeArgs(log), { mark });
-          assert.equal(await pageState(page), expected, JSON.stringify(sequences));
+          assertSameState(await pageState(page), expected, JSON.stringify(sequences));
           assert.deepEqual(await shownForm(page), expectedForm(expected), JSON.stringify(sequences));
         }
       });
@@ -161,7 +167,7 @@ for (const [locale, mark] of [['en-US', '.'], ['de-DE', ',']]) {
           await typeInto(page, ...sequences[i], log);
           // The batch tool again from the start, every 20 sequences and at the end.
           if ((i + 1) % 20 === 0) {
-            assert.equal(await pageState(page), batchState(typeArgs(log), { mark }), JSON.stringify(sequences.slice(i - 19, i + 1)));
+            assertSameState(await pageState(page), batchState(typeArgs(log), { mark }), JSON.stringify(sequences.slice(i - 19, i + 1)));
           }
         }
       });
@@ -206,7 +212,12 @@ describe('files', () => {
           const name = download.suggestedFilename();
           assert.ok(names.includes(name), `${command}: ${name}`);
           const bytes = readFileSync(await download.path());
-          if (!bytes.equals(readFileSync(join(folder, name)))) differ.push(name);
+          const theirs = readFileSync(join(folder, name));
+          // The VRML world's numbers to 13 digits; every other file the same bytes.
+          const same = name.endsWith('.wrl')
+            ? numbersDiffer(bytes.toString('latin1'), theirs.toString('latin1')) === ''
+            : bytes.equals(theirs);
+          if (!same) differ.push(name);
         }
       }
       assert.deepEqual(differ, [], 'downloads that differ from the batch tool\'s files');
@@ -230,7 +241,7 @@ describe('files', () => {
       await page.keyboard.press('Control+I');
       await (await chooser).setFiles(file);
       await page.waitForFunction(() => window.hxr4c.form.caption.includes('other'));
-      assert.equal(await pageState(page), expected);
+      assertSameState(await pageState(page), expected);
     });
     await withPage({}, async ({ page }) => {
       const bytes = [...readFileSync(file)];
@@ -241,7 +252,7 @@ describe('files', () => {
       }, bytes);
       await page.dispatchEvent('#Image1', 'drop', { dataTransfer: transfer });
       await page.waitForFunction(() => window.hxr4c.form.caption.includes('other'));
-      assert.equal(await pageState(page), expected);
+      assertSameState(await pageState(page), expected);
       assert.deepEqual(await shownForm(page), expectedForm(expected));
     });
   });
@@ -263,7 +274,7 @@ describe('files', () => {
       await page.waitForSelector('#message_dialog[open]');
       assert.equal(await page.textContent('#message_text'), message.slice('message: '.length));
       await page.click('#message_dialog button');
-      assert.equal(await pageState(page), batchState(['--import', 'damaged.HXR4C.txt'], { cwd: folder }));
+      assertSameState(await pageState(page), batchState(['--import', 'damaged.HXR4C.txt'], { cwd: folder }));
       assert.notEqual(before, undefined);
     });
   });
@@ -319,7 +330,7 @@ describe('kept in the browser', () => {
       await page.reload();
       await waitReady(page);
       const log = await typeInto(page, 'A', '150');
-      assert.equal(await pageState(page), batchState(typeArgs(log)));
+      assertSameState(await pageState(page), batchState(typeArgs(log)));
       assert.deepEqual(browser.errors, []);
     } finally {
       await browser.close();

@@ -187,7 +187,7 @@ describe('files', () => {
     ['pattern_dxf', '--pattern', ['canopy-pattern.dxf']],
   ];
 
-  test('each download is the batch tool\'s file byte for byte', async () => {
+  test('each download is the batch tool\'s file: the same bytes, the VRML world\'s numbers to 13 digits', async () => {
     await withPage({}, async ({ page }) => {
       // A kite of the builder's own, not only the start-up one.
       const typed = [];
@@ -281,7 +281,7 @@ describe('files', () => {
 });
 
 describe('kept in the browser', () => {
-  test('a reload brings the kite back and says so; undo then goes back to the start-up kite', async () => {
+  test('a reload brings the kite back and says so', async () => {
     await withPage({}, async ({ page }) => {
       await typeInto(page, 'A', '150');
       await page.click('[name="Check_brake_A[7]"]');

@@ -159,7 +159,7 @@ for (const [locale, mark] of [['en-US', '.'], ['de-DE', ',']]) {
       });
     });
 
-    test('200 random sequences give the state of hxr4c --type after each', async () => {
+    test('200 random sequences give the state of hxr4c --type, compared every 20', async () => {
       await withPage({ locale }, async ({ page }) => {
         const sequences = randomSequences(200, mark === '.' ? 38 : 83);
         const log = [];
@@ -257,7 +257,7 @@ describe('files', () => {
     });
   });
 
-  test('a damaged file gives the batch tool\'s message and changes nothing', async () => {
+  test('a damaged file gives the batch tool\'s message and leaves its kite', async () => {
     const folder = mkdtempSync(join(tmpdir(), 'hxr4c-damaged-'));
     const good = readFileSync(otherKite(folder), 'latin1').split('\n');
     const damaged = join(folder, 'damaged.HXR4C.txt');

@@ -175,6 +175,21 @@ for (const [locale, mark] of [['en-US', '.'], ['de-DE', ',']]) {
   });
 }
 
+describe('Edit', () => {
+  test('Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo, as hxr4c --undo and --redo', async () => {
+    await withPage({}, async ({ page }) => {
+      const log = await typeInto(page, 'A', '150');
+      await leaveFocus(page, log);
+      const typed = typeArgs(log);
+      for (const [keys, actions] of [['Control+Z', ['--undo']], ['Control+Shift+Z', ['--undo', '--redo']],
+        ['Control+Z', ['--undo', '--redo', '--undo']], ['Control+Y', ['--undo', '--redo', '--undo', '--redo']]]) {
+        await page.keyboard.press(keys);
+        assertSameState(await pageState(page), batchState([...typed, ...actions]), keys);
+      }
+    });
+  });
+});
+
 describe('files', () => {
   // [menu command, the batch tool's option, the files it writes]
   const EXPORTS = [

@@ -43,31 +43,50 @@ void apply_key(std::string& text, Caret& caret, int key) {
     caret.selection_start = caret.position;
 }
 
+bool can_type(const Calculator& calculator, FieldId id) {
+    const TextField& field = calculator.kite().form.field(id);
+    return Calculator::is_editable(id) && field.enabled && field.visible;
+}
+
+// One key into a field that takes keys; see type_key.
+std::optional<Caret> press_key(Calculator& calculator, FieldId id, int key, Caret caret) {
+    const KeyOutcome outcome = calculator.key_press(id, key, caret);
+    if (outcome == KeyOutcome::refuse) {
+        return std::nullopt;
+    }
+    if (outcome == KeyOutcome::step_over) {
+        caret.position += 1;  // the mark is one byte
+        caret.selection_start = caret.position;
+        return caret;
+    }
+    // The keys go into the text as the field shows it, which is what was typed: the field's
+    // change handling works on the kite's copy and never moves the caret.
+    std::string text = calculator.shown_text(id);
+    apply_key(text, caret, key);
+    calculator.edit(id, text);
+    return caret;
+}
+
 }  // namespace
 
+std::optional<Caret> type_key(Calculator& calculator, FieldId id, int key, Caret caret) {
+    if (!can_type(calculator, id)) {
+        return std::nullopt;
+    }
+    return press_key(calculator, id, key, caret);
+}
+
 bool type_at(Calculator& calculator, FieldId id, std::string_view keys, Caret caret) {
-    const TextField& field = calculator.kite().form.field(id);
-    if (!Calculator::is_editable(id) || !field.enabled || !field.visible) {
+    if (!can_type(calculator, id)) {
         return false;
     }
     for (size_t pos = 0; pos < keys.size();) {
         size_t length = 1;
-        int key = next_key(keys, pos, length);
+        const int key = next_key(keys, pos, length);
         pos += length;
-        const KeyOutcome outcome = calculator.key_press(id, key, caret);
-        if (outcome == KeyOutcome::refuse) {
-            continue;
+        if (const auto after = press_key(calculator, id, key, caret)) {
+            caret = *after;
         }
-        if (outcome == KeyOutcome::step_over) {
-            caret.position += 1;  // the mark is one byte
-            caret.selection_start = caret.position;
-            continue;
-        }
-        // The keys go into the text as the field shows it, which is what was typed: the field's
-        // change handling works on the kite's copy and never moves the caret.
-        std::string text = calculator.shown_text(id);
-        apply_key(text, caret, key);
-        calculator.edit(id, text);
     }
     return true;
 }

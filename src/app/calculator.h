@@ -12,6 +12,7 @@
 #include "app/calculator_state.h"
 #include "app/edit_history.h"
 #include "app/profile_targets.h"
+#include "dimension_file/snapshot.h"
 #include "platform/platform.h"
 #include "profile/display_list.h"
 #include "profile/profile_results.h"
@@ -103,6 +104,12 @@ public:
     void export_file(const ChosenFile& file);
     void import_file(const ChosenFile& file);
 
+    // Whether the kite would write another dimension file than the one its caption names, the
+    // one it was last read from or written to: the window marks its title then. False while the
+    // caption names no file; true for a file this calculator did not read or write itself (a
+    // kept kite brought back).
+    bool changed_since_file() const;
+
     // Options > Size for a surface: sets A to the master size whose canopy has `surface_m2`
     // square metres (a text in the machine's notation) and commits it as a typed A is committed:
     // the text written, then the field left. A text that gives no size, or an A the user cannot
@@ -190,6 +197,14 @@ private:
     ProfileResults results_;
     DisplayList picture_;
     std::string program_folder_;
+    // What the dimension file last read or written held, under the caption that names it.
+    struct FileKite {
+        std::string caption;
+        DimensionSnapshot kite;
+    };
+    std::optional<FileKite> file_kite_;
+    // Keeps the kite as it stands as the file's.
+    void keep_file_kite();
     // The field typed into and not yet left, with its text as typed.
     struct Typing {
         FieldId id;

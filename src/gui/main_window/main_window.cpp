@@ -217,6 +217,7 @@ void MainWindow::leave_focused_field() {
 void MainWindow::refresh() {
     show_form(*calculator_, widgets_);
     setWindowTitle(window_caption(calculator_->kite().form.caption));
+    setWindowModified(calculator_->changed_since_file());
     plot_->update();
     if (view_3d_ && view_3d_->isVisible()) {
         follow_kite(WindowModuleId::view_3d, view_3d_.get());

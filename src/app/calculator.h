@@ -140,7 +140,8 @@ public:
     void take_over(const CalculatorState& state);
 
     // A kept state brought back (File > Reopen last kite, hxr4c --restore): the kite shows it
-    // exactly, as one step that Undo takes back. The help file stays this program's own.
+    // exactly, as one step that Undo takes back. The help file stays this program's own. A field
+    // the state was being typed into is typed into again, its text as it was and not yet left.
     void bring_back(const CalculatorState& state);
 
     // Reads the state file `path` and brings its kite back. A file that cannot be read or is
@@ -149,6 +150,8 @@ public:
 
     // The state of the step the history is on: what is kept of the kite, never half a typing.
     const CalculatorState& recorded_state() const { return history_.current(); }
+    // The field typed into and not yet left, with its text as typed; nothing between fields.
+    const std::optional<TypedText>& typing() const { return typing_; }
 
     // Whether the last redraw ran to its end, rather than being stopped by a failure; a stopped
     // one leaves cascade lengths unsolved.
@@ -206,11 +209,7 @@ private:
     // Keeps the kite as it stands as the file's.
     void keep_file_kite();
     // The field typed into and not yet left, with its text as typed.
-    struct Typing {
-        FieldId id;
-        std::string text;
-    };
-    std::optional<Typing> typing_;
+    std::optional<TypedText> typing_;
     bool plotting_ = false;
     bool run_complete_ = true;
     std::map<std::string, double> measured_lengths_;

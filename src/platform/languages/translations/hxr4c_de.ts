@@ -1320,6 +1320,26 @@ Datei &gt; 3D-Modell exportieren… schreibt den Drachen stattdessen für jeden 
         <source>The pattern was written to %1.</source>
         <translation>Das Schnittmuster wurde in %1 geschrieben.</translation>
     </message>
+    <message>
+        <source>The wheel zooms; drag to move the pattern.</source>
+        <translation>Das Mausrad zoomt; ziehen verschiebt das Schnittmuster.</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Einpassen</translation>
+    </message>
+    <message>
+        <source>The whole pattern</source>
+        <translation>Das ganze Schnittmuster</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::PlotWidget</name>

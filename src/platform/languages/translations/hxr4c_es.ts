@@ -1320,6 +1320,26 @@ Archivo &gt; Exportar modelo 3D… escribe la cometa para cualquier visor 3D.</t
         <source>The pattern was written to %1.</source>
         <translation>El patrón se escribió en %1.</translation>
     </message>
+    <message>
+        <source>The wheel zooms; drag to move the pattern.</source>
+        <translation>La rueda amplía; arrastrar mueve el patrón.</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>The whole pattern</source>
+        <translation>El patrón entero</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::PlotWidget</name>

@@ -1320,6 +1320,26 @@ Fichier &gt; Exporter le modèle 3D… écrit le cerf-volant pour n&apos;importe
         <source>The pattern was written to %1.</source>
         <translation>Le patron a été écrit dans %1.</translation>
     </message>
+    <message>
+        <source>The wheel zooms; drag to move the pattern.</source>
+        <translation>La molette zoome ; faire glisser déplace le patron.</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajuster</translation>
+    </message>
+    <message>
+        <source>The whole pattern</source>
+        <translation>Le patron entier</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::PlotWidget</name>

@@ -228,6 +228,9 @@ void MainWindow::refresh() {
     if (pattern_) {
         follow_kite(WindowModuleId::pattern, pattern_.get());
     }
+    if (explore_) {
+        follow_kite(WindowModuleId::explore, explore_.get());
+    }
     // Before the menus are built there are no commands yet.
     show_enabled(commands_);
     if (session_) {

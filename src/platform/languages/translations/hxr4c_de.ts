@@ -312,6 +312,22 @@
         <source> (at %1: %2)</source>
         <translation> (bei %1: %2)</translation>
     </message>
+    <message>
+        <source>The kite has changed since this sweep: the chart and the summary are of an earlier kite.</source>
+        <translation>Der Drachen hat sich seit diesem Durchlauf geändert: Diagramm und Zusammenfassung gehören zu einem früheren Drachen.</translation>
+    </message>
+    <message>
+        <source>Sweep &amp;again</source>
+        <translation>&amp;Erneut durchlaufen</translation>
+    </message>
+    <message>
+        <source>Of an earlier kite: %1</source>
+        <translation>Von einem früheren Drachen: %1</translation>
+    </message>
+    <message>
+        <source>AoA and thickness against %1, of an earlier kite</source>
+        <translation>Anstellwinkel und Profildicke über %1, von einem früheren Drachen</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::FileKind</name>
@@ -382,6 +398,10 @@
     <message>
         <source>PDF to print at 1:1 (*.pdf)|*.pdf|DXF for a plotter or cutter (*.dxf)|*.dxf|SVG drawing (*.svg)|*.svg</source>
         <translation>PDF zum Drucken in 1:1 (*.pdf)|*.pdf|DXF für Plotter oder Schneidgerät (*.dxf)|*.dxf|SVG-Zeichnung (*.svg)|*.svg</translation>
+    </message>
+    <message>
+        <source>, of an earlier kite</source>
+        <translation>, von einem früheren Drachen</translation>
     </message>
 </context>
 <context>

@@ -312,6 +312,22 @@
         <source> (at %1: %2)</source>
         <translation> (en %1: %2)</translation>
     </message>
+    <message>
+        <source>The kite has changed since this sweep: the chart and the summary are of an earlier kite.</source>
+        <translation>La cometa ha cambiado desde este barrido: el gráfico y el resumen son de una cometa anterior.</translation>
+    </message>
+    <message>
+        <source>Sweep &amp;again</source>
+        <translation>&amp;Repetir el barrido</translation>
+    </message>
+    <message>
+        <source>Of an earlier kite: %1</source>
+        <translation>De una cometa anterior: %1</translation>
+    </message>
+    <message>
+        <source>AoA and thickness against %1, of an earlier kite</source>
+        <translation>ángulo de ataque y espesor según %1, de una cometa anterior</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::FileKind</name>
@@ -382,6 +398,10 @@
     <message>
         <source>PDF to print at 1:1 (*.pdf)|*.pdf|DXF for a plotter or cutter (*.dxf)|*.dxf|SVG drawing (*.svg)|*.svg</source>
         <translation>PDF para imprimir a 1:1 (*.pdf)|*.pdf|DXF para plóter o cortadora (*.dxf)|*.dxf|Dibujo SVG (*.svg)|*.svg</translation>
+    </message>
+    <message>
+        <source>, of an earlier kite</source>
+        <translation>, de una cometa anterior</translation>
     </message>
 </context>
 <context>

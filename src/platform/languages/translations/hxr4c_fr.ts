@@ -312,6 +312,22 @@
         <source> (at %1: %2)</source>
         <translation> (à %1 : %2)</translation>
     </message>
+    <message>
+        <source>The kite has changed since this sweep: the chart and the summary are of an earlier kite.</source>
+        <translation>Le cerf-volant a changé depuis ce balayage : le graphique et le résumé sont ceux d&apos;un cerf-volant antérieur.</translation>
+    </message>
+    <message>
+        <source>Sweep &amp;again</source>
+        <translation>&amp;Rebalayer</translation>
+    </message>
+    <message>
+        <source>Of an earlier kite: %1</source>
+        <translation>D&apos;un cerf-volant antérieur : %1</translation>
+    </message>
+    <message>
+        <source>AoA and thickness against %1, of an earlier kite</source>
+        <translation>incidence et épaisseur selon %1, d&apos;un cerf-volant antérieur</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::FileKind</name>
@@ -382,6 +398,10 @@
     <message>
         <source>PDF to print at 1:1 (*.pdf)|*.pdf|DXF for a plotter or cutter (*.dxf)|*.dxf|SVG drawing (*.svg)|*.svg</source>
         <translation>PDF à imprimer à 1:1 (*.pdf)|*.pdf|DXF pour traceur ou découpe (*.dxf)|*.dxf|Dessin SVG (*.svg)|*.svg</translation>
+    </message>
+    <message>
+        <source>, of an earlier kite</source>
+        <translation>, d&apos;un cerf-volant antérieur</translation>
     </message>
 </context>
 <context>

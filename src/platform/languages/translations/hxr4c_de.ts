@@ -241,6 +241,10 @@
         <source>Kestrin Para Wing (model 4C) cutting list</source>
         <translation>Kestrin Para Wing (Modell 4C) Zuschnittliste</translation>
     </message>
+    <message>
+        <source>Kestrin Para Wing (model 4C) calculator</source>
+        <translation>Kestrin Para Wing (Modell 4C) – Rechner</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::ExploreWindow</name>
@@ -402,6 +406,29 @@
     <message>
         <source>, of an earlier kite</source>
         <translation>, von einem früheren Drachen</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::FileName</name>
+    <message>
+        <source>kite</source>
+        <translation>Drachen</translation>
+    </message>
+    <message>
+        <source>profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>cutting_list</source>
+        <translation>Zuschnittliste</translation>
+    </message>
+    <message>
+        <source>sweep_</source>
+        <translation>Durchlauf_</translation>
+    </message>
+    <message>
+        <source>canopy-pattern</source>
+        <translation>Segel-Schnittmuster</translation>
     </message>
 </context>
 <context>
@@ -790,7 +817,7 @@ Datei &gt; 3D-Modell exportieren… schreibt den Drachen stattdessen für jeden 
     </message>
     <message>
         <source>about</source>
-        <translation>über</translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>enter this dimension to change HXR size</source>
@@ -1296,6 +1323,10 @@ Datei &gt; 3D-Modell exportieren… schreibt den Drachen stattdessen für jeden 
     <message>
         <source>the first A bridle is tied at the nose T in from each side edge: T must be 0 or more and less than half the centre panel&apos;s width B</source>
         <translation>die erste A-Waageleine wird an der Nase um T von jeder Seitenkante eingerückt angeknüpft: T muss 0 oder mehr und kleiner als die halbe Breite B der Mittelbahn sein</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

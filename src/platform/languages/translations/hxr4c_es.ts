@@ -241,6 +241,10 @@
         <source>Kestrin Para Wing (model 4C) cutting list</source>
         <translation>Kestrin Para Wing (modelo 4C), lista de corte</translation>
     </message>
+    <message>
+        <source>Kestrin Para Wing (model 4C) calculator</source>
+        <translation>Kestrin Para Wing (modelo 4C) – calculadora</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::ExploreWindow</name>
@@ -402,6 +406,29 @@
     <message>
         <source>, of an earlier kite</source>
         <translation>, de una cometa anterior</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::FileName</name>
+    <message>
+        <source>kite</source>
+        <translation>cometa</translation>
+    </message>
+    <message>
+        <source>profile</source>
+        <translation>perfil</translation>
+    </message>
+    <message>
+        <source>cutting_list</source>
+        <translation>lista_de_corte</translation>
+    </message>
+    <message>
+        <source>sweep_</source>
+        <translation>barrido_</translation>
+    </message>
+    <message>
+        <source>canopy-pattern</source>
+        <translation>patron-vela</translation>
     </message>
 </context>
 <context>
@@ -1296,6 +1323,10 @@ Archivo &gt; Exportar modelo 3D… escribe la cometa para cualquier visor 3D.</t
     <message>
         <source>the first A bridle is tied at the nose T in from each side edge: T must be 0 or more and less than half the centre panel&apos;s width B</source>
         <translation>la primera brida A se ata en la nariz a T de cada borde lateral: T debe ser 0 o más y menor que la mitad del ancho B del panel central</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

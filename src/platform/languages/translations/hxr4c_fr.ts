@@ -241,6 +241,10 @@
         <source>Kestrin Para Wing (model 4C) cutting list</source>
         <translation>Kestrin Para Wing (modèle 4C), liste de coupe</translation>
     </message>
+    <message>
+        <source>Kestrin Para Wing (model 4C) calculator</source>
+        <translation>Kestrin Para Wing (modèle 4C) – calculateur</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::ExploreWindow</name>
@@ -402,6 +406,29 @@
     <message>
         <source>, of an earlier kite</source>
         <translation>, d&apos;un cerf-volant antérieur</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::FileName</name>
+    <message>
+        <source>kite</source>
+        <translation>cerf-volant</translation>
+    </message>
+    <message>
+        <source>profile</source>
+        <translation>profil</translation>
+    </message>
+    <message>
+        <source>cutting_list</source>
+        <translation>liste_de_coupe</translation>
+    </message>
+    <message>
+        <source>sweep_</source>
+        <translation>balayage_</translation>
+    </message>
+    <message>
+        <source>canopy-pattern</source>
+        <translation>patron-voile</translation>
     </message>
 </context>
 <context>
@@ -1296,6 +1323,10 @@ Fichier &gt; Exporter le modèle 3D… écrit le cerf-volant pour n&apos;importe
     <message>
         <source>the first A bridle is tied at the nose T in from each side edge: T must be 0 or more and less than half the centre panel&apos;s width B</source>
         <translation>la première bride A est nouée au nez à T de chaque bord latéral : T doit valoir 0 ou plus et moins que la moitié de la largeur B du panneau central</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>

@@ -84,7 +84,7 @@ bool Calculator::edit(FieldId id, const std::string& text) {
         return false;
     }
     kite_.write(id, text);
-    typing_ = Typing{id, text};
+    typing_ = TypedText{id, text};
     return true;
 }
 

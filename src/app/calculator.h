@@ -12,6 +12,7 @@
 #include "app/calculator_state.h"
 #include "app/edit_history.h"
 #include "app/profile_targets.h"
+#include "dimension_file/snapshot.h"
 #include "platform/platform.h"
 #include "profile/display_list.h"
 #include "profile/draw_profiles.h"
@@ -113,6 +114,12 @@ public:
     void export_file(const ChosenFile& file);
     void import_file(const ChosenFile& file);
 
+    // Whether the kite would write another dimension file than the one its caption names, the
+    // one it was last read from or written to: the window marks its title then. False while the
+    // caption names no file; true for a file this calculator did not read or write itself (a
+    // kept kite brought back).
+    bool changed_since_file() const;
+
     // Options > Size for a surface: sets A to the master size whose canopy has `surface_m2`
     // square metres (a text in the machine's notation) and commits it as a typed A is committed:
     // the text written, then the field left. A text that gives no size, or an A the user cannot
@@ -143,7 +150,8 @@ public:
     void take_over(const CalculatorState& state);
 
     // A kept state brought back (File > Reopen last kite, hxr4c --restore): the kite shows it
-    // exactly, as one step that Undo takes back. The help file stays this program's own.
+    // exactly, as one step that Undo takes back. The help file stays this program's own. A field
+    // the state was being typed into is typed into again, its text as it was and not yet left.
     void bring_back(const CalculatorState& state);
 
     // Reads the state file `path` and brings its kite back. A file that cannot be read or is
@@ -152,6 +160,8 @@ public:
 
     // The state of the step the history is on: what is kept of the kite, never half a typing.
     const CalculatorState& recorded_state() const { return history_.current(); }
+    // The field typed into and not yet left, with its text as typed; nothing between fields.
+    const std::optional<TypedText>& typing() const { return typing_; }
 
     // Whether the last redraw ran to its end, rather than being stopped by a failure; a stopped
     // one leaves cascade lengths unsolved.
@@ -200,12 +210,16 @@ private:
     ProfileResults results_;
     DisplayList picture_;
     std::string program_folder_;
-    // The field typed into and not yet left, with its text as typed.
-    struct Typing {
-        FieldId id;
-        std::string text;
+    // What the dimension file last read or written held, under the caption that names it.
+    struct FileKite {
+        std::string caption;
+        DimensionSnapshot kite;
     };
-    std::optional<Typing> typing_;
+    std::optional<FileKite> file_kite_;
+    // Keeps the kite as it stands as the file's.
+    void keep_file_kite();
+    // The field typed into and not yet left, with its text as typed.
+    std::optional<TypedText> typing_;
     bool plotting_ = false;
     bool run_complete_ = true;
     std::map<std::string, double> measured_lengths_;

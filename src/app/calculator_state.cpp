@@ -21,7 +21,8 @@ CalculatorState CalculatorState::of(const LiveState& live, const CalculatorState
             share(live.results, base ? &base->results : nullptr),
             share(live.picture, base ? &base->picture : nullptr),
             live.run_complete,
-            {}};
+            {},
+            std::nullopt};
 }
 
 bool CalculatorState::holds(const LiveState& live) const {

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "profile/display_list.h"
@@ -24,6 +25,13 @@ struct LiveState {
     bool run_complete;
 };
 
+// A field typed into and not yet left, with its text exactly as typed.
+struct TypedText {
+    FieldId id;
+    std::string text;
+    friend bool operator==(const TypedText&, const TypedText&) = default;
+};
+
 struct CalculatorState {
     std::shared_ptr<const WingModel> model;
     std::shared_ptr<const Form> form;
@@ -33,6 +41,9 @@ struct CalculatorState {
     // The lengths measured on the built kite (cm by line name), kept with it between sessions.
     // They are no step of the kite's history: neither `holds` nor == looks at them.
     std::map<std::string, double> measured;
+    // The field being typed into as the state was kept, so that a session ended by a kill gives
+    // the typing back. Neither a step: `holds` and == leave it out too.
+    std::optional<TypedText> typing;
 
     // A state of `live`, sharing with `base` each part that has not changed since.
     static CalculatorState of(const LiveState& live, const CalculatorState* base = nullptr);

@@ -14,6 +14,7 @@
 #include "dimension_file/reader.h"
 #include "dimension_file/snapshot.h"
 #include "dimension_file/writer.h"
+#include "wing_model/number_text.h"
 #include "wing_model/run_failure.h"
 #include "wing_model/surface_size.h"
 
@@ -52,6 +53,7 @@ void Calculator::export_file(const ChosenFile& file) {
     // Saving changes no dimension of the kite: the caption naming the file belongs to the step
     // the kite is in, and Undo goes back past it to the step before.
     amend_step();
+    keep_file_kite();
 }
 
 void Calculator::import_Click() {
@@ -84,6 +86,44 @@ void Calculator::import_file(const ChosenFile& file) {
         platform_.message(import_message_text(platform_, text));
     });
     record_step();
+    keep_file_kite();
+}
+
+void Calculator::keep_file_kite() {
+    // An import stopped before its end names no file: the kite is not the file's.
+    if (!kite_.form.caption.starts_with(kFileCaptionPrefix)) {
+        return;
+    }
+    try {
+        file_kite_ = FileKite{kite_.form.caption, take_snapshot(kite_, results_)};
+    } catch (const RunFailure&) {
+        file_kite_.reset();
+    }
+}
+
+bool Calculator::changed_since_file() const {
+    if (!kite_.form.caption.starts_with(kFileCaptionPrefix)) {
+        return false;
+    }
+    if (!file_kite_ || file_kite_->caption != kite_.form.caption) {
+        return true;
+    }
+    // A bridle's typed length reaches the kite's numbers only as its field is left: another
+    // number typed is a change already.
+    if (typing_) {
+        const std::string& kept = history_.current().form->field(typing_->id).text;
+        const char mark = kite_.mark.symbol();
+        const auto typed = parse_number(typing_->text, mark);
+        const auto before = parse_number(kept, mark);
+        if (typed && before ? *typed != *before : typing_->text != kept) {
+            return true;
+        }
+    }
+    try {
+        return !(take_snapshot(kite_, results_) == file_kite_->kite);
+    } catch (const RunFailure&) {
+        return true;
+    }
 }
 
 bool Calculator::size_for_surface(const std::string& surface_m2) {

@@ -401,6 +401,23 @@ std::map<std::string, double> read_measured(const json& doc) {
     return lengths;
 }
 
+// The field being typed into, if the state keeps one: its name and its text as typed.
+std::optional<TypedText> read_typing(const json& doc) {
+    if (!doc.contains("typing")) {
+        return std::nullopt;
+    }
+    const json& typing = doc["typing"];
+    if (!typing.is_object()) {
+        refuse("its field being typed into is not a field and a text");
+    }
+    const std::string name = read_text(member(typing, "field", "typing"), "the typed field");
+    const auto id = parse_field_id(name);
+    if (!id) {
+        refuse("it types into \"" + name + "\", which is no field of the window");
+    }
+    return TypedText{*id, read_text(member(typing, "text", "typing"), "the typed text")};
+}
+
 // The parser's message without its own prefix and codes.
 std::string parse_reason(const json::parse_error& error, std::size_t size) {
     if (error.byte >= size) {
@@ -427,6 +444,9 @@ std::string state_text(const CalculatorState& state, DecimalMark mark) {
             measured[line] = cm;
         }
         doc["measured"] = measured;
+    }
+    if (state.typing) {
+        doc["typing"] = {{"field", control_name(state.typing->id)}, {"text", state.typing->text}};
     }
     doc["checksum"] = checksum(doc);
     // A caption from a file name that is not UTF-8 is written with replacement characters rather
@@ -486,6 +506,7 @@ std::variant<CalculatorState, std::string> read_state_text(std::string_view text
         state.picture = std::make_shared<const DisplayList>(read_picture(doc));
         state.run_complete = read_bool(member(doc, "run_complete", "the state"), "run_complete");
         state.measured = read_measured(doc);
+        state.typing = read_typing(doc);
         return state;
     } catch (const Refused& refused) {
         return refused.reason;

@@ -1,8 +1,9 @@
 #pragma once
 // The whole recorded state of a calculator as one JSON document: the kite's numbers (its
 // reference design, counts and saved standard lengths), every control of the form, the last
-// solver results, the last redraw's picture and whether that redraw finished. The batch tool
-// writes it with --state and reads it with --restore; the window keeps its kite in it between
+// solver results, the last redraw's picture and whether that redraw finished; with the window's
+// session also the lengths measured on the built kite and the field being typed into. The batch
+// tool writes it with --state and reads it with --restore; the window keeps its kite in it between
 // runs. Read back, it gives the same state exactly, so writing it again gives the same bytes.
 
 #include <cstddef>

@@ -18,6 +18,8 @@ struct RowSnapshot {
     std::vector<double> upper_length;
     std::vector<int> brake;  // 0 clear, 1 ticked
     std::string primary;     // text of A_pri, B_pri or C_pri
+
+    friend bool operator==(const RowSnapshot&, const RowSnapshot&) = default;
 };
 
 struct DimensionSnapshot {
@@ -30,6 +32,9 @@ struct DimensionSnapshot {
     std::array<RowSnapshot, 3> rows;  // A, B, C
 
     const std::string& planform_text(FieldName field) const;
+
+    // Two kites that would write the same dimension file.
+    friend bool operator==(const DimensionSnapshot&, const DimensionSnapshot&) = default;
 };
 
 // The kite as the export writes it. A count beyond what the row's arrays hold is a RunFailure.

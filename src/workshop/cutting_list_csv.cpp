@@ -53,10 +53,19 @@ std::string end_name(LineEnd end, const Translate& translate) {
     return translated(translate, "hxr4c::LineEnd", std::string(line_end_name(end)).c_str());
 }
 
-std::string join(const std::vector<std::string>& names) {
+// A line's name as the record writes it: the bridles by their letters and numbers, which every
+// language keeps; the handle in the user's language where `names` asks for it.
+std::string line_name(const std::string& name, const Translate& translate, LineNames names) {
+    return names == LineNames::in_language && name == "handle"
+               ? say(translate, kind_name(LineKind::handle))
+               : name;
+}
+
+std::string join(const std::vector<std::string>& names, const Translate& translate, LineNames how) {
     return std::accumulate(names.begin(), names.end(), std::string(),
-                           [](const std::string& all, const std::string& name) {
-                               return all.empty() ? name : all + ", " + name;
+                           [&](const std::string& all, const std::string& name) {
+                               const std::string shown = line_name(name, translate, how);
+                               return all.empty() ? shown : all + ", " + shown;
                            });
 }
 
@@ -75,9 +84,10 @@ std::vector<std::string> line_columns() {
             HXR4C_TRANSLATABLE("hxr4c::CuttingList", "cut (cm)")};
 }
 
-std::vector<std::string> line_record(const CutLine& line, const Translate& translate) {
+std::vector<std::string> line_record(const CutLine& line, const Translate& translate,
+                                     LineNames names) {
     return {
-        line.name,
+        line_name(line.name, translate, names),
         say(translate, kind_name(line.kind)),
         line.carries,
         line.brake ? say(translate, HXR4C_TRANSLATABLE("hxr4c::CuttingList", "brake line")) : "",
@@ -96,8 +106,9 @@ std::vector<std::string> group_columns() {
             HXR4C_TRANSLATABLE("hxr4c::CuttingList", "profile")};
 }
 
-std::vector<std::string> group_record(const CutGroup& group, const Translate& translate) {
-    return {group.cut, std::to_string(group.count), join(group.names),
+std::vector<std::string> group_record(const CutGroup& group, const Translate& translate,
+                                      LineNames names) {
+    return {group.cut, std::to_string(group.count), join(group.names, translate, names),
             group.red ? say(translate, kRedMark) : ""};
 }
 
@@ -142,7 +153,7 @@ std::vector<std::pair<std::string, std::string>> heading_items(const CuttingList
     const auto caption = [&translate](const char* english) { return say(translate, english); };
     std::vector<std::pair<std::string, std::string>> items = {
         {caption(HXR4C_TRANSLATABLE("hxr4c::CuttingList", "program")),
-         list.origin.program + " " + list.origin.version},
+         say(translate, list.origin.program.c_str()) + " " + list.origin.version},
         {caption(HXR4C_TRANSLATABLE("hxr4c::CuttingList", "date")), list.origin.date},
         {caption(HXR4C_TRANSLATABLE("hxr4c::CuttingList", "master size A (cm)")), list.master_size},
         {caption(HXR4C_TRANSLATABLE("hxr4c::CuttingList", "bridling")),

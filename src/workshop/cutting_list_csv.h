@@ -21,11 +21,17 @@ inline constexpr const char* kRedMeaning = HXR4C_TRANSLATABLE(
 // CSV, which a spreadsheet and --measured read back: they stay in English, and the printed list
 // shows them translated under "hxr4c::CuttingList".
 
+// How a record names its lines: as the CSV keeps them, for the measured lines window to read back
+// in any language ("handle"), or in the user's language, as the printed list shows them.
+enum class LineNames { kept, in_language };
+
 // The columns of a line's record, as the CSV file and the printed list head them.
 std::vector<std::string> line_columns();
-std::vector<std::string> line_record(const CutLine& line, const Translate& translate = {});
+std::vector<std::string> line_record(const CutLine& line, const Translate& translate = {},
+                                     LineNames names = LineNames::kept);
 std::vector<std::string> group_columns();
-std::vector<std::string> group_record(const CutGroup& group, const Translate& translate = {});
+std::vector<std::string> group_record(const CutGroup& group, const Translate& translate = {},
+                                      LineNames names = LineNames::kept);
 
 // A trim ladder's rung as the CSV file and the printed list show it; a ladder the kite cannot
 // have is one record naming the row and the reason. The reasons are shown as the list holds them.

@@ -130,6 +130,33 @@ TEST(BringingBack, TheMeasuredLengthsComeBackWithTheKite) {
     EXPECT_EQ(s.calc.measured_lengths(), kept.calc.measured_lengths());
 }
 
+// A field typed into and not yet left comes back typed into, as typed: the kite works with it as
+// it did, and leaving it commits it as one more step after the kept kite's.
+TEST(BringingBack, TheFieldBeingTypedInIsTypedInAgain) {
+    Started kept;
+    kept.calc.edit({FieldName::A_length, 4}, "345");
+    CalculatorState state = kept.calc.recorded_state();
+    state.typing = kept.calc.typing();
+    const std::string written = state_text(state, kept.kite().mark);
+    auto read = read_state_text(written, kept.kite().mark);
+    ASSERT_TRUE(std::holds_alternative<CalculatorState>(read)) << std::get<std::string>(read);
+    EXPECT_EQ(std::get<CalculatorState>(read).typing, (TypedText{{FieldName::A_length, 4}, "345"}));
+
+    Started s;
+    s.calc.bring_back(std::get<CalculatorState>(read));
+    EXPECT_EQ(s.calc.typing(), kept.calc.typing());
+    EXPECT_EQ(s.calc.shown_text({FieldName::A_length, 4}), "345");
+    EXPECT_EQ(s.kite().form, kept.kite().form);
+    s.calc.leave({FieldName::A_length, 4});
+    kept.calc.leave({FieldName::A_length, 4});
+    EXPECT_EQ(s.text({FieldName::A_length, 4}), "345.00");
+    EXPECT_EQ(s.kite().form, kept.kite().form);
+    ASSERT_TRUE(s.calc.undo());
+    EXPECT_EQ(s.kite().form, *Started().calc.state().form);
+    // A state kept between fields has no such part.
+    EXPECT_EQ(state_of(s).find("\"typing\""), std::string::npos);
+}
+
 // A kept file with one part replaced and its checksum made right again: what the reader meets
 // when the checksum alone cannot tell (a newer writer, a bug).
 std::string with_checksum_fixed(const nlohmann::json& doc) { return with_checksum(doc.dump()); }
@@ -235,6 +262,20 @@ INSTANTIATE_TEST_SUITE_P(
                     return with_checksum_fixed(doc);
                 },
                 "measured lengths"},
+        BadFile{"a typed field that is no field",
+                [](const std::string& t) {
+                    auto doc = parsed(t);
+                    doc["typing"] = {{"field", "Z[3]"}, {"text", "12"}};
+                    return with_checksum_fixed(doc);
+                },
+                "Z[3]"},
+        BadFile{"a typed text that is no text",
+                [](const std::string& t) {
+                    auto doc = parsed(t);
+                    doc["typing"] = {{"field", "A"}, {"text", 12}};
+                    return with_checksum_fixed(doc);
+                },
+                "typed text"},
         BadFile{"a drawing operation unknown",
                 [](const std::string& t) {
                     auto doc = parsed(t);

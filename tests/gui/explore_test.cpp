@@ -7,6 +7,9 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QLineSeries>
 #include <QLocale>
 #include <QPointer>
@@ -53,6 +56,19 @@ QAbstractSeries* series(QChartView* view, const QString& name) {
 
 int points(QAbstractSeries* s) { return static_cast<QXYSeries*>(s)->count(); }
 
+// Every text the chart draws (title, legend, axes' titles and numbers) as it draws it.
+QStringList drawn_texts(QChartView* view) {
+    QStringList texts;
+    for (const QGraphicsItem* item : view->scene()->items()) {
+        if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item)) {
+            texts << text->toPlainText();
+        } else if (const auto* simple = dynamic_cast<const QGraphicsSimpleTextItem*>(item)) {
+            texts << simple->text();
+        }
+    }
+    return texts;
+}
+
 }  // namespace
 
 class ExploreTest : public QObject {
@@ -71,6 +87,8 @@ private slots:
     void a_stopped_redraw_says_which_length_cannot_be_reached();
     void escape_closes_it();
     void keeps_its_size_and_shows_the_whole_ladder();
+    void a_change_of_the_kite_marks_the_sweep_as_of_an_earlier_kite();
+    void the_legend_and_the_axes_show_whole_words();
 };
 
 void ExploreTest::a_sweep_of_A_is_plotted_and_leaves_the_kite_alone() {
@@ -319,6 +337,97 @@ void ExploreTest::keeps_its_size_and_shows_the_whole_ladder() {
     QCOMPARE(rungs->rowCount(), 7);
     QCOMPARE(rungs->verticalScrollBar()->maximum(), 0);
     QCOMPARE(rungs->columnCount(), 6);  // the C ladder shows row C's angle and depth too
+}
+
+// A change of the kite in the main window after a sweep: the notice over the chart, the chart's
+// title, the summary and the CSV's dialog all say the results are of an earlier kite, until the
+// sweep runs again or Undo brings the swept kite back.
+void ExploreTest::a_change_of_the_kite_marks_the_sweep_as_of_an_earlier_kite() {
+    Window w;
+    auto* explore = open_explore(w);
+    QVERIFY(explore != nullptr);
+    enter(explore->findChild<QDoubleSpinBox*>("from"), "100");
+    enter(explore->findChild<QDoubleSpinBox*>("to"), "160");
+    enter(explore->findChild<QDoubleSpinBox*>("step"), "10");
+    QTest::mouseClick(explore->findChild<QPushButton*>("sweep"), Qt::LeftButton);
+    auto* notice = explore->findChild<QWidget*>("stale_notice");
+    auto* summary = explore->findChild<QLabel*>("summary");
+    auto* chart = explore->findChild<QChartView*>("chart");
+    const auto marked = [&] {
+        return explore->stale() && notice->isVisible() &&
+               summary->text().startsWith("Of an earlier kite: ") &&
+               chart->chart()->title().endsWith(", of an earlier kite");
+    };
+    const auto unmarked = [&] {
+        return !explore->stale() && !notice->isVisible() &&
+               summary->text().startsWith("7 values") &&
+               chart->chart()->title() == "AoA and thickness against A";
+    };
+    QVERIFY(unmarked());
+    // A repaint's redraw changes nothing of the kite.
+    w->repaint();
+    QVERIFY(unmarked());
+
+    QApplication::setActiveWindow(w.window.get());
+    w.type("B_length[1]", "99");
+    w.tab();
+    QVERIFY(marked());
+    QApplication::setActiveWindow(explore);
+    QString title;
+    hxr4c::test::when_shown<QFileDialog>([&](QFileDialog* dialog) {
+        title = dialog->windowTitle();
+        dialog->reject();
+    });
+    QTest::mouseClick(explore->findChild<QPushButton*>("export_csv"), Qt::LeftButton);
+    QVERIFY2(title.endsWith("A, of an earlier kite"), qPrintable(title));
+
+    w.action("undo")->trigger();
+    QVERIFY(unmarked());
+    w.action("redo")->trigger();
+    QVERIFY(marked());
+    const std::vector<hxr4c::SweepStep> earlier = explore->table()->steps;
+    QTest::mouseClick(explore->findChild<QPushButton*>("sweep_again"), Qt::LeftButton);
+    QVERIFY(unmarked());
+    // The new sweep is of the kite with its new B2.
+    const std::vector<hxr4c::SweepStep>& now = explore->table()->steps;
+    QCOMPARE(now.size(), earlier.size());
+    bool changed = false;
+    for (size_t i = 0; i < now.size(); ++i) {
+        changed = changed || now[i].aoa_degrees != earlier[i].aoa_degrees ||
+                  now[i].red != earlier[i].red || now[i].stopped != earlier[i].stopped;
+    }
+    QVERIFY(changed);
+}
+
+// Nothing the chart writes is cut short, at the window's own size and at its least.
+void ExploreTest::the_legend_and_the_axes_show_whole_words() {
+    Window w;
+    auto* explore = open_explore(w);
+    QVERIFY(explore != nullptr);
+    QTest::mouseClick(explore->findChild<QPushButton*>("sweep"), Qt::LeftButton);
+    auto* view = explore->findChild<QChartView*>("chart");
+    for (const QSize size : {explore->size(), explore->minimumSizeHint()}) {
+        explore->resize(size);
+        QTRY_COMPARE(explore->size(), size.expandedTo(explore->minimumSize()));
+        QCoreApplication::processEvents();
+        // The legend under the chart, each name with the room its words take.
+        QStringList names;
+        for (int i = 0; i < 4; ++i) {
+            const auto* name = explore->findChild<QLabel*>(QStringLiteral("legend_%1").arg(i));
+            QVERIFY(name != nullptr && name->isVisible());
+            QVERIFY2(name->width() >= name->fontMetrics().horizontalAdvance(name->text()),
+                     qPrintable(name->text()));
+            names << name->text();
+        }
+        QCOMPARE(names,
+                 QStringList({"AoA (°)", "thickness (%)", "a bridle red", "redraw stopped"}));
+        // The axes' titles and numbers as the chart draws them.
+        const QStringList texts = drawn_texts(view);
+        QVERIFY2(texts.contains("thickness (%)"), qPrintable(texts.join(" | ")));
+        for (const QString& text : texts) {
+            QVERIFY2(!text.contains(QChar(0x2026)) && !text.contains("..."), qPrintable(text));
+        }
+    }
 }
 
 QTEST_MAIN(ExploreTest)

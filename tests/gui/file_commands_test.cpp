@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "window_fixture.h"
 
@@ -46,6 +47,9 @@ void choose(const QString& path, const QString& title, QFileDialog::AcceptMode m
     });
 }
 
+// The title as the window system shows it, Qt's modified mark put in or left out.
+QString shown_title(const QWidget& window) { return window.windowHandle()->title(); }
+
 }  // namespace
 
 class FileCommandsTest : public QObject {
@@ -56,6 +60,7 @@ private slots:
     void export_over_an_existing_file_asks_first();
     void cancel_leaves_everything_as_it_was();
     void import_reads_the_kite_back();
+    void the_title_marks_a_kite_changed_since_its_file();
     void a_file_that_cannot_be_written_is_reported();
     void all_files_lists_names_without_a_dot();
 };
@@ -72,7 +77,7 @@ void FileCommandsTest::export_writes_the_file_and_names_it_in_the_caption() {
     QVERIFY(bytes.startsWith("Kestrin DoduRide calculator -Calverin 2002-\r\n"));
     QCOMPARE(bytes.count("\r\n"), 93);
     QVERIFY(bytes.contains("A =\t138.00\r\n"));
-    QCOMPARE(w->windowTitle(), QString("Kestrin Para Wing (model 4C) - my kite.HXR4C.txt"));
+    QCOMPARE(shown_title(*w), QString("Kestrin Para Wing (model 4C) - my kite.HXR4C.txt"));
 }
 
 void FileCommandsTest::export_over_an_existing_file_asks_first() {
@@ -124,8 +129,51 @@ void FileCommandsTest::import_reads_the_kite_back() {
     QCOMPARE(w.text("A"), QString("200.00"));
     QCOMPARE(w.text("B"), QString("133.33"));
     QCOMPARE(w.text("A_length[0]"), QString("236.09"));
-    QCOMPARE(w->windowTitle(), QString("Kestrin Para Wing (model 4C) - big.HXR4C.txt"));
+    QCOMPARE(shown_title(*w), QString("Kestrin Para Wing (model 4C) - big.HXR4C.txt"));
     QVERIFY(w.platform->messages.empty());
+}
+
+void FileCommandsTest::the_title_marks_a_kite_changed_since_its_file() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("marked.HXR4C.txt");
+    const QString named = "Kestrin Para Wing (model 4C) - marked.HXR4C.txt";
+    Window w;
+    // The start-up kite names no file and has nothing to mark.
+    w.type("A", "150");
+    w.tab();
+    QVERIFY(!w->isWindowModified());
+    QVERIFY(!shown_title(*w).endsWith('*'));
+
+    choose(path, "Export Kestrin DoduRide dimensions to file", QFileDialog::AcceptSave);
+    w.action("export")->trigger();
+    QCOMPARE(shown_title(*w), named);
+    // Typed and not yet left already changes the kite the title names.
+    w.type("B_length[1]", "99");
+    QVERIFY(w->isWindowModified());
+    QCOMPARE(shown_title(*w), named + "*");
+    w.tab();
+    QCOMPARE(shown_title(*w), named + "*");
+    // Undo comes back to the kite the file holds; Redo leaves it again.
+    w.action("undo")->trigger();
+    QCOMPARE(shown_title(*w), named);
+    w.action("redo")->trigger();
+    QCOMPARE(shown_title(*w), named + "*");
+    choose(path, "Export Kestrin DoduRide dimensions to file", QFileDialog::AcceptSave);
+    answer_overwrite_question(QMessageBox::Yes);
+    w.action("export")->trigger();
+    QCOMPARE(shown_title(*w), named);
+    // A box that only shows a part of the drawing is no part of the file.
+    QTest::mouseClick(w.check("show_lines"), Qt::LeftButton);
+    QCOMPARE(shown_title(*w), named);
+
+    // Imported (a name given on the command line, whose "[*]" is its own), then changed.
+    const QString odd = dir.filePath("[*] kite.HXR4C.txt");
+    QVERIFY(QFile::copy(path, odd));
+    Window other;
+    other->import_file(odd.toStdString());
+    QCOMPARE(shown_title(*other), QString("Kestrin Para Wing (model 4C) - [*] kite.HXR4C.txt"));
+    QTest::mouseClick(other.check("Check_brake_C[5]"), Qt::LeftButton);
+    QCOMPARE(shown_title(*other), QString("Kestrin Para Wing (model 4C) - [*] kite.HXR4C.txt*"));
 }
 
 void FileCommandsTest::a_file_that_cannot_be_written_is_reported() {

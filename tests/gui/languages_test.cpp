@@ -16,6 +16,7 @@
 #include <QLegend>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTableWidget>
@@ -187,6 +188,7 @@ private slots:
     void the_help_page_speaks_the_language();
     void a_stopped_redraw_says_why_in_the_language();
     void a_missing_module_says_so_in_the_language();
+    void the_printed_cutting_list_cuts_no_word();
 
 private:
     QString language_;
@@ -426,6 +428,57 @@ void LanguagesTest::a_missing_module_says_so_in_the_language() {
             QVERIFY2(!english.contains(word), qPrintable(message));
         }
     }
+}
+
+// The cutting list printed in the language: a word longer than its column's share of the page
+// ("Anstellwinkel") widens the column rather than running under its neighbour, and no English
+// is left in its lines or its heading.
+void LanguagesTest::the_printed_cutting_list_cuts_no_word() {
+    QTemporaryDir dir;
+    Window w;
+    QTest::mouseClick(w->findChild<QAbstractButton*>("bridling_Option[1]"), Qt::LeftButton);
+    const QString path = dir.filePath("list.pdf");
+    w.platform->answer_file_dialogs_with = path.toStdString();
+    w.action("cutting_list")->trigger();
+    QVERIFY(w.platform->messages.empty());
+    QProcess reader;
+    reader.start("pdftotext", {"-bbox", path, "-"});
+    QVERIFY(reader.waitForFinished(30000) && reader.exitCode() == 0);
+    const QString boxes = QString::fromUtf8(reader.readAllStandardOutput());
+    static const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)<)re");
+    struct Word {
+        QRectF box;
+        QString text;
+    };
+    QList<QList<Word>> pages;
+    for (const QString& page : boxes.split("<page ").mid(1)) {
+        QList<Word> words;
+        for (auto found = word.globalMatch(page); found.hasNext();) {
+            const auto m = found.next();
+            words.append({QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                 QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())),
+                          m.captured(5)});
+        }
+        pages.append(words);
+    }
+    QVERIFY(pages.size() > 1);
+    qsizetype words_read = 0;
+    for (const QList<Word>& words : pages) {
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            ++words_read;
+            // The handle's line and the program are named in the language too.
+            QVERIFY2(words[i].text != "handle" && words[i].text != "calculator",
+                     qPrintable(words[i].text));
+            for (qsizetype j = i + 1; j < words.size(); ++j) {
+                // A hair of overlap is the glyphs' own sides.
+                const QRectF both = words[i].box.intersected(words[j].box);
+                QVERIFY2(both.width() < 0.5 || both.height() < 0.5,
+                         qPrintable(words[i].text + " runs into " + words[j].text));
+            }
+        }
+    }
+    QVERIFY(words_read > 300);
 }
 
 }  // namespace

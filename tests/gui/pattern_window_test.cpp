@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -13,8 +15,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
+#include <QWheelEvent>
 
 #include "gui/dialogs/line_ends_dialog.h"
+#include "gui/pattern/pattern_view.h"
 #include "gui/pattern/pattern_window.h"
 #include "pattern/pattern_drawing.h"
 #include "platform/render/workshop_store.h"
@@ -39,13 +44,36 @@ hxr4c::PatternWindow* open_pattern(Window& w) {
     if (!shown) {
         return nullptr;
     }
+    // The File menu gone first: as it closes, it gives the main window back the activation.
+    if (!QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; })) {
+        return nullptr;
+    }
+    // What a window manager does for a window that opens.
+    QApplication::setActiveWindow(pattern);
     pattern->activateWindow();
-    return QTest::qWaitForWindowActive(pattern) ? pattern : nullptr;
+    const bool active = QTest::qWaitForWindowActive(pattern) && QTest::qWaitFor([pattern] {
+                            return QApplication::activeWindow() == pattern;
+                        });
+    return active ? pattern : nullptr;
 }
 
 QString status(hxr4c::PatternWindow* pattern) {
     return pattern->findChild<QLabel*>("pattern_status")->text();
 }
+
+// A turn of the mouse wheel by `notches` (up zooms in) with the pointer at `at`.
+void turn_wheel(QWidget* view, QPointF at, int notches, Qt::KeyboardModifiers keys = {}) {
+    QWheelEvent wheel(at, view->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      keys, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view, &wheel);
+}
+
+// A point of the layout away from the middle of the widget, where the keys zoom about.
+hxr4c::Point2 off_the_middle(const hxr4c::Pattern& pattern) {
+    return {pattern.width_mm / 3, pattern.height_mm / 3};
+}
+
+bool near(QPointF a, QPointF b) { return (a - b).manhattanLength() < 1.5; }
 
 }  // namespace
 
@@ -154,6 +182,75 @@ private slots:
         QVERIFY(hxr4c::test::file_contents(path).startsWith(start));
         QVERIFY(status(pattern).contains(path));
         QVERIFY(w.platform->messages.empty());
+    }
+
+    // The wheel zooms about the pointer, with Ctrl too; Ctrl++ and Ctrl+− about the middle; a drag
+    // moves the drawing with the mouse; Ctrl+0 shows the whole layout again.
+    void the_preview_zooms_and_pans() {
+        Window w;
+        hxr4c::PatternWindow* pattern = open_pattern(w);
+        QVERIFY(pattern != nullptr);
+        auto* view = pattern->findChild<hxr4c::PatternView*>("pattern_view");
+        QVERIFY(view != nullptr);
+        const double fit = view->pixels_per_mm();
+        QVERIFY(fit > 0);
+        const hxr4c::Point2 held = off_the_middle(*pattern->pattern());
+        const QPointF pointer = view->widget_point(held);
+
+        turn_wheel(view, pointer, 2);
+        QCOMPARE(view->zoom(), 1.25 * 1.25);
+        QVERIFY(near(view->widget_point(held), pointer));
+        turn_wheel(view, pointer, 1, Qt::ControlModifier);
+        QCOMPARE(view->zoom(), 1.25 * 1.25 * 1.25);
+        QVERIFY(near(view->widget_point(held), pointer));
+        // Never smaller than the whole layout.
+        turn_wheel(view, pointer, -10);
+        QCOMPARE(view->zoom(), 1.0);
+        QCOMPARE(view->pixels_per_mm(), fit);
+
+        const auto keys = [&](Qt::Key key) {
+            QTest::keyClick(pattern->findChild<QComboBox*>("paper"), key, Qt::ControlModifier);
+        };
+        keys(Qt::Key_Plus);
+        keys(Qt::Key_Plus);
+        QCOMPARE(view->zoom(), 1.25 * 1.25);
+        keys(Qt::Key_Minus);
+        QCOMPARE(view->zoom(), 1.25);
+        keys(Qt::Key_Plus);
+
+        const QPointF before = view->widget_point(held);
+        const QPoint from = view->rect().center();
+        QTest::mousePress(view, Qt::LeftButton, {}, from);
+        QTest::mouseMove(view, from + QPoint(-30, 20));
+        QTest::mouseMove(view, from + QPoint(-60, 40));
+        QTest::mouseRelease(view, Qt::LeftButton, {}, from + QPoint(-60, 40));
+        QVERIFY(near(view->widget_point(held), before + QPointF(-60, 40)));
+
+        keys(Qt::Key_0);
+        QCOMPARE(view->zoom(), 1.0);
+        QVERIFY(near(view->widget_point(held), pointer));
+        // The buttons do what the keys do.
+        QTest::mouseClick(pattern->findChild<QToolButton*>("zoom_in_button"), Qt::LeftButton);
+        QCOMPARE(view->zoom(), 1.25);
+    }
+
+    // Saving through the file dialog leaves the pattern window in front, not the main window.
+    void saving_keeps_the_pattern_in_front() {
+        QTemporaryDir dir;
+        Window w;
+        hxr4c::PatternWindow* pattern = open_pattern(w);
+        QVERIFY(pattern != nullptr);
+        const QString path = dir.filePath("pattern.svg");
+        QWidget* over = nullptr;
+        hxr4c::test::when_shown<QFileDialog>([&](QFileDialog* dialog) {
+            over = dialog->parentWidget();
+            dialog->selectFile(path);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        QTest::mouseClick(pattern->findChild<QPushButton*>("save_pattern"), Qt::LeftButton);
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(over, pattern);
+        QTRY_COMPARE(QApplication::activeWindow(), pattern);
     }
 
     void allowances_typed_in_line_ends_reach_the_pattern() {

@@ -98,6 +98,10 @@ int run_child(const QString& how, const QString& out) {
     Window w;
     w->keep_session(SessionStore::in_app_data());
     change_the_kite(w);
+    if (how == "kill while typing") {
+        // Typed, not yet left: no step of the kite's history, yet the session keeps it.
+        w.type("A_pri", "87.6");
+    }
     // The keeper writes within its interval; a kill comes after it has.
     QTest::qWait(SessionKeeper::kIntervalMs * 3);
     QFile file(out);
@@ -105,7 +109,7 @@ int run_child(const QString& how, const QString& out) {
         return 3;
     }
     file.close();
-    if (how == "kill") {
+    if (how.startsWith("kill")) {
         std::cout << "ready" << std::endl;
         return QApplication::exec();
     }
@@ -133,6 +137,7 @@ private slots:
     void a_kite_comes_back_after_the_window_ends_data() {
         QTest::addColumn<QString>("how");
         QTest::newRow("killed with SIGKILL") << "kill";
+        QTest::newRow("killed while a field is typed into") << "kill while typing";
         QTest::newRow("File > Quit") << "quit";
         QTest::newRow("its frame closed") << "close";
     }
@@ -144,13 +149,14 @@ private slots:
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QApplication::applicationFilePath(), {"--child", how, before});
         QVERIFY(child.waitForStarted());
-        if (how == "kill") {
+        const bool killed = how.startsWith("kill");
+        if (killed) {
             QTRY_VERIFY_WITH_TIMEOUT(child.canReadLine() || child.waitForReadyRead(100), 60000);
             QCOMPARE(child.readLine().trimmed(), QByteArray("ready"));
             child.kill();  // SIGKILL: nothing of the window runs again
         }
         QVERIFY(child.waitForFinished(60000));
-        if (how == "kill") {
+        if (killed) {
             QCOMPARE(child.exitStatus(), QProcess::CrashExit);
         } else {
             QCOMPARE(child.exitStatus(), QProcess::NormalExit);
@@ -168,18 +174,36 @@ private slots:
         QVERIFY(start_up.join('\n') != kept);
         // Said once, in the window, after a session that did not end normally.
         const QString notice = again->statusBar()->currentMessage();
-        QCOMPARE(notice.contains("did not end normally"), how == "kill");
+        QCOMPARE(notice.contains("did not end normally"), killed);
         // The line under the form makes the window taller; the form keeps all its room.
         QCOMPARE(again->size(), again->sizeHint());
         QTRY_VERIFY(
             !again->findChild<QScrollArea*>("region_scroll")->verticalScrollBar()->isVisible());
 
+        // Active again after the window made beside it for comparison.
+        QApplication::setActiveWindow(again.window.get());
+        QVERIFY(QTest::qWaitForWindowActive(again.window.get()));
         again.action("reopen_last_kite")->trigger();
         QVERIFY(again.platform->messages.empty());
         QCOMPARE(controls(*again).join('\n'), kept);
         QVERIFY(again.differences_from_form().isEmpty());
         const std::map<std::string, double> measured{{"A primary 1", 123.0}};
         QCOMPARE(again->calculator().measured_lengths(), measured);
+        if (how == "kill while typing") {
+            // The typing goes on where it stopped: the field holds the focus, the caret at the end
+            // of its text, nothing selected, and Tab takes it as it would have.
+            NumberField* typed = again.field("A_pri");
+            QCOMPARE(typed->text(), QString("87.6"));
+            QCOMPARE(QApplication::focusWidget(), typed);
+            QCOMPARE(typed->cursorPosition(), 4);
+            QVERIFY(!typed->hasSelectedText());
+            again.tab();
+            QCOMPARE(typed->text(), QString("87.60"));
+            QVERIFY(again.differences_from_form().isEmpty());
+            // Leaving it is a step of its own after the kept kite's.
+            again.action("undo")->trigger();
+            QVERIFY(typed->text() != QString("87.60"));
+        }
         // One step that Undo takes back.
         again.action("undo")->trigger();
         QCOMPARE(controls(*again), start_up);

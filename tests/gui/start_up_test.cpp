@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include "app/state_file.h"
 #include "gui/main_window/command_line.h"
@@ -239,7 +240,8 @@ void StartUpTest::a_file_on_the_command_line_is_imported() {
     QVERIFY(QDir::setCurrent(here));
 
     QCOMPARE(shown(w.platform->messages), messages.replaceInStrings("%1", path));
-    QCOMPARE(w->windowTitle(), caption);
+    // As the window system shows it: Qt's modified mark put in or left out.
+    QCOMPARE(w->windowHandle()->title(), caption);
     QCOMPARE(w.text("A"), A);
     QCOMPARE(w.differences_from_form(), QStringList());
 

@@ -63,7 +63,30 @@ const std::array kKinds{
                  1, "canopy-pattern.pdf", kPatternFormats, "canopy_pattern"},
 };
 
+// The start of the name proposed for a file only this program writes, which the user's language
+// names. The dimension file and the VRML world keep the names of the original calculator's files.
+const char* own_stem(FileKind kind) {
+    switch (kind) {
+        case FileKind::mesh: return HXR4C_TRANSLATABLE("hxr4c::FileName", "kite");
+        case FileKind::profile_picture: return HXR4C_TRANSLATABLE("hxr4c::FileName", "profile");
+        case FileKind::cutting_list: return HXR4C_TRANSLATABLE("hxr4c::FileName", "cutting_list");
+        case FileKind::sweep_table: return HXR4C_TRANSLATABLE("hxr4c::FileName", "sweep_");
+        case FileKind::canopy_pattern:
+            return HXR4C_TRANSLATABLE("hxr4c::FileName", "canopy-pattern");
+        default: return nullptr;
+    }
+}
+
 }  // namespace
+
+std::string name_in_language(Platform& platform, FileKind kind, std::string_view name) {
+    const char* stem = own_stem(kind);
+    if (stem == nullptr || !name.starts_with(stem)) {
+        return std::string(name);
+    }
+    return platform.translate("hxr4c::FileName", stem) +
+           std::string(name.substr(std::string_view(stem).size()));
+}
 
 const FileKindInfo& file_kind(FileKind kind) { return kKinds.at(static_cast<size_t>(kind)); }
 
@@ -94,8 +117,9 @@ std::string proposed_folder(Platform& platform, FileKind kind, const std::string
 FileDialogRequest proposed_file_dialog(Platform& platform, FileKind kind, bool save,
                                        std::string_view name, const std::string& program_folder) {
     const std::string folder = proposed_folder(platform, kind, program_folder);
-    FileDialogRequest request =
-        file_dialog(kind, save, save && !name.empty() ? folder + "/" + std::string(name) : "");
+    FileDialogRequest request = file_dialog(
+        kind, save,
+        save && !name.empty() ? folder + "/" + name_in_language(platform, kind, name) : "");
     request.folder = folder;
     request.kind = file_kind(kind).key;
     return request;

@@ -55,8 +55,13 @@ FileDialogRequest file_dialog(FileKind kind, bool save, std::string proposed_pat
 std::string proposed_folder(Platform& platform, FileKind kind,
                             const std::string& program_folder = {});
 
-// The kind's dialog opening in its proposed folder, proposing `name` there when saving. The
-// folder chosen is kept for the next dialog of the kind.
+// `name`, proposed for a file of `kind`, with the start that names a file only this program writes
+// ("cutting_list", "canopy-pattern") in the user's language; a dimension file's and a VRML world's
+// names as they are.
+std::string name_in_language(Platform& platform, FileKind kind, std::string_view name);
+
+// The kind's dialog opening in its proposed folder, proposing `name` there, in the user's
+// language, when saving. The folder chosen is kept for the next dialog of the kind.
 FileDialogRequest proposed_file_dialog(Platform& platform, FileKind kind, bool save,
                                        std::string_view name,
                                        const std::string& program_folder = {});

@@ -92,9 +92,10 @@ bool save_profile_picture(const Calculator& calculator, Platform& platform, cons
 }
 
 CuttingList cutting_list(const Calculator& calculator, const WorkshopSettings& settings) {
-    CuttingList list =
-        make_cutting_list(calculator.kite(), calculator.results(), settings,
-                          {"Kestrin Para Wing (model 4C) calculator", kVersionText, today()});
+    CuttingList list = make_cutting_list(
+        calculator.kite(), calculator.results(), settings,
+        {HXR4C_TRANSLATABLE("hxr4c::CuttingList", "Kestrin Para Wing (model 4C) calculator"),
+         kVersionText, today()});
     list.ladders = cutting_list_ladders(calculator);
     return list;
 }

@@ -150,7 +150,7 @@ std::string sweep_csv(const SweepTable& table) {
     return csv;
 }
 
-bool save_sweep_csv(Platform& platform, const SweepTable& table) {
+bool save_sweep_csv(Platform& platform, const SweepTable& table, bool earlier_kite) {
     const FileKindInfo& kind = file_kind(FileKind::sweep_table);
     FileDialogRequest request =
         proposed_file_dialog(platform, FileKind::sweep_table, true,
@@ -158,6 +158,10 @@ bool save_sweep_csv(Platform& platform, const SweepTable& table) {
                                  std::string(kind.formats.front().extension));
     // The title ends with the input swept, after the words of the table.
     request.title = platform.translate("hxr4c::FileKind", request.title.c_str()) + table.input;
+    if (earlier_kite) {
+        const char* earlier = HXR4C_TRANSLATABLE("hxr4c::FileKind", ", of an earlier kite");
+        request.title += platform.translate("hxr4c::FileKind", earlier);
+    }
     const auto chosen = platform.choose_file(request);
     if (!chosen) {
         return false;

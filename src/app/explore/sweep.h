@@ -59,7 +59,8 @@ std::string sweep_csv(const SweepTable& table);
 
 // The Explore window's CSV export: the table saved where the user chooses in the file dialog. A
 // cancelled dialog says nothing; a file that cannot be written is named in a message. Returns
-// whether the file was written.
-bool save_sweep_csv(Platform& platform, const SweepTable& table);
+// whether the file was written. The dialog's title says when the table is of an `earlier_kite`
+// than the one the window shows now.
+bool save_sweep_csv(Platform& platform, const SweepTable& table, bool earlier_kite = false);
 
 }  // namespace hxr4c

@@ -6,8 +6,10 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "gui/main_window/fit_to_screen.h"
 #include "gui/main_window/number_keys.h"
 
 namespace hxr4c {
@@ -45,7 +47,10 @@ LineEndsDialog::LineEndsDialog(const WorkshopSettings& settings, const std::vect
     : QDialog(parent), start_(settings) {
     setObjectName("line_ends_dialog");
     setWindowTitle(tr("Line ends"));
-    auto* layout = new QVBoxLayout(this);
+    // The whole form scrolls on a screen too small for it; OK and Cancel stay below it, in sight.
+    auto* form = new QWidget(this);
+    auto* layout = new QVBoxLayout(form);
+    layout->setContentsMargins(0, 0, 0, 0);
     auto* table = new QFormLayout();
     const QStringList captions = {tr("&Knot:"), tr("Sewn &loop:"), tr("S&plice:"),
                                   tr("Lark's &head:"), tr("&None:")};
@@ -80,17 +85,32 @@ LineEndsDialog::LineEndsDialog(const WorkshopSettings& settings, const std::vect
         new QLabel(tr("What the canopy pattern adds beyond each sewn edge to give the cut line:")));
     layout->addLayout(canopy);
     layout->addWidget(new QLabel(tr("The ends of each line, at the top and at the bottom:")));
-    layout->addWidget(make_line_table(lines), 1);
+    layout->addWidget(make_line_table(lines, form));
+    layout->addStretch(1);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName("line_ends_form");
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(form);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(scroll, 1);
+    outer->addWidget(buttons);
+    // The whole form where the screen has room for it, its scroll bar beside it where not.
+    const QMargins margins = outer->contentsMargins();
+    const QSize form_size = form->sizeHint();
+    fit_to_screen(this, QSize(form_size.width() + scroll->verticalScrollBar()->sizeHint().width() +
+                                  margins.left() + margins.right(),
+                              form_size.height() + outer->spacing() + buttons->sizeHint().height() +
+                                  margins.top() + margins.bottom()));
 }
 
-QWidget* LineEndsDialog::make_line_table(const std::vector<CutLine>& lines) {
-    auto* scroll = new QScrollArea(this);
-    auto* inside = new QWidget(scroll);
+QWidget* LineEndsDialog::make_line_table(const std::vector<CutLine>& lines, QWidget* parent) {
+    auto* inside = new QWidget(parent);
     auto* grid = new QGridLayout(inside);
+    grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(new QLabel(tr("line"), inside), 0, 0);
     grid->addWidget(new QLabel(tr("upper end"), inside), 0, 1);
     grid->addWidget(new QLabel(tr("lower end"), inside), 0, 2);
@@ -105,10 +125,7 @@ QWidget* LineEndsDialog::make_line_table(const std::vector<CutLine>& lines) {
         rows_.push_back({line.name, line.kind, upper, lower});
         ++r;
     }
-    scroll->setWidget(inside);
-    scroll->setWidgetResizable(true);
-    scroll->setMinimumHeight(200);
-    return scroll;
+    return inside;
 }
 
 WorkshopSettings LineEndsDialog::settings() const {

@@ -25,7 +25,7 @@ public:
     WorkshopSettings settings() const;
 
 private:
-    QWidget* make_line_table(const std::vector<CutLine>& lines);
+    QWidget* make_line_table(const std::vector<CutLine>& lines, QWidget* parent);
 
     WorkshopSettings start_;
     std::array<QDoubleSpinBox*, 5> allowance_{};

@@ -14,6 +14,9 @@ public:
     QWidget* make_window(const WindowContext& context) const override {
         return new ExploreWindow(context.calculator, context.platform, context.parent);
     }
+    void follow_kite(QWidget* window, const Calculator& /*calculator*/) const override {
+        static_cast<ExploreWindow*>(window)->follow_kite();
+    }
 };
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <QDoubleSpinBox>
 #include <QEvent>
 #include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -27,6 +29,32 @@
 namespace hxr4c {
 
 namespace {
+
+// The chart's legend, two entries a row under the chart, its words whole.
+QWidget* make_legend(QWidget* parent) {
+    auto* legend = new QWidget(parent);
+    legend->setObjectName("legend");
+    auto* grid = new QGridLayout(legend);
+    grid->setContentsMargins(12, 0, 12, 0);
+    grid->setHorizontalSpacing(6);
+    int place = 0;
+    for (const LegendEntry& entry : sweep_legend()) {
+        auto* mark = new QLabel(entry.mark, legend);
+        QPalette colours = mark->palette();
+        colours.setColor(QPalette::WindowText, entry.colour);
+        mark->setPalette(colours);
+        auto* name = new QLabel(entry.name, legend);
+        name->setObjectName(QStringLiteral("legend_%1").arg(place));
+        const int row = place / 2;
+        const int column = (place % 2) * 2;
+        grid->addWidget(mark, row, column);
+        grid->addWidget(name, row, column + 1);
+        ++place;
+    }
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    return legend;
+}
 
 QDoubleSpinBox* length_box(const char* name, Platform& platform, QWidget* parent) {
     auto* box = new QDoubleSpinBox(parent);
@@ -60,6 +88,25 @@ ExploreWindow::ExploreWindow(const Calculator& calculator, Platform& platform, Q
     summary_ = new QLabel(this);
     summary_->setObjectName("summary");
     summary_->setWordWrap(true);
+    // Over the chart once the kite has changed since the sweep.
+    stale_notice_ = new QFrame(this);
+    stale_notice_->setObjectName("stale_notice");
+    stale_notice_->setAutoFillBackground(true);
+    QPalette notice_colours = stale_notice_->palette();
+    notice_colours.setColor(QPalette::Window, QColor(255, 243, 205));
+    notice_colours.setColor(QPalette::WindowText, Qt::black);
+    stale_notice_->setPalette(notice_colours);
+    auto* notice_text = new QLabel(
+        tr("The kite has changed since this sweep: the chart and the summary are of an earlier "
+           "kite."),
+        stale_notice_);
+    notice_text->setWordWrap(true);
+    auto* again = new QPushButton(tr("Sweep &again"), stale_notice_);
+    again->setObjectName("sweep_again");
+    auto* notice_row = new QHBoxLayout(stale_notice_);
+    notice_row->addWidget(notice_text, 1);
+    notice_row->addWidget(again);
+    stale_notice_->hide();
     view_ = new QChartView(this);
     view_->setObjectName("chart");
     view_->setRenderHint(QPainter::Antialiasing);
@@ -88,14 +135,19 @@ ExploreWindow::ExploreWindow(const Calculator& calculator, Platform& platform, Q
     controls_scroll->setWidget(controls_box);
     controls_scroll->setMinimumWidth(controls_box->sizeHint().width() +
                                      controls_scroll->verticalScrollBar()->sizeHint().width());
+    auto* chart_side = new QVBoxLayout;
+    chart_side->addWidget(stale_notice_);
+    chart_side->addWidget(view_, 1);
+    chart_side->addWidget(make_legend(this));
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(controls_scroll);
-    layout->addWidget(view_, 1);
+    layout->addLayout(chart_side, 1);
     fit_to_screen(this, sizeHint());
 
     fill_inputs();
     connect(input_, &QComboBox::currentIndexChanged, this, [this] { input_changed(); });
     connect(run, &QPushButton::clicked, this, [this] { sweep(); });
+    connect(again, &QPushButton::clicked, this, [this] { sweep(); });
     connect(export_, &QPushButton::clicked, this, [this] { export_csv(); });
     show_table();
 }
@@ -169,13 +221,31 @@ void ExploreWindow::sweep() {
     } else {
         table_ = std::get<SweepTable>(std::move(result));
     }
+    swept_kite_ = calculator_.recorded_state();
+    stale_ = false;
     show_table();
+}
+
+void ExploreWindow::follow_kite() {
+    // The kite is its numbers and its form; a redraw of the same kite (the window resized) leaves
+    // the results its own, and so does Undo back to the swept kite.
+    const CalculatorState& now = calculator_.recorded_state();
+    const bool stale = table_ && swept_kite_ &&
+                       !(*now.model == *swept_kite_->model && *now.form == *swept_kite_->form);
+    if (stale != stale_) {
+        stale_ = stale;
+        show_table();
+    }
 }
 
 void ExploreWindow::show_table() {
     // The view owns its chart and hands back the one it showed before.
     const std::unique_ptr<QChart> old(view_->chart());
-    view_->setChart(sweep_chart(table_ ? &*table_ : nullptr).release());
+    if (!table_) {
+        stale_ = false;
+    }
+    view_->setChart(sweep_chart(table_ ? &*table_ : nullptr, stale_).release());
+    stale_notice_->setVisible(stale_);
     export_->setEnabled(table_.has_value());
     if (!table_) {
         return;
@@ -198,12 +268,15 @@ void ExploreWindow::show_table() {
                 .arg(QString::fromStdString(calculator_.kite().format(first_stop->value)),
                      QString::fromStdString(reason_text(platform_, first_stop->stop_reason)));
     }
+    if (stale_) {
+        summary = tr("Of an earlier kite: %1").arg(summary);
+    }
     summary_->setText(summary);
 }
 
 void ExploreWindow::export_csv() {
     if (table_) {
-        save_sweep_csv(platform_, *table_);
+        save_sweep_csv(platform_, *table_, stale_);
     }
 }
 

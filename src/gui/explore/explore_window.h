@@ -25,6 +25,11 @@ public:
 
     // The last sweep, shown in the chart.
     const std::optional<SweepTable>& table() const { return table_; }
+    // Whether the kite has changed in the main window since the last sweep: the chart and the
+    // summary are then of an earlier kite, and say so.
+    bool stale() const { return stale_; }
+    // After each change the main window makes to the kite.
+    void follow_kite();
 
 protected:
     bool event(QEvent* event) override;
@@ -42,6 +47,10 @@ private:
     const Calculator& calculator_;
     Platform& platform_;
     std::optional<SweepTable> table_;
+    // The kite the last sweep was of.
+    std::optional<CalculatorState> swept_kite_;
+    bool stale_ = false;
+    QWidget* stale_notice_ = nullptr;
     QComboBox* input_ = nullptr;
     QDoubleSpinBox* from_ = nullptr;
     QDoubleSpinBox* to_ = nullptr;

@@ -20,15 +20,16 @@ struct SweepSeries {
 };
 
 void style(const SweepSeries& s) {
-    s.aoa->setName(QCoreApplication::translate("hxr4c::ExploreWindow", "AoA (°)"));
-    s.aoa->setColor(QColor(0, 90, 200));
-    s.thickness->setName(QCoreApplication::translate("hxr4c::ExploreWindow", "thickness (%)"));
-    s.thickness->setColor(QColor(230, 120, 0));
-    s.red->setName(QCoreApplication::translate("hxr4c::ExploreWindow", "a bridle red"));
-    s.red->setColor(Qt::red);
+    const std::vector<LegendEntry> legend = sweep_legend();
+    s.aoa->setName(legend[0].name);
+    s.aoa->setColor(legend[0].colour);
+    s.thickness->setName(legend[1].name);
+    s.thickness->setColor(legend[1].colour);
+    s.red->setName(legend[2].name);
+    s.red->setColor(legend[2].colour);
     s.red->setMarkerSize(8);
-    s.stopped->setName(QCoreApplication::translate("hxr4c::ExploreWindow", "redraw stopped"));
-    s.stopped->setColor(Qt::black);
+    s.stopped->setName(legend[3].name);
+    s.stopped->setColor(legend[3].colour);
     s.stopped->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
     s.stopped->setMarkerSize(8);
 }
@@ -51,6 +52,8 @@ void fill(const SweepSeries& s, const SweepTable& table) {
 QValueAxis* value_axis(const QString& title, const QLineSeries* series) {
     auto* axis = new QValueAxis;
     axis->setTitleText(title);
+    // The numbers whole: the plot gives way to them.
+    axis->setTruncateLabels(false);
     const QList<QPointF> points = series->points();
     double low = 0;
     double high = 1;
@@ -74,11 +77,22 @@ void attach(QChart& chart, QAbstractSeries* series, QValueAxis* x, QValueAxis* y
 
 }  // namespace
 
+std::vector<LegendEntry> sweep_legend() {
+    return {{QCoreApplication::translate("hxr4c::ExploreWindow", "AoA (°)"), QColor(0, 90, 200),
+             QStringLiteral("━")},
+            {QCoreApplication::translate("hxr4c::ExploreWindow", "thickness (%)"),
+             QColor(230, 120, 0), QStringLiteral("━")},
+            {QCoreApplication::translate("hxr4c::ExploreWindow", "a bridle red"), QColor(Qt::red),
+             QStringLiteral("●")},
+            {QCoreApplication::translate("hxr4c::ExploreWindow", "redraw stopped"),
+             QColor(Qt::black), QStringLiteral("■")}};
+}
+
 QString input_caption(const std::string& name) {
     return QCoreApplication::translate("hxr4c::SweepInput", sweep_input_caption(name).c_str());
 }
 
-std::unique_ptr<QChart> sweep_chart(const SweepTable* table) {
+std::unique_ptr<QChart> sweep_chart(const SweepTable* table, bool earlier_kite) {
     auto chart = std::make_unique<QChart>();
     // The axes write numbers as the window's fields do: the machine's decimal mark, no grouping.
     QLocale numbers = QLocale::system();
@@ -87,14 +101,26 @@ std::unique_ptr<QChart> sweep_chart(const SweepTable* table) {
     chart->setLocalizeNumbers(true);
     // The input named as the window's caption names it ("B-B spacing").
     const QString input = table ? input_caption(table->input) : QString();
-    chart->setTitle(
-        table ? QCoreApplication::translate("hxr4c::ExploreWindow", "AoA and thickness against %1")
-                    .arg(input)
-              : QCoreApplication::translate("hxr4c::ExploreWindow",
-                                            "Choose an input and a range, then Sweep"));
+    if (!table) {
+        chart->setTitle(QCoreApplication::translate("hxr4c::ExploreWindow",
+                                                    "Choose an input and a range, then Sweep"));
+    } else if (earlier_kite) {
+        chart->setTitle(
+            QCoreApplication::translate("hxr4c::ExploreWindow",
+                                        "AoA and thickness against %1, of an earlier kite")
+                .arg(input));
+    } else {
+        chart->setTitle(
+            QCoreApplication::translate("hxr4c::ExploreWindow", "AoA and thickness against %1")
+                .arg(input));
+    }
+    // The window shows the legend under the chart: Qt Charts' own shortens its words on a narrow
+    // chart ("AoA…").
+    chart->legend()->hide();
     const SweepSeries series;
     style(series);
     auto* x = new QValueAxis;
+    x->setTruncateLabels(false);
     if (table) {
         fill(series, *table);
         x->setTitleText(input + " (cm)");

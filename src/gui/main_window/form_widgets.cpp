@@ -50,10 +50,13 @@ QString form_text(const std::string& text) {
 }
 
 QString window_caption(const std::string& caption) {
-    // After a file was written or read the caption ends with the file's name, which stays as it is.
+    // After a file was written or read the caption ends with the file's name, which stays as it is
+    // (a "[*]" of its own doubled, as Qt shows it whole), then the place of Qt's modified mark.
     const std::string prefix(kFileCaptionPrefix);
     if (caption.starts_with(prefix)) {
-        return form_text(prefix) + QString::fromStdString(caption.substr(prefix.size()));
+        QString name = QString::fromStdString(caption.substr(prefix.size()));
+        name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+        return form_text(prefix) + name + QStringLiteral("[*]");
     }
     return form_text(caption);
 }

@@ -28,7 +28,8 @@ struct FormWidgets {
 // A caption the form holds (`Label3`, "A profile", ...) in the window's language.
 QString form_text(const std::string& text);
 
-// The window's caption for the form's, in the window's language; a file's name in it is kept.
+// The window's caption for the form's, in the window's language; a file's name in it is kept,
+// followed by the place of Qt's modified mark.
 QString window_caption(const std::string& caption);
 
 // Copies text, enabled, visible and text colour of every field, the check boxes, the option pair,

@@ -217,6 +217,7 @@ void MainWindow::leave_focused_field() {
 void MainWindow::refresh() {
     show_form(*calculator_, widgets_);
     setWindowTitle(window_caption(calculator_->kite().form.caption));
+    setWindowModified(calculator_->changed_since_file());
     plot_->update();
     if (view_3d_ && view_3d_->isVisible()) {
         follow_kite(WindowModuleId::view_3d, view_3d_.get());
@@ -226,6 +227,9 @@ void MainWindow::refresh() {
     }
     if (pattern_) {
         follow_kite(WindowModuleId::pattern, pattern_.get());
+    }
+    if (explore_) {
+        follow_kite(WindowModuleId::explore, explore_.get());
     }
     // Before the menus are built there are no commands yet.
     show_enabled(commands_);

@@ -110,6 +110,9 @@ private:
     // File > Reopen last kite, Reopen a kite… and Recent files.
     void reopen_last_kite();
     void reopen_kite();
+    // Brings back the kite kept in `path`; a field it was being typed into takes the focus, its
+    // caret at the end of the typed text.
+    void bring_back_kite(const QString& path);
     void add_recent_files_menu();
     void open_recent_file(const QString& path);
     // A line in the window's status bar: no modal box, the user goes on.

@@ -15,6 +15,7 @@
 #include "gui/dialogs/kept_kites_dialog.h"
 #include "gui/main_window/fit_to_screen.h"
 #include "gui/main_window/main_window.h"
+#include "gui/main_window/number_field.h"
 #include "gui/main_window/session_keeper.h"
 #include "gui/platform/recent_files.h"
 #include "platform/files/file_read.h"
@@ -97,7 +98,25 @@ void MainWindow::reopen_last_kite() {
         platform_->message(tr("No kite has been kept from an earlier session yet.").toStdString());
         return;
     }
-    calculator_->restore_file(ended.front().path.toStdString());
+    bring_back_kite(ended.front().path);
+}
+
+void MainWindow::bring_back_kite(const QString& path) {
+    // A field that keeps the focus would be left once another takes it, after the kept kite is
+    // back: it is left now, before, as the command left it.
+    if (auto* focused = qobject_cast<NumberField*>(focusWidget())) {
+        focused->clearFocus();
+    }
+    if (!calculator_->restore_file(path.toStdString())) {
+        return;
+    }
+    refresh();
+    if (const auto& typing = calculator_->typing()) {
+        NumberField* field = widgets_.fields.at(typing->id);
+        field->setFocus(Qt::OtherFocusReason);
+        field->deselect();
+        field->setCursorPosition(static_cast<int>(field->text().size()));
+    }
 }
 
 void MainWindow::reopen_kite() {
@@ -117,7 +136,7 @@ void MainWindow::reopen_kite() {
     dialog->setModal(true);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         if (const QString path = dialog->chosen_path(); !path.isEmpty()) {
-            calculator_->restore_file(path.toStdString());
+            bring_back_kite(path);
             refresh();
         }
     });

@@ -37,10 +37,13 @@ void SessionKeeper::changed() {
 
 void SessionKeeper::flush() {
     timer_.stop();
-    // The measured lengths as they stand now: typing them is no step of the history.
+    // The measured lengths and the field being typed into as they stand now: neither is a step
+    // of the history, and a kill must lose neither.
     CalculatorState recorded = calculator_.recorded_state();
     recorded.measured = calculator_.measured_lengths();
-    if (kept_ && recorded == *kept_ && recorded.measured == kept_->measured) {
+    recorded.typing = calculator_.typing();
+    if (kept_ && recorded == *kept_ && recorded.measured == kept_->measured &&
+        recorded.typing == kept_->typing) {
         return;
     }
     // Written in this thread, which takes a fraction of a millisecond; saved in the writer's.

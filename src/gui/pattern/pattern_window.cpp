@@ -1,81 +1,20 @@
 #include "gui/pattern/pattern_window.h"
 
+#include <QAction>
 #include <QHBoxLayout>
-#include <QPainter>
+#include <QKeySequence>
+#include <QToolButton>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <cmath>
 
 #include "app/commands/canopy_pattern_files.h"
 #include "gui/main_window/close_on_escape.h"
 #include "gui/main_window/fit_to_screen.h"
+#include "gui/pattern/pattern_view.h"
 #include "pattern/pattern_failure.h"
-#include "platform/render/pattern_painting.h"
 #include "platform/render/pattern_pdf.h"
 
 namespace hxr4c {
-
-// The layout scaled to the widget, the pages of the paper drawn over it: those printed solid and
-// numbered by row and column, those left out dotted.
-class PatternView final : public QWidget {
-public:
-    explicit PatternView(QWidget* parent) : QWidget(parent) {
-        setObjectName("pattern_view");
-        setMinimumSize(640, 360);
-    }
-
-    void show_pattern(const Pattern* pattern, std::optional<Tiling> tiling) {
-        pattern_ = pattern;
-        tiling_ = std::move(tiling);
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.fillRect(rect(), Qt::white);
-        if (pattern_ == nullptr || pattern_->width_mm <= 0 || pattern_->height_mm <= 0) {
-            return;
-        }
-        painter.setRenderHint(QPainter::Antialiasing);
-        // One widget pixel a page millimetre; the layout and every page's window scaled into the
-        // widget, the pages reaching past the layout.
-        PagePainter page(painter, 1);
-        Box extent{0, 0, pattern_->width_mm, pattern_->height_mm};
-        if (tiling_ && tiling_->tiles.size() > 1) {
-            extent = tiling_extent(*tiling_, *pattern_);
-        }
-        const double scale = std::min((width() - 20) / (extent.right - extent.left),
-                                      (height() - 20) / (extent.top - extent.bottom));
-        const View view{extent.left, extent.top, 10, 10, scale};
-        paint_pattern(page, *pattern_, view, scale > 0.25);
-        if (!tiling_ || tiling_->tiles.size() < 2) {
-            return;
-        }
-        const Tiling& t = *tiling_;
-        for (int row = 1; row <= t.rows; ++row) {
-            for (int column = 1; column <= t.columns; ++column) {
-                const Tile window = window_at(t, row, column);
-                const bool printed = is_printed(t, row, column);
-                const QPointF corner = view({window.left_mm, window.top_mm});
-                painter.setPen(QPen(printed ? QColor(90, 90, 90) : kGuideColour, 1,
-                                    printed ? Qt::SolidLine : Qt::DotLine));
-                painter.setBrush(Qt::NoBrush);
-                painter.drawRect(
-                    QRectF(corner, QSizeF(t.window_width_mm * scale, t.window_height_mm * scale)));
-                if (printed) {
-                    painter.setPen(QColor(90, 90, 90));
-                    painter.drawText(corner + QPointF(3, 12),
-                                     QStringLiteral("%1,%2").arg(row).arg(column));
-                }
-            }
-        }
-    }
-
-private:
-    const Pattern* pattern_ = nullptr;
-    std::optional<Tiling> tiling_;
-};
 
 PatternWindow::PatternWindow(const Calculator& calculator, Platform& platform, QWidget* parent)
     : QWidget(parent, Qt::Window), calculator_(calculator), platform_(platform) {
@@ -97,9 +36,35 @@ PatternWindow::PatternWindow(const Calculator& calculator, Platform& platform, Q
     bar->addWidget(caption);
     bar->addWidget(paper_);
     bar->addStretch(1);
+    view_ = new PatternView(this);
+    view_->setToolTip(tr("The wheel zooms; drag to move the pattern."));
+    // Each a button and its keys anywhere in the window: Ctrl++, Ctrl+−, Ctrl+0.
+    const auto zoom_button = [&](const char* name, const QString& text, const QString& tip,
+                                 const QList<QKeySequence>& keys, void (PatternView::*zoom)()) {
+        auto* action = new QAction(text, this);
+        action->setObjectName(name);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setToolTip(QStringLiteral("%1 (%2)").arg(
+            tip, keys.constFirst().toString(QKeySequence::NativeText)));
+        connect(action, &QAction::triggered, view_, zoom);
+        addAction(action);
+        auto* button = new QToolButton(this);
+        button->setObjectName(QStringLiteral("%1_button").arg(name));
+        button->setDefaultAction(action);
+        bar->addWidget(button);
+    };
+    zoom_button("zoom_out", QStringLiteral("−"), tr("Zoom out"),
+                {QKeySequence::ZoomOut, QKeySequence(Qt::CTRL | Qt::Key_Underscore)},
+                &PatternView::zoom_out);
+    zoom_button("zoom_in", QStringLiteral("+"), tr("Zoom in"),
+                {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+                &PatternView::zoom_in);
+    zoom_button("zoom_fit", tr("Fit"), tr("The whole pattern"),
+                {QKeySequence(Qt::CTRL | Qt::Key_0)}, &PatternView::fit);
+    bar->addSpacing(12);
     bar->addWidget(save_);
     layout->addLayout(bar);
-    view_ = new PatternView(this);
     layout->addWidget(view_, 1);
     status_ = new QLabel(this);
     status_->setObjectName("pattern_status");
@@ -150,7 +115,11 @@ void PatternWindow::show_paper() {
 Paper PatternWindow::paper() const { return static_cast<Paper>(paper_->currentData().toInt()); }
 
 void PatternWindow::save() {
-    if (const auto path = save_canopy_pattern_Click(calculator_, platform_, paper())) {
+    const auto path = save_canopy_pattern_Click(calculator_, platform_, paper());
+    // The file dialog and any message stand over this window; closed, they leave it in front.
+    raise();
+    activateWindow();
+    if (path) {
         status_->setText(tr("The pattern was written to %1.").arg(QString::fromStdString(*path)));
     }
 }

@@ -2,6 +2,8 @@
 
 #include <QVBoxLayout>
 
+#include "gui/main_window/fit_to_screen.h"
+
 namespace hxr4c {
 
 HelpWindow::HelpWindow(std::function<void(const QUrl&)> open_outside, QWidget* parent)
@@ -21,7 +23,8 @@ HelpWindow::HelpWindow(std::function<void(const QUrl&)> open_outside, QWidget* p
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
     // A column of text a little narrower than a laptop screen is high.
-    resize(640, 600);
+    // No taller than the screen with its frame: a netbook has 600 pixels in all.
+    fit_to_screen(this, QSize(640, 600));
 }
 
 void HelpWindow::show_page(const QUrl& page) {

@@ -83,9 +83,14 @@ QtPlatform::QtPlatform(QWidget* window) : window_(window) {}
 
 QtPlatform::~QtPlatform() = default;
 
+QWidget* QtPlatform::dialog_parent() const {
+    QWidget* active = QApplication::activeWindow();
+    return active != nullptr ? active : window_.data();
+}
+
 std::optional<ChosenFile> QtPlatform::choose_file(const FileDialogRequest& request) {
     // The titles and filters of the file kinds table, in the window's language.
-    QFileDialog dialog(window_,
+    QFileDialog dialog(dialog_parent(),
                        QString::fromStdString(translate("hxr4c::FileKind", request.title.c_str())));
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -144,7 +149,7 @@ void QtPlatform::message(const std::string& text) {
     const QString title =
         window_ != nullptr ? window_->windowTitle() : QApplication::applicationName();
     QMessageBox box(QMessageBox::NoIcon, title, QString::fromStdString(text), QMessageBox::Ok,
-                    window_);
+                    dialog_parent());
     box.exec();
 }
 

@@ -51,6 +51,9 @@ public:
     void open_address(const std::string& address);
 
 private:
+    // What a dialog stands over: the window the user works in, so that a dialog a window beside
+    // the main one opens (the pattern's Save) gives that window back the front as it closes.
+    QWidget* dialog_parent() const;
     // The function `symbol` that the module `id` exports, its module loaded; nothing, with the
     // reason said, when the module is missing or does not load, or when there are no modules.
     QFunctionPointer module_function(WindowModuleId id, const char* symbol);

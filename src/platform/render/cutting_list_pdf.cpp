@@ -17,6 +17,9 @@ namespace {
 
 using Record = std::vector<std::string>;
 
+// The part of a cell's width its text takes, the rest a margin on each side.
+constexpr double kTextShare = 0.92;
+
 // Writes rows down the pages: a row that does not fit on the page goes whole onto the next,
 // under the table's column captions again.
 class PageWriter {
@@ -61,6 +64,7 @@ public:
                                         [](const std::string& c) { return !c.empty(); });
         header_ = headed ? columns : Record{};
         widths_ = widths;
+        widen_for_words(rows);
         need(row_height_ * 2);
         if (headed) {
             row(header_, true, false);
@@ -72,6 +76,62 @@ public:
     }
 
 private:
+    // Each column at least as wide as its longest word, in bold in the captions, so that a long
+    // word of a language ("Anstellwinkel") is never cut; the other columns share the rest of the
+    // page in their proportions. Where the page cannot hold every column's longest word, the
+    // widths stay as asked.
+    void widen_for_words(const std::vector<std::pair<Record, bool>>& rows) {
+        std::vector<double> least(widths_.size(), 0);  // parts of the page's width
+        const auto measure = [&](const Record& record, bool bold) {
+            QFont font = painter_.font();
+            font.setBold(bold);
+            const QFontMetricsF metrics(font, &writer_);
+            for (size_t i = 0; i < record.size() && i < least.size(); ++i) {
+                for (const QString& word :
+                     QString::fromStdString(record[i]).split(' ', Qt::SkipEmptyParts)) {
+                    least[i] = std::max(
+                        least[i], metrics.horizontalAdvance(word) / (kTextShare * page_.width()));
+                }
+            }
+        };
+        measure(header_, true);
+        for (const auto& [record, red] : rows) {
+            measure(record, false);
+        }
+        // A column raised to its least keeps it; the others share what is left, until none of
+        // them falls below its own least.
+        std::vector<bool> raised(widths_.size(), false);
+        for (size_t pass = 0; pass <= widths_.size(); ++pass) {
+            double kept = 0;
+            double shared = 0;
+            for (size_t i = 0; i < widths_.size(); ++i) {
+                if (raised[i]) {
+                    kept += least[i];
+                } else {
+                    shared += widths_[i];
+                }
+            }
+            if (kept >= 1 || shared <= 0) {
+                return;
+            }
+            const auto share = [&](size_t i) { return widths_[i] / shared * (1 - kept); };
+            bool raised_one = false;
+            for (size_t i = 0; i < widths_.size(); ++i) {
+                if (!raised[i] && share(i) < least[i]) {
+                    raised[i] = raised_one = true;
+                }
+            }
+            if (!raised_one) {
+                std::vector<double> fitted(widths_.size());
+                for (size_t i = 0; i < widths_.size(); ++i) {
+                    fitted[i] = raised[i] ? least[i] : share(i);
+                }
+                widths_ = fitted;
+                return;
+            }
+        }
+    }
+
     void need(double height) {
         if (y_ + height > page_.height()) {
             new_page();
@@ -88,7 +148,7 @@ private:
         const QFontMetricsF metrics(painter_.font(), &writer_);
         double height = row_height_;
         for (size_t i = 0; i < record.size() && i < widths_.size(); ++i) {
-            const QRectF room(0, 0, cell_width(i) * 0.92, 1e6);
+            const QRectF room(0, 0, cell_width(i) * kTextShare, 1e6);
             const QRectF text =
                 metrics.boundingRect(room, Qt::TextWordWrap, QString::fromStdString(record[i]));
             height = std::max(height, text.height() + row_height_ - metrics.height());
@@ -121,7 +181,8 @@ private:
             painter_.setPen(QColor(200, 200, 200));
             painter_.drawRect(cell);
             painter_.setPen(red ? QColor(255, 0, 0) : QColor(0, 0, 0));
-            painter_.drawText(cell.adjusted(w * 0.04, 0, -w * 0.04, 0),
+            const double margin = w * (1 - kTextShare) / 2;
+            painter_.drawText(cell.adjusted(margin, 0, -margin, 0),
                               Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap,
                               QString::fromStdString(record[i]));
             x += w;
@@ -217,7 +278,7 @@ void write_pages(QPdfWriter& writer, const CuttingList& list, const ProfilePictu
     std::vector<std::pair<Record, bool>> lines;
     lines.reserve(list.lines.size());
     for (const CutLine& line : list.lines) {
-        lines.push_back({line_record(line, translate), line.red});
+        lines.push_back({line_record(line, translate, LineNames::in_language), line.red});
     }
     pages.title(
         say(translate, HXR4C_TRANSLATABLE("hxr4c::CuttingList",
@@ -227,7 +288,7 @@ void write_pages(QPdfWriter& writer, const CuttingList& list, const ProfilePictu
     std::vector<std::pair<Record, bool>> groups;
     groups.reserve(list.groups.size());
     for (const CutGroup& group : list.groups) {
-        groups.push_back({group_record(group, translate), group.red});
+        groups.push_back({group_record(group, translate, LineNames::in_language), group.red});
     }
     pages.title(say(translate,
                     HXR4C_TRANSLATABLE("hxr4c::CuttingList", "Equal cut lengths, cut together")));

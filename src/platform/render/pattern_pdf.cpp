@@ -119,9 +119,11 @@ void first_page(PagePainter& page, const Pattern& pattern, const Tiling& tiling,
     page.text(m, y, 4, say(translate, HXR4C_TRANSLATABLE("hxr4c::Pattern", "Pieces")), true);
     for (const Piece& piece : pattern.pieces) {
         y += 5.5;
+        // "centre panel: cut 1", spaced before the colon where the language spaces it.
         page.text(
             m + 4, y, 3.5,
-            say(translate, piece.name.c_str()) + ": " + say(translate, piece.quantity.c_str()));
+            say(translate, HXR4C_TRANSLATABLE("hxr4c::Pattern", "%1: %2"))
+                .arg(say(translate, piece.name.c_str()), say(translate, piece.quantity.c_str())));
     }
     y += 10;
     page.text(m, y, 4,

@@ -73,6 +73,30 @@ TEST(FileDialogs, ProposeANameOfTheKindInTheKeptFolder) {
     }
 }
 
+// The names this program gives its own files are proposed in the user's language; the dimension
+// file and the VRML world keep the original calculator's, and the input a sweep's name ends in is
+// the field's.
+TEST(FileDialogs, ProposeOurOwnNamesInTheUsersLanguage) {
+    RecordingPlatform platform;
+    platform.documents = "/d";
+    platform.translations = {{{"hxr4c::FileName", "cutting_list"}, "Schnittliste"},
+                             {{"hxr4c::FileName", "canopy-pattern"}, "Segel-Schnittmuster"},
+                             {{"hxr4c::FileName", "sweep_"}, "Durchlauf_"},
+                             {{"hxr4c::FileName", "kite"}, "Drachen"}};
+    const auto proposed = [&](FileKind kind, std::string_view name) {
+        return proposed_file_dialog(platform, kind, true, name).proposed_name;
+    };
+    EXPECT_EQ(proposed(FileKind::cutting_list, "cutting_list.csv"), "/d/Schnittliste.csv");
+    EXPECT_EQ(proposed(FileKind::canopy_pattern, "canopy-pattern.pdf"),
+              "/d/Segel-Schnittmuster.pdf");
+    EXPECT_EQ(proposed(FileKind::sweep_table, "sweep_B_B.csv"), "/d/Durchlauf_B_B.csv");
+    EXPECT_EQ(proposed(FileKind::mesh, "kite.glb"), "/d/Drachen.glb");
+    EXPECT_EQ(proposed(FileKind::dimensions, "kite.HXR4C.txt"), "/d/kite.HXR4C.txt");
+    EXPECT_EQ(proposed(FileKind::vrml_world, "VRML_export.wrl"), "/d/VRML_export.wrl");
+    // A name of the builder's own is never touched.
+    EXPECT_EQ(proposed(FileKind::cutting_list, "mine.csv"), "/d/mine.csv");
+}
+
 TEST(FileDialogs, TakeTheKindsTitleFilterAndEntry) {
     const FileDialogRequest save = file_dialog(FileKind::dimensions, true);
     EXPECT_TRUE(save.save);

@@ -245,6 +245,10 @@
         <source>Kestrin Para Wing (model 4C) cutting list</source>
         <translation>Kestrin Para Wing (Modell 4C) Zuschnittliste</translation>
     </message>
+    <message>
+        <source>Kestrin Para Wing (model 4C) calculator</source>
+        <translation>Kestrin Para Wing (Modell 4C) – Rechner</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::ExploreWindow</name>
@@ -316,6 +320,22 @@
         <source> (at %1: %2)</source>
         <translation> (bei %1: %2)</translation>
     </message>
+    <message>
+        <source>The kite has changed since this sweep: the chart and the summary are of an earlier kite.</source>
+        <translation>Der Drachen hat sich seit diesem Durchlauf geändert: Diagramm und Zusammenfassung gehören zu einem früheren Drachen.</translation>
+    </message>
+    <message>
+        <source>Sweep &amp;again</source>
+        <translation>&amp;Erneut durchlaufen</translation>
+    </message>
+    <message>
+        <source>Of an earlier kite: %1</source>
+        <translation>Von einem früheren Drachen: %1</translation>
+    </message>
+    <message>
+        <source>AoA and thickness against %1, of an earlier kite</source>
+        <translation>Anstellwinkel und Profildicke über %1, von einem früheren Drachen</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::FileKind</name>
@@ -386,6 +406,33 @@
     <message>
         <source>PDF to print at 1:1 (*.pdf)|*.pdf|DXF for a plotter or cutter (*.dxf)|*.dxf|SVG drawing (*.svg)|*.svg</source>
         <translation>PDF zum Drucken in 1:1 (*.pdf)|*.pdf|DXF für Plotter oder Schneidgerät (*.dxf)|*.dxf|SVG-Zeichnung (*.svg)|*.svg</translation>
+    </message>
+    <message>
+        <source>, of an earlier kite</source>
+        <translation>, von einem früheren Drachen</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::FileName</name>
+    <message>
+        <source>kite</source>
+        <translation>Drachen</translation>
+    </message>
+    <message>
+        <source>profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>cutting_list</source>
+        <translation>Zuschnittliste</translation>
+    </message>
+    <message>
+        <source>sweep_</source>
+        <translation>Durchlauf_</translation>
+    </message>
+    <message>
+        <source>canopy-pattern</source>
+        <translation>Segel-Schnittmuster</translation>
     </message>
 </context>
 <context>
@@ -778,7 +825,7 @@ Datei &gt; 3D-Modell exportieren… schreibt den Drachen stattdessen für jeden 
     </message>
     <message>
         <source>about</source>
-        <translation>über</translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>enter this dimension to change HXR size</source>
@@ -1285,6 +1332,10 @@ Datei &gt; 3D-Modell exportieren… schreibt den Drachen stattdessen für jeden 
         <source>the first A bridle is tied at the nose T in from each side edge: T must be 0 or more and less than half the centre panel&apos;s width B</source>
         <translation>die erste A-Waageleine wird an der Nase um T von jeder Seitenkante eingerückt angeknüpft: T muss 0 oder mehr und kleiner als die halbe Breite B der Mittelbahn sein</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::PatternWindow</name>
@@ -1327,6 +1378,26 @@ Datei &gt; 3D-Modell exportieren… schreibt den Drachen stattdessen für jeden 
     <message>
         <source>The pattern was written to %1.</source>
         <translation>Das Schnittmuster wurde in %1 geschrieben.</translation>
+    </message>
+    <message>
+        <source>The wheel zooms; drag to move the pattern.</source>
+        <translation>Das Mausrad zoomt; ziehen verschiebt das Schnittmuster.</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Einpassen</translation>
+    </message>
+    <message>
+        <source>The whole pattern</source>
+        <translation>Das ganze Schnittmuster</translation>
     </message>
 </context>
 <context>

@@ -245,6 +245,10 @@
         <source>Kestrin Para Wing (model 4C) cutting list</source>
         <translation>Kestrin Para Wing (modelo 4C), lista de corte</translation>
     </message>
+    <message>
+        <source>Kestrin Para Wing (model 4C) calculator</source>
+        <translation>Kestrin Para Wing (modelo 4C) – calculadora</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::ExploreWindow</name>
@@ -316,6 +320,22 @@
         <source> (at %1: %2)</source>
         <translation> (en %1: %2)</translation>
     </message>
+    <message>
+        <source>The kite has changed since this sweep: the chart and the summary are of an earlier kite.</source>
+        <translation>La cometa ha cambiado desde este barrido: el gráfico y el resumen son de una cometa anterior.</translation>
+    </message>
+    <message>
+        <source>Sweep &amp;again</source>
+        <translation>&amp;Repetir el barrido</translation>
+    </message>
+    <message>
+        <source>Of an earlier kite: %1</source>
+        <translation>De una cometa anterior: %1</translation>
+    </message>
+    <message>
+        <source>AoA and thickness against %1, of an earlier kite</source>
+        <translation>ángulo de ataque y espesor según %1, de una cometa anterior</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::FileKind</name>
@@ -386,6 +406,33 @@
     <message>
         <source>PDF to print at 1:1 (*.pdf)|*.pdf|DXF for a plotter or cutter (*.dxf)|*.dxf|SVG drawing (*.svg)|*.svg</source>
         <translation>PDF para imprimir a 1:1 (*.pdf)|*.pdf|DXF para plóter o cortadora (*.dxf)|*.dxf|Dibujo SVG (*.svg)|*.svg</translation>
+    </message>
+    <message>
+        <source>, of an earlier kite</source>
+        <translation>, de una cometa anterior</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::FileName</name>
+    <message>
+        <source>kite</source>
+        <translation>cometa</translation>
+    </message>
+    <message>
+        <source>profile</source>
+        <translation>perfil</translation>
+    </message>
+    <message>
+        <source>cutting_list</source>
+        <translation>lista_de_corte</translation>
+    </message>
+    <message>
+        <source>sweep_</source>
+        <translation>barrido_</translation>
+    </message>
+    <message>
+        <source>canopy-pattern</source>
+        <translation>patron-vela</translation>
     </message>
 </context>
 <context>
@@ -1285,6 +1332,10 @@ Archivo &gt; Exportar modelo 3D… escribe la cometa para cualquier visor 3D.</t
         <source>the first A bridle is tied at the nose T in from each side edge: T must be 0 or more and less than half the centre panel&apos;s width B</source>
         <translation>la primera brida A se ata en la nariz a T de cada borde lateral: T debe ser 0 o más y menor que la mitad del ancho B del panel central</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::PatternWindow</name>
@@ -1327,6 +1378,26 @@ Archivo &gt; Exportar modelo 3D… escribe la cometa para cualquier visor 3D.</t
     <message>
         <source>The pattern was written to %1.</source>
         <translation>El patrón se escribió en %1.</translation>
+    </message>
+    <message>
+        <source>The wheel zooms; drag to move the pattern.</source>
+        <translation>La rueda amplía; arrastrar mueve el patrón.</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>The whole pattern</source>
+        <translation>El patrón entero</translation>
     </message>
 </context>
 <context>

@@ -245,6 +245,10 @@
         <source>Kestrin Para Wing (model 4C) cutting list</source>
         <translation>Kestrin Para Wing (modèle 4C), liste de coupe</translation>
     </message>
+    <message>
+        <source>Kestrin Para Wing (model 4C) calculator</source>
+        <translation>Kestrin Para Wing (modèle 4C) – calculateur</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::ExploreWindow</name>
@@ -316,6 +320,22 @@
         <source> (at %1: %2)</source>
         <translation> (à %1 : %2)</translation>
     </message>
+    <message>
+        <source>The kite has changed since this sweep: the chart and the summary are of an earlier kite.</source>
+        <translation>Le cerf-volant a changé depuis ce balayage : le graphique et le résumé sont ceux d&apos;un cerf-volant antérieur.</translation>
+    </message>
+    <message>
+        <source>Sweep &amp;again</source>
+        <translation>&amp;Rebalayer</translation>
+    </message>
+    <message>
+        <source>Of an earlier kite: %1</source>
+        <translation>D&apos;un cerf-volant antérieur : %1</translation>
+    </message>
+    <message>
+        <source>AoA and thickness against %1, of an earlier kite</source>
+        <translation>incidence et épaisseur selon %1, d&apos;un cerf-volant antérieur</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::FileKind</name>
@@ -386,6 +406,33 @@
     <message>
         <source>PDF to print at 1:1 (*.pdf)|*.pdf|DXF for a plotter or cutter (*.dxf)|*.dxf|SVG drawing (*.svg)|*.svg</source>
         <translation>PDF à imprimer à 1:1 (*.pdf)|*.pdf|DXF pour traceur ou découpe (*.dxf)|*.dxf|Dessin SVG (*.svg)|*.svg</translation>
+    </message>
+    <message>
+        <source>, of an earlier kite</source>
+        <translation>, d&apos;un cerf-volant antérieur</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::FileName</name>
+    <message>
+        <source>kite</source>
+        <translation>cerf-volant</translation>
+    </message>
+    <message>
+        <source>profile</source>
+        <translation>profil</translation>
+    </message>
+    <message>
+        <source>cutting_list</source>
+        <translation>liste_de_coupe</translation>
+    </message>
+    <message>
+        <source>sweep_</source>
+        <translation>balayage_</translation>
+    </message>
+    <message>
+        <source>canopy-pattern</source>
+        <translation>patron-voile</translation>
     </message>
 </context>
 <context>
@@ -1285,6 +1332,10 @@ Fichier &gt; Exporter le modèle 3D… écrit le cerf-volant pour n&apos;importe
         <source>the first A bridle is tied at the nose T in from each side edge: T must be 0 or more and less than half the centre panel&apos;s width B</source>
         <translation>la première bride A est nouée au nez à T de chaque bord latéral : T doit valoir 0 ou plus et moins que la moitié de la largeur B du panneau central</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::PatternWindow</name>
@@ -1327,6 +1378,26 @@ Fichier &gt; Exporter le modèle 3D… écrit le cerf-volant pour n&apos;importe
     <message>
         <source>The pattern was written to %1.</source>
         <translation>Le patron a été écrit dans %1.</translation>
+    </message>
+    <message>
+        <source>The wheel zooms; drag to move the pattern.</source>
+        <translation>La molette zoome ; faire glisser déplace le patron.</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajuster</translation>
+    </message>
+    <message>
+        <source>The whole pattern</source>
+        <translation>Le patron entier</translation>
     </message>
 </context>
 <context>

@@ -103,8 +103,8 @@ private:
 };
 
 // Whether every bracket and brace closes the one last opened, outside comments and strings. The
-// check's own branches need not guide the fuzzer: left uninstrumented, it no longer costs a third of
-// the run in coverage callbacks, one for each character of the world.
+// check's own branches need not guide the fuzzer: left uninstrumented, it no longer costs a third
+// of the run in coverage callbacks, one for each character of the world.
 __attribute__((no_sanitize("coverage"))) bool brackets_balance(const std::string& world) {
     std::string open;
     bool comment = false;

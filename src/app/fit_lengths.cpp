@@ -116,6 +116,19 @@ std::string Calculator::fit_lengths(const std::vector<Row>& rows) {
     return fit_rows(chosen);
 }
 
+namespace {
+
+std::string no_target_text(Platform& platform, const std::string& row) {
+    return user_text(platform,
+                     HXR4C_TRANSLATABLE("hxr4c::Message",
+                                        "Row %1 has had no redraw without a red length since "
+                                        "start-up or import: there is no profile to fit its "
+                                        "lengths to. Nothing was changed."),
+                     {row});
+}
+
+}  // namespace
+
 std::string Calculator::fit_rows(const std::vector<Row>& rows) {
     last_fit_status_.clear();
     // Every fit reads the rows as a redraw of the kite as it stands hangs them.
@@ -128,13 +141,7 @@ std::string Calculator::fit_rows(const std::vector<Row>& rows) {
         for (const Row row : rows) {
             const std::string name(1, row_letter(row));
             if (!fits_rows(row) || !targets_.target(row)) {
-                platform_.message(user_text(
-                    platform_,
-                    HXR4C_TRANSLATABLE("hxr4c::Message",
-                                       "Row %1 has had no redraw without a red length since "
-                                       "start-up or import: there is no profile to fit its "
-                                       "lengths to. Nothing was changed."),
-                    {name}));
+                platform_.message(no_target_text(platform_, name));
                 return {};
             }
             std::vector<PlanePoint> target = targets_.points_at(row, A);

@@ -1,5 +1,8 @@
 #include "profile/draw_profiles.h"
 
+#include <cmath>
+#include <cstdint>
+
 #include "profile/row_geometry.h"
 #include "wing_model/checked_index.h"
 
@@ -28,7 +31,7 @@ constexpr double kTargetFade = 0.7;
 
 Rgb faded(Rgb color) {
     const auto fade = [](std::uint8_t c) {
-        return static_cast<std::uint8_t>(c + (255 - c) * kTargetFade + 0.5);
+        return static_cast<std::uint8_t>(std::lround(c + (255 - c) * kTargetFade));
     };
     return {fade(color.r), fade(color.g), fade(color.b)};
 }

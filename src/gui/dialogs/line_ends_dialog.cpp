@@ -40,6 +40,18 @@ QComboBox* end_list(LineEnd chosen, const QString& name, QWidget* parent) {
     return list;
 }
 
+// The dialog's size with the whole form in sight, room kept for its scroll bar: the screen then
+// takes what it has room for.
+QSize whole_form_size(const QWidget& form, const QScrollArea& scroll, const QVBoxLayout& outer,
+                      const QDialogButtonBox& buttons) {
+    const QMargins margins = outer.contentsMargins();
+    const QSize form_size = form.sizeHint();
+    return {form_size.width() + scroll.verticalScrollBar()->sizeHint().width() + margins.left() +
+                margins.right(),
+            form_size.height() + outer.spacing() + buttons.sizeHint().height() + margins.top() +
+                margins.bottom()};
+}
+
 }  // namespace
 
 LineEndsDialog::LineEndsDialog(const WorkshopSettings& settings, const std::vector<CutLine>& lines,
@@ -98,13 +110,7 @@ LineEndsDialog::LineEndsDialog(const WorkshopSettings& settings, const std::vect
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(scroll, 1);
     outer->addWidget(buttons);
-    // The whole form where the screen has room for it, its scroll bar beside it where not.
-    const QMargins margins = outer->contentsMargins();
-    const QSize form_size = form->sizeHint();
-    fit_to_screen(this, QSize(form_size.width() + scroll->verticalScrollBar()->sizeHint().width() +
-                                  margins.left() + margins.right(),
-                              form_size.height() + outer->spacing() + buttons->sizeHint().height() +
-                                  margins.top() + margins.bottom()));
+    fit_to_screen(this, whole_form_size(*form, *scroll, *outer, *buttons));
 }
 
 QWidget* LineEndsDialog::make_line_table(const std::vector<CutLine>& lines, QWidget* parent) {

@@ -66,6 +66,44 @@ QDoubleSpinBox* length_box(const char* name, Platform& platform, QWidget* parent
     return box;
 }
 
+// `contents` in a region that scrolls up and down, as wide as they are.
+RegionScroll* scrolled(QLayout* contents, QWidget* parent) {
+    auto* box = new QWidget(parent);
+    box->setLayout(contents);
+    auto* scroll = new RegionScroll(parent);
+    scroll->setObjectName("explore_controls");
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(box);
+    scroll->setMinimumWidth(box->sizeHint().width() +
+                            scroll->verticalScrollBar()->sizeHint().width());
+    return scroll;
+}
+
+// The notice over the chart once the kite has changed since the sweep, with its button to sweep
+// again ("sweep_again").
+QFrame* make_stale_notice(QWidget* parent) {
+    auto* notice = new QFrame(parent);
+    notice->setObjectName("stale_notice");
+    notice->setAutoFillBackground(true);
+    QPalette notice_colours = notice->palette();
+    notice_colours.setColor(QPalette::Window, QColor(255, 243, 205));
+    notice_colours.setColor(QPalette::WindowText, Qt::black);
+    notice->setPalette(notice_colours);
+    auto* notice_text = new QLabel(
+        ExploreWindow::tr(
+            "The kite has changed since this sweep: the chart and the summary are of an earlier "
+            "kite."),
+        notice);
+    notice_text->setWordWrap(true);
+    auto* again = new QPushButton(ExploreWindow::tr("Sweep &again"), notice);
+    again->setObjectName("sweep_again");
+    auto* notice_row = new QHBoxLayout(notice);
+    notice_row->addWidget(notice_text, 1);
+    notice_row->addWidget(again);
+    notice->hide();
+    return notice;
+}
+
 }  // namespace
 
 ExploreWindow::ExploreWindow(const Calculator& calculator, Platform& platform, QWidget* parent)
@@ -88,25 +126,8 @@ ExploreWindow::ExploreWindow(const Calculator& calculator, Platform& platform, Q
     summary_ = new QLabel(this);
     summary_->setObjectName("summary");
     summary_->setWordWrap(true);
-    // Over the chart once the kite has changed since the sweep.
-    stale_notice_ = new QFrame(this);
-    stale_notice_->setObjectName("stale_notice");
-    stale_notice_->setAutoFillBackground(true);
-    QPalette notice_colours = stale_notice_->palette();
-    notice_colours.setColor(QPalette::Window, QColor(255, 243, 205));
-    notice_colours.setColor(QPalette::WindowText, Qt::black);
-    stale_notice_->setPalette(notice_colours);
-    auto* notice_text = new QLabel(
-        tr("The kite has changed since this sweep: the chart and the summary are of an earlier "
-           "kite."),
-        stale_notice_);
-    notice_text->setWordWrap(true);
-    auto* again = new QPushButton(tr("Sweep &again"), stale_notice_);
-    again->setObjectName("sweep_again");
-    auto* notice_row = new QHBoxLayout(stale_notice_);
-    notice_row->addWidget(notice_text, 1);
-    notice_row->addWidget(again);
-    stale_notice_->hide();
+    stale_notice_ = make_stale_notice(this);
+    auto* again = stale_notice_->findChild<QPushButton*>("sweep_again");
     view_ = new QChartView(this);
     view_->setObjectName("chart");
     view_->setRenderHint(QPainter::Antialiasing);
@@ -127,14 +148,7 @@ ExploreWindow::ExploreWindow(const Calculator& calculator, Platform& platform, Q
     side->addWidget(summary_);
     side->addWidget(new TrimLadderPanel(calculator, platform, this), 1);
     // The controls scroll on a screen too small for them and the whole ladder.
-    auto* controls_box = new QWidget(this);
-    controls_box->setLayout(side);
-    auto* controls_scroll = new RegionScroll(this);
-    controls_scroll->setObjectName("explore_controls");
-    controls_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    controls_scroll->setWidget(controls_box);
-    controls_scroll->setMinimumWidth(controls_box->sizeHint().width() +
-                                     controls_scroll->verticalScrollBar()->sizeHint().width());
+    auto* controls_scroll = scrolled(side, this);
     auto* chart_side = new QVBoxLayout;
     chart_side->addWidget(stale_notice_);
     chart_side->addWidget(view_, 1);

@@ -5,6 +5,7 @@
 #include <emscripten/val.h>
 
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -83,12 +84,30 @@ void save(WebSession& session, const std::string& kind, const std::string& name)
                                                          {"csv", WebFile::cutting_list_csv},
                                                          {"pattern_svg", WebFile::pattern_svg},
                                                          {"pattern_dxf", WebFile::pattern_dxf},
+                                                         {"profile_svg", WebFile::profile_svg},
+                                                         {"profile_png", WebFile::profile_png},
                                                          {"state", WebFile::state}};
     const auto found = kinds.find(kind);
     if (found == kinds.end()) {
         throw std::invalid_argument("no file kind is named " + kind);
     }
     session.save(found->second, name);
+}
+
+// The page's painter of the profile picture's files: given the picture as JSON and "svg" or
+// "png", the file's bytes, or null when the browser could not draw it.
+void set_picture_painter(WebSession& session, val painter) {
+    session.set_picture_painter([painter](
+                                    const hxr4c::ProfilePicture& picture,
+                                    hxr4c::PictureFormat format) -> std::optional<std::string> {
+        const val bytes = painter(hxr4c::profile_picture_json(picture),
+                                  std::string(format == hxr4c::PictureFormat::svg ? "svg" : "png"));
+        if (bytes.isNull() || bytes.isUndefined()) {
+            return std::nullopt;
+        }
+        const auto numbers = emscripten::convertJSArrayToNumberVector<unsigned char>(bytes);
+        return std::string(numbers.begin(), numbers.end());
+    });
 }
 
 std::string version() { return hxr4c::kVersionText; }
@@ -112,10 +131,13 @@ EMSCRIPTEN_BINDINGS(hxr4c_web) {
         .function("leave", &WebSession::leave)
         .function("click", &WebSession::click)
         .function("mesh", &mesh)
+        .function("setPicturePainter", &set_picture_painter)
         .function("printedPattern", &printed_pattern)
         .function("bridleCounts", &WebSession::bridle_counts)
         .function("bridlesOk", &WebSession::bridles_ok)
         .function("sizeForSurface", &WebSession::size_for_surface)
+        .function("fitLengths", &WebSession::fit_lengths)
+        .function("lastFitStatus", &WebSession::last_fit_status)
         .function("undo", &WebSession::undo)
         .function("redo", &WebSession::redo)
         .function("save", &save)

@@ -44,6 +44,13 @@ bool WebPlatform::open_document(const std::string&) { return false; }
 
 bool WebPlatform::show_help(const std::string&) { return false; }
 
+// Without a painter (under node, in the tests) there is no picture, as on a batch platform
+// without a display.
+std::optional<std::string> WebPlatform::draw_profile_picture(const ProfilePicture& picture,
+                                                             PictureFormat format) {
+    return picture_painter_ ? picture_painter_(picture, format) : std::nullopt;
+}
+
 bool WebPlatform::copy_window_picture() { return false; }
 
 std::string WebPlatform::documents_folder() { return {}; }

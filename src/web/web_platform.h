@@ -3,6 +3,7 @@
 // picked or dropped, handed in first; messages and beeps are collected for the page to show as
 // its dialogs and a short sound once the event that made them has been handled.
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -28,6 +29,11 @@ public:
     }
     void set_workshop_settings(WorkshopSettings settings) { settings_ = std::move(settings); }
 
+    // The browser draws the profile picture with its own fonts: the page hands in how.
+    using PicturePainter =
+        std::function<std::optional<std::string>(const ProfilePicture&, PictureFormat)>;
+    void set_picture_painter(PicturePainter painter) { picture_painter_ = std::move(painter); }
+
     // What happened since the last call, in order.
     std::vector<Download> take_downloads() { return std::exchange(downloads_, {}); }
     std::vector<std::string> take_messages() { return std::exchange(messages_, {}); }
@@ -46,11 +52,14 @@ public:
     bool copy_window_picture() override;
     std::string documents_folder() override;
     WorkshopSettings workshop_settings() override { return settings_; }
+    std::optional<std::string> draw_profile_picture(const ProfilePicture& picture,
+                                                    PictureFormat format) override;
 
 private:
     std::map<std::string, std::string> files_;
     std::map<std::pair<std::string, std::string>, std::string> translations_;
     WorkshopSettings settings_;
+    PicturePainter picture_painter_;
     std::vector<Download> downloads_;
     std::vector<std::string> messages_;
     int beeps_ = 0;

@@ -1,5 +1,7 @@
 #include "web/web_session.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -141,9 +143,9 @@ std::string WebSession::form() {
     return doc.dump();
 }
 
-std::vector<double> WebSession::picture() const {
+std::vector<double> drawing_numbers(const DisplayList& drawing) {
     std::vector<double> numbers;
-    const auto& ops = calculator_.picture().ops();
+    const auto& ops = drawing.ops();
     numbers.reserve(ops.size() * 7);
     for (const DrawOp& op : ops) {
         if (const auto* scale = std::get_if<ScaleOp>(&op)) {
@@ -159,6 +161,29 @@ std::vector<double> WebSession::picture() const {
         }
     }
     return numbers;
+}
+
+std::vector<double> WebSession::picture() const {
+    DisplayList shown;
+    calculator_.draw(shown);
+    return drawing_numbers(shown);
+}
+
+std::string profile_picture_json(const ProfilePicture& picture) {
+    // As wide as the window's picture files; as high as the profile's proportions give.
+    constexpr int kWidth_px = 1600;
+    const double aspect = drawing_aspect(picture.drawing).value_or(1.0);
+    json captions = json::array();
+    for (const PictureCaption& caption : picture.captions) {
+        captions.push_back({{"text", caption.text}, {"color", color_json(caption.color)}});
+    }
+    return json{{"width", kWidth_px},
+                {"height", std::max(1L, std::lround(kWidth_px / aspect))},
+                {"drawing", drawing_numbers(picture.drawing)},
+                {"captions", std::move(captions)},
+                {"aoa", picture.aoa},
+                {"thickness", picture.thickness}}
+        .dump();
 }
 
 WebMesh WebSession::mesh() {
@@ -271,6 +296,12 @@ void WebSession::save(WebFile kind, const std::string& name) {
             break;
         case WebFile::pattern_dxf:
             save_canopy_pattern(calculator_, platform_, name, PatternFormat::dxf);
+            break;
+        case WebFile::profile_svg:
+            save_profile_picture(calculator_, platform_, name, PictureFormat::svg);
+            break;
+        case WebFile::profile_png:
+            save_profile_picture(calculator_, platform_, name, PictureFormat::png);
             break;
         case WebFile::state: platform_.save_file(name, state()); break;
     }

@@ -22,8 +22,20 @@ enum class WebFile {
     cutting_list_csv,
     pattern_svg,
     pattern_dxf,
+    profile_svg,
+    profile_png,
     state
 };
+
+// The picture as numbers, seven a drawing operation: its kind (0 scale, 1 line width, 2 line) and
+// its values (scale: left, top, right, bottom; width: pixels; line: x1, y1, x2, y2, colour as
+// 0xRRGGBB), unused ones 0.
+std::vector<double> drawing_numbers(const DisplayList& drawing);
+
+// The profile picture for the page to draw as a file, a JSON object: its size in pixels (the
+// drawing's own proportions), the drawing as numbers, the rows' captions with their colours, and
+// the angle's and thickness's captions.
+std::string profile_picture_json(const ProfilePicture& picture);
 
 // The kite in 3D as the view draws it: each triangle's three corners as x, y, z and the colour of
 // its finish r, g, b; each line's two ends as x, y, z; or why there is no model.
@@ -51,9 +63,8 @@ public:
     // The first call holds every field, box and label; each later one those changed since.
     std::string form();
 
-    // The picture as numbers, seven a drawing operation: its kind (0 scale, 1 line width,
-    // 2 line) and its values (scale: left, top, right, bottom; width: pixels; line: x1, y1, x2,
-    // y2, colour as 0xRRGGBB), unused ones 0.
+    // The drawing as the window shows it, as numbers (drawing_numbers): the last redraw's, over
+    // the profiles the last fit aimed at while they are shown.
     std::vector<double> picture() const;
 
     // A key (a character's code, or 8 for Backspace) typed into field `name` with the caret at
@@ -76,6 +87,11 @@ public:
     // The 3D view's mesh of the kite as the last redraw left it.
     WebMesh mesh();
 
+    // The painter of the profile picture's files (WebPlatform::set_picture_painter).
+    void set_picture_painter(WebPlatform::PicturePainter painter) {
+        platform_.set_picture_painter(std::move(painter));
+    }
+
     // The canopy pattern's pages to print on `paper` ("A4", "Letter", "A3" or "sheet"); none,
     // with a message, for a kite without a pattern.
     PrintedPages printed_pattern(const std::string& paper);
@@ -84,6 +100,10 @@ public:
     std::string bridle_counts() const;
     bool bridles_ok(const std::string& c_count, const std::string& b_count, bool keep_profile);
     bool size_for_surface(const std::string& square_metres);
+    // Edit > Fit lengths to the profile, and what the last fit changed (also one made by the
+    // Bridles dialog's OK), for the status line.
+    std::string fit_lengths() { return calculator_.fit_lengths(); }
+    std::string last_fit_status() const { return calculator_.last_fit_status(); }
     bool undo();
     bool redo();
 

@@ -188,6 +188,31 @@ describe('Edit', () => {
       }
     });
   });
+  test('Ctrl+F and the Bridles dialog\'s "keep the profile" fit as hxr4c --bridles then --fit', async () => {
+    const fitted = batchState(['--bridles', 'C=8,B=5', '--fit']);
+    const chooseCounts = async (page, keep) => {
+      await page.click('#menu_Options');
+      await page.click('[data-command="bridles_options"]');
+      await page.selectOption('#C_bridles', '8');
+      await page.selectOption('#B_bridles', '5');
+      if (keep) await page.check('#keep_profile');
+      await page.click('#bridles_ok');
+    };
+    await withPage({}, async ({ page }) => {
+      await chooseCounts(page, false);
+      await page.keyboard.press('Control+F');
+      assert.deepEqual(await shownForm(page), expectedForm(fitted), 'Ctrl+F');
+      assert.match(await page.textContent('#status'), /C1/);
+    });
+    await withPage({}, async ({ page }) => {
+      await chooseCounts(page, true);
+      assert.deepEqual(await shownForm(page), expectedForm(fitted), 'keep the profile');
+      assert.match(await page.textContent('#status'), /C1/);
+      // One step: Undo brings the start-up counts back.
+      await page.keyboard.press('Control+Z');
+      assert.deepEqual(await shownForm(page), expectedForm(batchState([])), 'undone');
+    });
+  });
 });
 
 describe('files', () => {
@@ -236,6 +261,29 @@ describe('files', () => {
         }
       }
       assert.deepEqual(differ, [], 'downloads that differ from the batch tool\'s files');
+    });
+  });
+
+  test('the profile picture as SVG and PNG: 1600 pixels wide, with the rows\' captions and AoA', async () => {
+    await withPage({}, async ({ page }) => {
+      const files = {};
+      for (const command of ['profile_svg', 'profile_png']) {
+        const waiting = page.waitForEvent('download');
+        await page.click('#menu_File');
+        await page.click(`[data-command="${command}"]`);
+        const download = await waiting;
+        files[download.suggestedFilename()] = readFileSync(await download.path());
+      }
+      assert.deepEqual(Object.keys(files).sort(), ['profile.png', 'profile.svg']);
+      const svg = files['profile.svg'].toString('utf8');
+      assert.match(svg, /<svg [^>]*width="1600"/);
+      assert.match(svg, />AoA = [0-9.]+°</);
+      assert.ok((svg.match(/<line /g) || []).length > 20, 'the profile\'s lines');
+      // The PNG's header: its signature, then the width and height of its IHDR chunk.
+      const png = files['profile.png'];
+      assert.equal(png.subarray(1, 4).toString('latin1'), 'PNG');
+      assert.equal(png.readUInt32BE(16), 1600);
+      assert.equal(png.readUInt32BE(20), Number(svg.match(/height="(\d+)"/)[1]));
     });
   });
 

@@ -5,7 +5,7 @@
 import createCalculator from './calculator.mjs';
 import { chooseLanguage, decimalMark, loadTexts } from './i18n.js';
 import { FormView } from './form.js';
-import { drawPicture } from './drawing.js';
+import { drawPicture, pictureFile } from './drawing.js';
 import { keepKite, keptKite, startVisit } from './storage.js';
 import { buildMenus } from './menus.js';
 import { View3d } from './view3d.js';
@@ -287,6 +287,8 @@ const commands = {
   VRML_export: () => step((session) => session.save('vrml', 'VRML_export.wrl')),
   export_glb: () => step((session) => session.save('glb', 'kite.glb')),
   export_obj: () => step((session) => session.save('obj', 'kite.obj')),
+  profile_svg: () => step((session) => session.save('profile_svg', 'profile.svg')),
+  profile_png: () => step((session) => session.save('profile_png', 'profile.png')),
   cutting_list: () => step((session) => session.save('csv', 'cutting_list.csv')),
   pattern_svg: () => step((session) => session.save('pattern_svg', 'canopy-pattern.svg')),
   pattern_dxf: () => step((session) => session.save('pattern_dxf', 'canopy-pattern.dxf')),
@@ -296,12 +298,21 @@ const commands = {
   save_state: () => step((session) => session.save('state', 'kite.state.json')),
   undo: () => step((session) => session.undo()),
   redo: () => step((session) => session.redo()),
+  fit_lengths: () => {
+    const fitted = step((session) => session.fitLengths());
+    if (fitted) say(fitted);
+  },
   bridles_options: () => {
     const [c, b] = page.session.bridleCounts().split(',');
     $('C_bridles').value = c;
     $('B_bridles').value = b;
+    // Unchecked at each opening, as the window's: OK keeps the lengths unless the builder asks.
+    $('keep_profile').checked = false;
     dialog('bridles_dialog', (answer) => {
-      if (answer === 'ok') step((session) => session.bridlesOk($('C_bridles').value, $('B_bridles').value, false));
+      if (answer !== 'ok') return;
+      const keep = $('keep_profile').checked;
+      step((session) => session.bridlesOk($('C_bridles').value, $('B_bridles').value, keep));
+      if (keep && page.session.lastFitStatus()) say(page.session.lastFitStatus());
     });
   },
   size_for_surface: () => {
@@ -401,6 +412,7 @@ function fillDialogs(texts) {
   for (const [id, items] of [['C_bridles', ['5', '6', '7', '8']], ['B_bridles', ['4', '5', '6']]]) {
     for (const item of items) $(id).append(new Option(item, item));
   }
+  $('keep_profile_label').textContent = t('hxr4c::BridlesDialog', 'keep the profile (fit the new lengths)');
   $('bridles_ok').textContent = t('hxr4c::BridlesDialog', 'OK');
   $('bridles_cancel').textContent = t('hxr4c::BridlesDialog', 'Cancel');
   $('surface_title').textContent = t('hxr4c::SurfaceDialog', 'Size for a surface');
@@ -446,6 +458,7 @@ async function start() {
   page.version = module.version();
   const session = new module.Session(mark.charCodeAt(0));
   page.session = session;
+  session.setPicturePainter((picture, format) => pictureFile(JSON.parse(picture), format));
   session.setTranslations(texts.windowJson);
   const lineEnds = localStorage.getItem('hxr4c.line_ends');
   if (lineEnds) session.setLineEnds(lineEnds);

@@ -10,6 +10,8 @@ const MENUS = [
     ['VRML_export', '&Render (VRML export)', 'Ctrl+R'],
     ['export_glb', 'Export 3D &model…', '', 'glTF (.glb)'],
     ['export_obj', 'Export 3D &model…', '', 'OBJ (.obj)'],
+    ['profile_svg', 'Save profile &picture…', '', 'SVG (.svg)'],
+    ['profile_png', 'Save profile &picture…', '', 'PNG (.png)'],
     ['cutting_list', '&Cutting list…', '', 'CSV (.csv)'],
     ['pattern_svg', 'Canopy pa&ttern…', '', 'SVG (.svg)'],
     ['pattern_dxf', 'Canopy pa&ttern…', '', 'DXF (.dxf)'],
@@ -22,6 +24,7 @@ const MENUS = [
   ['Edit', '&Edit', [
     ['undo', '&Undo', 'Ctrl+Z'],
     ['redo', '&Redo', 'Ctrl+Shift+Z'],
+    ['fit_lengths', '&Fit lengths to the profile', 'Ctrl+F'],
   ]],
   ['View', '&View', [
     ['view_3d', '&3D view', ''],
@@ -40,6 +43,7 @@ const MENUS = [
 // Ctrl (or ⌘) with a key, Shift or not: the command it runs.
 const SHORTCUTS = {
   i: 'import', e: 'export', r: 'VRML_export', z: 'undo', 'shift+z': 'redo', y: 'redo', h: 'menu_help',
+  f: 'fit_lengths',
 };
 
 export function buildMenus(bar, texts, commands) {

@@ -4,6 +4,31 @@
 # it sees only these libraries' own header folders, through links in the build folder, and
 # compiles Clipper and dxflib from Debian's source packages (HXR4C_DEBIAN_SOURCE, unpacked by
 # apt-get source; scripts/web fetches them).
+#
+# Both builds take their sines, cosines, tangents, arc tangents and hypotenuses from musl, compiled
+# from Debian's source package (scripts/setup and scripts/web fetch it into HXR4C_DEBIAN_SOURCE):
+# GNU libc rounds a few arguments in a hundred otherwise in the last bit than the WebAssembly
+# build's C library, and the page's files are to be the batch tool's bytes.
+
+set(HXR4C_DEBIAN_SOURCE "" CACHE PATH "Folder holding Debian's source packages, unpacked")
+file(GLOB musl_folder LIST_DIRECTORIES true ${HXR4C_DEBIAN_SOURCE}/musl-*)
+if(NOT musl_folder)
+  message(FATAL_ERROR "Debian's source of musl is not in HXR4C_DEBIAN_SOURCE="
+    "'${HXR4C_DEBIAN_SOURCE}' (scripts/setup and scripts/web fetch it)")
+endif()
+enable_language(C)
+set(musl_math_files)
+foreach(name sin cos tan atan hypot __sin __cos __tan __rem_pio2 __rem_pio2_large)
+  list(APPEND musl_math_files ${musl_folder}/src/math/${name}.c)
+endforeach()
+add_library(hxr4c_musl_math STATIC ${musl_math_files})
+target_include_directories(hxr4c_musl_math PRIVATE ${musl_folder}/src/internal
+  ${musl_folder}/arch/generic)
+# Not our code: its warnings are Debian's to fix, and the sanitizers' findings in it are musl's.
+# The same operations in the same order on both builds: no fused multiply-add.
+target_compile_options(hxr4c_musl_math PRIVATE -w -ffp-contract=off -fno-sanitize=all -include
+  ${PROJECT_SOURCE_DIR}/cmake/musl_math_names.h)
+set_target_properties(hxr4c_musl_math PROPERTIES POSITION_INDEPENDENT_CODE ON C_STANDARD 99)
 
 if(EMSCRIPTEN)
   set(HXR4C_DEBIAN_INCLUDE ${CMAKE_BINARY_DIR}/debian-include)
@@ -20,8 +45,6 @@ if(EMSCRIPTEN)
   target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE
     ${HXR4C_DEBIAN_INCLUDE})
 
-  set(HXR4C_DEBIAN_SOURCE "" CACHE PATH
-    "Folder holding Debian's source packages of libpolyclipping and dxflib, unpacked")
   file(GLOB clipper_source ${HXR4C_DEBIAN_SOURCE}/libpolyclipping-*/cpp/clipper.cpp)
   file(GLOB dxflib_folder LIST_DIRECTORIES true ${HXR4C_DEBIAN_SOURCE}/dxflib-*/src)
   if(NOT clipper_source OR NOT dxflib_folder)

@@ -1,4 +1,5 @@
 #include "kite_mesh/nose_sweep.h"
+#include "wing_model/trig.h"
 
 #include <cmath>
 #include <cstddef>
@@ -73,8 +74,8 @@ MeshSurface sweep_nose(const NoseExtrusion& nose) {
     }
     const std::vector<Frame> frames = spine_frames(spine);
     // The cross-section is turned about the spine before it is placed.
-    const double c = std::cos(nose.turn_rad);
-    const double s = std::sin(nose.turn_rad);
+    const double c = trig::cos(nose.turn_rad);
+    const double s = trig::sin(nose.turn_rad);
     for (size_t i = 0; i < spine.size(); ++i) {
         for (const CrossSectionPoint& q : nose.cross_section) {
             const double across = q.x * c + q.z * s;

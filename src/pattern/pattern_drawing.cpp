@@ -1,4 +1,5 @@
 #include "pattern/pattern_drawing.h"
+#include "wing_model/trig.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +25,7 @@ void add_arrow(const Segment& grain, PieceDrawing& out) {
     out.marks.push_back(grain);
     const double dx = grain.to.x - grain.from.x;
     const double dy = grain.to.y - grain.from.y;
-    const double length = std::hypot(dx, dy);
+    const double length = trig::hypot(dx, dy);
     if (length <= 0) {
         return;
     }

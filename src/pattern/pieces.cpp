@@ -9,6 +9,7 @@
 #include "pattern/pattern_phrases.h"
 #include "wing_model/phrase.h"
 #include "wing_model/translatable.h"
+#include "wing_model/trig.h"
 
 namespace hxr4c {
 
@@ -109,8 +110,8 @@ Piece centre_panel_piece(const CanopyPlanform& p, const CanopyRows& rows) {
 Piece side_wing_piece(const CanopyPlanform& p, const CanopyRows& rows) {
     const double length = row_A_length_mm(rows);
     const Point2 nose{0, length};
-    const Point2 row_B{std::sin(kRowBAngleRad), -std::cos(kRowBAngleRad)};
-    const Point2 row_C{std::sin(kRowCAngleRad), -std::cos(kRowCAngleRad)};
+    const Point2 row_B{trig::sin(kRowBAngleRad), -trig::cos(kRowBAngleRad)};
+    const Point2 row_C{trig::sin(kRowCAngleRad), -trig::cos(kRowCAngleRad)};
     const Point2 tip = along_from(nose, row_B, p.F * kMmPerCm);
     const Point2 back{p.G * kMmPerCm, 0};
     Piece piece;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "pattern/pattern_drawing.h"
+#include "wing_model/trig.h"
 
 namespace hxr4c {
 
@@ -80,7 +81,7 @@ void tab_candidates(const TabMark& tab, const std::string& words, Candidates& ou
 
 void edge_candidates(Point2 a, Point2 b, const std::string& words, double height_mm,
                      Candidates& out) {
-    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    const double length = trig::hypot(b.x - a.x, b.y - a.y);
     if (length <= 0) {
         return;
     }
@@ -136,7 +137,7 @@ void label_candidates(const Piece& piece, Candidates& out) {
         for (double x = extent.left; x <= extent.right; x += kStep) {
             for (double y = extent.bottom; y <= extent.top; y += kStep) {
                 places.push_back(
-                    {std::hypot(x - piece.label_at.x, y - piece.label_at.y), Point2{x, y}});
+                    {trig::hypot(x - piece.label_at.x, y - piece.label_at.y), Point2{x, y}});
             }
         }
         std::stable_sort(places.begin(), places.end(),

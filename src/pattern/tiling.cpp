@@ -5,6 +5,7 @@
 #include <string>
 
 #include "pattern/text_placement.h"
+#include "wing_model/trig.h"
 
 namespace hxr4c {
 
@@ -157,7 +158,7 @@ struct Obstacles {
 // The places a cross may take along the strip's middle from `from` to `to`, 2 mm apart and
 // 14 mm from its ends, where the windows of four pages meet.
 std::vector<RegistrationMark> strip_places(Point2 from, Point2 to, const Box& both_windows) {
-    const double length = std::hypot(to.x - from.x, to.y - from.y);
+    const double length = trig::hypot(to.x - from.x, to.y - from.y);
     constexpr double kEndMm = 14;
     constexpr double kStepMm = 2;
     std::vector<RegistrationMark> places;
@@ -203,7 +204,7 @@ RegistrationMark first_clear(const Obstacles& obstacles, Places first, Places la
 }
 
 double apart(const RegistrationMark& a, const RegistrationMark& b) {
-    return std::hypot(a.at.x - b.at.x, a.at.y - b.at.y);
+    return trig::hypot(a.at.x - b.at.x, a.at.y - b.at.y);
 }
 
 // The crosses of the strip two pages share, along the strip's middle from `from` to `to`: one

@@ -5,6 +5,7 @@
 #include "profile/row_geometry.h"
 #include "wing_model/checked_index.h"
 #include "wing_model/checked_math.h"
+#include "wing_model/trig.h"
 
 namespace hxr4c {
 
@@ -19,7 +20,7 @@ BrakeSpan brake_span(std::span<const double> A_step, std::span<const std::int16_
     span.braked_half = braked / 2;
     const double free_half = free / 2;
     span.spread = span.braked() ? checked_div(span.braked_half + free_half, R) : 0;
-    span.chord = 2 * R * std::sin(span.spread / 2);
+    span.chord = 2 * R * trig::sin(span.spread / 2);
     return span;
 }
 
@@ -29,7 +30,7 @@ double handle_offset(const BrakeSpan& span, double handle, double R) {
 
 PlanePoint brake_anchor(const BrakeSpan& span, double offset) {
     const double phi = kBaseAngle - span.spread - kPi / 2;
-    return {finite_or_fail(std::cos(phi) * offset), finite_or_fail(std::sin(phi) * offset)};
+    return {finite_or_fail(trig::cos(phi) * offset), finite_or_fail(trig::sin(phi) * offset)};
 }
 
 }  // namespace hxr4c

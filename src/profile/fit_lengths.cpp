@@ -8,6 +8,7 @@
 #include "profile/profile_results.h"
 #include "wing_model/checked_index.h"
 #include "wing_model/checked_math.h"
+#include "wing_model/trig.h"
 
 namespace hxr4c {
 
@@ -15,7 +16,7 @@ namespace {
 
 PlanePoint minus(PlanePoint a, PlanePoint b) { return {a.x - b.x, a.y - b.y}; }
 double dot(PlanePoint a, PlanePoint b) { return a.x * b.x + a.y * b.y; }
-double distance(PlanePoint a, PlanePoint b) { return std::hypot(a.x - b.x, a.y - b.y); }
+double distance(PlanePoint a, PlanePoint b) { return trig::hypot(a.x - b.x, a.y - b.y); }
 
 // A length as the fields hold it, in hundredths.
 double hundredths(double length) { return std::round(length * 100) / 100; }

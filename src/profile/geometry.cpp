@@ -4,6 +4,7 @@
 
 #include "wing_model/checked_math.h"
 #include "wing_model/run_failure.h"
+#include "wing_model/trig.h"
 
 namespace hxr4c {
 
@@ -46,9 +47,9 @@ double arc_cos(double c) {
         throw RunFailure("arc cosine outside -1..1");
     }
     if (c == -1) {
-        return 4 * std::atan(1.0);  // the limit of the formula below
+        return 4 * trig::atan(1.0);  // the limit of the formula below
     }
-    return std::atan(-c / std::sqrt(1 - c * c)) + 2 * std::atan(1.0);
+    return trig::atan(-c / std::sqrt(1 - c * c)) + 2 * trig::atan(1.0);
 }
 
 }  // namespace hxr4c

@@ -5,6 +5,7 @@
 
 #include "wing_model/checked_index.h"
 #include "wing_model/checked_math.h"
+#include "wing_model/trig.h"
 
 namespace hxr4c {
 
@@ -29,8 +30,8 @@ void find_junctions(const RowLines& lines, RowView v) {
         const std::int16_t flag = at(v.brake_flag, d);
         if (flag == at(v.brake_flag, d + 1)) {
             const double mu = (at(std::span<double>(psi), d + 1) + psi[static_cast<size_t>(d)]) / 2;
-            at(v.junction_x, j) = to_single(P * std::cos(mu));
-            at(v.junction_y, j) = to_single(P * std::sin(mu));
+            at(v.junction_x, j) = to_single(P * trig::cos(mu));
+            at(v.junction_y, j) = to_single(P * trig::sin(mu));
             at(v.junction_paired, j) = 1;
             const PlanePoint anchor = line_anchor(lines.brake_anchor, flag);
             for (const int p : {d, d + 1}) {

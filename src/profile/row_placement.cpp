@@ -6,6 +6,7 @@
 #include "profile/row_geometry.h"
 #include "wing_model/checked_index.h"
 #include "wing_model/checked_math.h"
+#include "wing_model/trig.h"
 
 namespace hxr4c {
 
@@ -24,7 +25,7 @@ public:
 
     // A point on the base ray at `length` from the bridle point.
     void store_on_base_ray(int k, double length) {
-        store(k, std::cos(kBaseAngle) * length, std::sin(kBaseAngle) * length);
+        store(k, trig::cos(kBaseAngle) * length, trig::sin(kBaseAngle) * length);
     }
 
 private:
@@ -42,7 +43,7 @@ void walk_row(const RowHanging& row, Walk& walk, RowWalk& found) {
         const double step = row.step[1];
         const double gamma =
             arc_cos(checked_div(pl[0] * pl[0] + pl[1] * pl[1] - step * step, 2 * pl[0] * pl[1]));
-        walk.store(1, std::cos(gamma + kBaseAngle) * pl[1], std::sin(gamma + kBaseAngle) * pl[1]);
+        walk.store(1, trig::cos(gamma + kBaseAngle) * pl[1], trig::sin(gamma + kBaseAngle) * pl[1]);
     }
     for (int k = row.first; k <= row.last; ++k) {
         found.failed_point = k;

@@ -5,6 +5,7 @@
 #include "wing_model/checked_index.h"
 #include "wing_model/checked_math.h"
 #include "wing_model/run_failure.h"
+#include "wing_model/trig.h"
 
 namespace hxr4c {
 
@@ -14,8 +15,8 @@ PanelArc panel_arc(double B) {
     PanelArc arc;
     arc.radius = ((389.2 / 3) / 2) * B / 100;
     arc.angle = checked_div(B, arc.radius);
-    arc.rise_m = arc.radius * std::cos(arc.angle / 2) / 100;
-    arc.span_offset_m = arc.radius * std::sin(arc.angle / 2) / 100;
+    arc.rise_m = arc.radius * trig::cos(arc.angle / 2) / 100;
+    arc.span_offset_m = arc.radius * trig::sin(arc.angle / 2) / 100;
     return arc;
 }
 
@@ -32,8 +33,8 @@ void build_panel_grid(const ModelInputs& in, const PanelArc& arc, SectionTable& 
         const double v = checked_div(p.y, L);
         for (int j = 0; j < PanelArc::kStations; ++j) {
             const double theta = arc.theta(j);
-            const double s = R * std::sin(theta) + 100 * arc.span_offset_m;
-            const double h = R * std::cos(theta) - 100 * arc.rise_m;
+            const double s = R * trig::sin(theta) + 100 * arc.span_offset_m;
+            const double h = R * trig::cos(theta) - 100 * arc.rise_m;
             grid.at(i - 2, j) = {s, (h + L) * v, -(h + L) * u};
         }
     }
@@ -74,14 +75,14 @@ NoseExtrusion nose(const ModelInputs& in, const PanelArc& arc) {
 
     // The first A bridle's direction seen from the bridle point.
     const double u = checked_div(p2.x, in.A_length_std0);
-    const double v = std::sin(arc_cos(u));
+    const double v = trig::sin(arc_cos(u));
 
     NoseExtrusion nose;
     nose.spine.push_back({-d, to_single(p2.y / 100), to_single(-p2.x / 100)});
     for (int j = 1; j < PanelArc::kStations; ++j) {
         const double theta = arc.theta(j);
-        const double q = R * std::cos(theta) / 100 - c;
-        nose.spine.push_back({R * std::sin(theta) / 100, p2.y / 100 + v * q, -p2.x / 100 - u * q});
+        const double q = R * trig::cos(theta) / 100 - c;
+        nose.spine.push_back({R * trig::sin(theta) / 100, p2.y / 100 + v * q, -p2.x / 100 - u * q});
     }
     nose.turn_rad = kPi / 2;
 
@@ -90,7 +91,7 @@ NoseExtrusion nose(const ModelInputs& in, const PanelArc& arc) {
     for (int k = 0; k < PanelArc::kStations; ++k) {
         const double t = k * kPi / 20 - kPi;
         nose.cross_section.push_back(
-            {rho * std::sin(t) / 100, in.H / 314.15926 + rho * std::cos(t) / 100});
+            {rho * trig::sin(t) / 100, in.H / 314.15926 + rho * trig::cos(t) / 100});
     }
     require_finite(nose);
     return nose;

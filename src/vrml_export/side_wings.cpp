@@ -6,6 +6,7 @@
 #include "vrml_export/model_failure.h"
 #include "wing_model/checked_index.h"
 #include "wing_model/checked_math.h"
+#include "wing_model/trig.h"
 
 namespace hxr4c {
 
@@ -31,8 +32,8 @@ void store(SectionTable& grid, int row, const std::vector<Point3>& stations) {
 
 CWing build_C_wing(const ModelInputs& in, const PanelArc& arc) {
     CWing wing;
-    const double g = in.C_C * std::cos(kEighth);
-    const double e = in.C_C * std::sin(kEighth);
+    const double g = in.C_C * trig::cos(kEighth);
+    const double e = in.C_C * trig::sin(kEighth);
     double k = in.A - in.H - in.C_bridles * g;
     double w = in.C - in.C_bridles * e;
     for (int i = 0; i < in.C_bridles; ++i) {
@@ -89,13 +90,13 @@ double store_section(BWing& wing, int i, const PlacedSection& placed, double pos
 // rows turned as the last B section was, then a last row closed on that point.
 void add_tip_rows(const ModelInputs& in, const CWing& c_wing, double turn, BWing& wing) {
     const double root2 = std::sqrt(2.0);
-    const double narrowing = 1 - std::tan(kEighth);
+    const double narrowing = 1 - trig::tan(kEighth);
     for (int r = 0; r < 9; ++r) {
         building("the wing tip", [&] {
             const double tip_k = in.F / root2 - in.H + (r + 1) * (in.A - in.F / root2) / 10;
             const double tip_w =
                 narrowing * in.F / root2 -
-                (r + 1) * (in.A - in.F / root2) / 10 * (std::tan(kEighth) + std::tan(kQuarter));
+                (r + 1) * (in.A - in.F / root2) / 10 * (trig::tan(kEighth) + trig::tan(kQuarter));
             const double radius1 = 40 * in.B / 100;
             const SectionShape shape = radius1 * kPi / 2 > tip_w
                                            ? cut_quarter_circle(tip_w, radius1)
@@ -120,7 +121,7 @@ BWing build_B_wing(const ModelInputs& in, const CWing& c_wing) {
     const double root2 = std::sqrt(2.0);
     const double g = in.B_B / root2;
     const double half_F = in.F / root2;  // F along row A
-    const double narrowing = 1 - std::tan(kEighth);
+    const double narrowing = 1 - trig::tan(kEighth);
     double k = in.F / root2 - in.B_bridles * in.B_B / root2 - in.H;
     double w = (in.F - in.B_bridles * in.B_B) / root2;
     bool first_part = true;
@@ -151,7 +152,7 @@ BWing build_B_wing(const ModelInputs& in, const CWing& c_wing) {
                     "no section on the centre panel to start from (a smaller C spacing or fewer C "
                     "bridles leave room for one)");
             }
-            w = w - (wing.last_first_part + 1) * g * std::tan(kEighth);
+            w = w - (wing.last_first_part + 1) * g * trig::tan(kEighth);
             first_part = false;
         }
         w = w + g * narrowing;

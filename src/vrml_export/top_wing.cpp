@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "wing_model/checked_math.h"
+#include "wing_model/trig.h"
 
 namespace hxr4c {
 
@@ -27,8 +28,8 @@ FaceSet top_wing(const ModelInputs& in, const BWing& b_wing) {
     const double arc_angle = checked_div(0.77 * in.H, rho);
     for (int j = 0; j < kStations; ++j) {
         const double beta = kRightAngle - j * arc_angle / 40;
-        const double s = rho * std::cos(beta) - rho * std::cos(kRightAngle);
-        const double h = rho * std::sin(beta) - rho * std::sin(kRightAngle);
+        const double s = rho * trig::cos(beta) - rho * trig::cos(kRightAngle);
+        const double h = rho * trig::sin(beta) - rho * trig::sin(kRightAngle);
         table.at(1, j) = {s, (h + L2) * py, -(h + L2) * px};
     }
     const Point3 base = table.at(1, 0);
@@ -40,16 +41,16 @@ FaceSet top_wing(const ModelInputs& in, const BWing& b_wing) {
     const double tilt = kPi / 40 - 0.78539815;
     for (int a = 1; a <= 20; ++a) {
         const double beta = a * kPi / 20 + mu;
-        const double ya = nose_radius * std::sin(beta) + std::sin(mu) * (L2 - nose_radius);
-        const double za = -nose_radius * std::cos(beta) - std::cos(mu) * (L2 - nose_radius);
+        const double ya = nose_radius * trig::sin(beta) + trig::sin(mu) * (L2 - nose_radius);
+        const double za = -nose_radius * trig::cos(beta) - trig::cos(mu) * (L2 - nose_radius);
         const double shrink = 1 - 0.999 * (a - 1) / 19;
         for (int j = 0; j < kStations; ++j) {
             const Point3& on_base = table.at(1, j);
             const double dy = on_base.y - base.y;
             const double r = checked_sqrt(dy * dy + on_base.x * on_base.x);
             table.at(a + 1, j) = {
-                r * shrink * std::cos(tilt) - (ya - base.y) * std::sin(tilt),
-                base.y + r * shrink * std::sin(tilt) + (ya - base.y) * std::cos(tilt), za};
+                r * shrink * trig::cos(tilt) - (ya - base.y) * trig::sin(tilt),
+                base.y + r * shrink * trig::sin(tilt) + (ya - base.y) * trig::cos(tilt), za};
         }
     }
     return surface(table, 0, kRows, kStations);

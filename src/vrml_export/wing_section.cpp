@@ -5,6 +5,7 @@
 #include "vrml_export/model_failure.h"
 #include "wing_model/checked_index.h"
 #include "wing_model/checked_math.h"
+#include "wing_model/trig.h"
 
 namespace hxr4c {
 
@@ -40,8 +41,8 @@ SectionShape arc_section(double width, double radius, int steps) {
     SectionShape shape;
     for (int j = 0; j <= steps; ++j) {
         const double theta = j * angle / steps - angle / 2;
-        shape.push_back({radius * std::sin(theta) + radius * std::sin(angle / 2),
-                         radius * std::cos(theta) - radius * std::cos(angle / 2)});
+        shape.push_back({radius * trig::sin(theta) + radius * trig::sin(angle / 2),
+                         radius * trig::cos(theta) - radius * trig::cos(angle / 2)});
     }
     return shape;
 }
@@ -52,8 +53,8 @@ SectionShape cut_quarter_circle(double width, double radius) {
     SectionShape shape;
     for (int j = 0; j <= 20; ++j) {
         const double theta = j * checked_div(width, radius) / 20 - quarter;
-        shape.push_back({radius * std::sin(theta) + radius * std::sin(quarter),
-                         radius * std::cos(theta) - radius * std::cos(quarter)});
+        shape.push_back({radius * trig::sin(theta) + radius * trig::sin(quarter),
+                         radius * trig::cos(theta) - radius * trig::cos(quarter)});
     }
     return shape;
 }
@@ -73,8 +74,8 @@ SectionShape two_part_section(double width, double radius1, double radius2, int 
         // Station 0 starts the quarter circle even when no further station lies on it.
         const double theta =
             j == 0 ? -kQuarterAngle / 2 : j * kQuarterAngle / on_circle - kQuarterAngle / 2;
-        shape.push_back({radius1 * std::sin(theta) + radius1 * std::sin(quarter),
-                         radius1 * std::cos(theta) - radius1 * std::cos(quarter)});
+        shape.push_back({radius1 * trig::sin(theta) + radius1 * trig::sin(quarter),
+                         radius1 * trig::cos(theta) - radius1 * trig::cos(quarter)});
     }
     if (n < steps) {
         const PlanePoint end = shape.back();
@@ -82,8 +83,8 @@ SectionShape two_part_section(double width, double radius1, double radius2, int 
         for (int j = n + 1; j <= steps; ++j) {
             const double t = (j - n) * step;
             shape.push_back(
-                {end.x - radius2 * std::sin(quarter) + radius2 * std::sin(quarter + t),
-                 end.y + radius2 * std::cos(quarter) - radius2 * std::cos(quarter - t)});
+                {end.x - radius2 * trig::sin(quarter) + radius2 * trig::sin(quarter + t),
+                 end.y + radius2 * trig::cos(quarter) - radius2 * trig::cos(quarter - t)});
         }
     }
     return shape;
@@ -133,8 +134,8 @@ PlacedSection place_on_panel_edge(const SectionShape& shape, const PanelEdgePoin
         turn = turn - chord_slope(shape, chord);
     }
     placed.turn = turn;
-    const double cos_turn = std::cos(turn);
-    const double sin_turn = std::sin(turn);
+    const double cos_turn = trig::cos(turn);
+    const double sin_turn = trig::sin(turn);
     for (const PlanePoint& station : shape) {
         const double x = station.x * cos_turn - station.y * sin_turn;
         const double q = station.x * sin_turn + station.y * cos_turn + edge.length;
@@ -160,8 +161,8 @@ PlacedSection place_on_c_line(const SectionShape& shape, const PanelEdgePoint& e
 
 std::vector<Point3> turn_on_c_line(const SectionShape& shape, const PanelEdgePoint& edge,
                                    double root_x, double root_radius, double turn) {
-    const double cos_turn = std::cos(turn);
-    const double sin_turn = std::sin(turn);
+    const double cos_turn = trig::cos(turn);
+    const double sin_turn = trig::sin(turn);
     std::vector<Point3> stations;
     for (const PlanePoint& station : shape) {
         const double x = root_x + station.x * cos_turn - station.y * sin_turn;

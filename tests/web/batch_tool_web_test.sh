@@ -5,8 +5,7 @@
 # - the batch tool's own tests (tests/cli) run unchanged on hxr4c.js under node, all but the
 #   workshop test, whose profile picture (SVG, PNG) and PDFs need Qt's painter;
 # - every file the batch tool writes without Qt, and its output, on a few kites with either
-#   decimal mark and in German, against the native tool: byte for byte, but for the numbers of
-#   the state and of the 3D world to 13 digits (same_numbers, below).
+#   decimal mark and in German, against the native tool, byte for byte.
 #
 #   tests/web/batch_tool_web_test.sh NATIVE_BUILD WEB_BUILD
 set -euo pipefail
@@ -60,37 +59,8 @@ compare() {
       */native/*) other=$work/files/$name/web/${file##*/} ;;
       *) other=$work/files/$name/web.${file##*.} ;;
     esac
-    case $file in
-      *.wrl | *.json | *.stdout) same_numbers "$file" "$other" ;;
-      *) cmp "$file" "$other" ;;
-    esac || { echo "$name: ${file##*/} differs: hxr4c $*" >&2; exit 1; }
+    cmp "$file" "$other" || { echo "$name: ${file##*/} differs: hxr4c $*" >&2; exit 1; }
   done
-}
-# The solver and the 3D world take sines, cosines, tangents, arc tangents and hypotenuses, which
-# the WebAssembly build's C library (musl) rounds otherwise than GNU libc in the last bit for a few
-# in a hundred arguments. The state (every number to 17 digits) and the 3D world (15 digits) may
-# then differ in a number's last digits; every other character must be the same, and every number
-# the same to 13 significant digits. The fields' texts, the dimension file, the cutting list, the
-# pattern, glTF and OBJ must be the same bytes.
-same_numbers() {
-  cmp -s "$1" "$2" && return 0
-  python3 - "$1" "$2" <<'PYTHON'
-import re, sys
-number = re.compile(r'-?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?')
-# The state's checksum is of its own bytes.
-checksum = re.compile(r'"checksum": "[0-9a-f]*"')
-a, b = (checksum.sub('"checksum": ""', open(path, encoding='latin-1').read())
-        for path in sys.argv[1:])
-if number.sub('#', a) != number.sub('#', b):
-    sys.exit('%s: the text around the numbers differs' % sys.argv[2])
-near = 0
-for x, y in zip(number.findall(a), number.findall(b)):
-    if x != y:
-        if abs(float(x) - float(y)) > 1e-13 * max(abs(float(x)), abs(float(y))):
-            sys.exit('%s: %s against %s' % (sys.argv[2], y, x))
-        near += 1
-print('   %s: %d numbers differ past their 13th digit' % (sys.argv[2], near))
-PYTHON
 }
 every_file=(--state state.json --export kite.HXR4C.txt --vrml kite.wrl --gltf kite.gltf
   --obj kite.obj --cutting-list list.csv --pattern pattern.svg --pattern pattern.dxf

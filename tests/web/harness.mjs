@@ -127,24 +127,3 @@ export function expectedForm(stateText) {
   };
 }
 
-// The solver and the 3D world take sines, arc tangents and hypotenuses, which the WebAssembly
-// build's C library (musl) rounds otherwise than GNU libc in the last bit for a few arguments in a
-// hundred: the state and the VRML world may differ in a number's last digits. Every other
-// character must be the same, and every number the same to 13 significant digits (as
-// tests/web/batch_tool_web_test.sh holds the batch tool under node). Returns why not, or ''.
-export function numbersDiffer(ours, theirs) {
-  if (ours === theirs) return '';
-  const number = /-?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?/g;
-  const checksum = /"checksum": "[0-9a-f]*"/g;
-  const [a, b] = [ours, theirs].map((text) => text.replace(checksum, '"checksum": ""'));
-  if (a.replace(number, '#') !== b.replace(number, '#')) return 'the text around the numbers differs';
-  const x = a.match(number) || [];
-  const y = b.match(number) || [];
-  for (let i = 0; i < x.length; i += 1) {
-    const [p, q] = [Number(x[i]), Number(y[i])];
-    if (x[i] !== y[i] && Math.abs(p - q) > 1e-13 * Math.max(Math.abs(p), Math.abs(q))) {
-      return `${x[i]} against ${y[i]}`;
-    }
-  }
-  return '';
-}

@@ -8,7 +8,7 @@ import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
-  batch, batchState, expectedForm, numbersDiffer, openBrowser, openPage, pageState, shownForm,
+  batch, batchState, expectedForm, openBrowser, openPage, pageState, shownForm,
   startServer, waitReady,
 } from './harness.mjs';
 
@@ -37,9 +37,9 @@ async function withPage(options, body) {
 // it with Tab, and writes into `log` what the batch tool does for the same: Tab may land in the
 // next field, which the page leaves when the focus moves on, as the window does; for the batch
 // tool that is entering it and typing nothing (--type NAME=).
-// The page's state against the batch tool's: the same to 13 digits (numbersDiffer).
+// The page's state against the batch tool's: the same bytes.
 function assertSameState(ours, theirs, what) {
-  assert.equal(numbersDiffer(ours, theirs), '', what);
+  assert.equal(ours, theirs, what);
 }
 
 async function typeInto(page, name, keys, log = []) {
@@ -227,7 +227,7 @@ describe('files', () => {
     ['pattern_dxf', '--pattern', ['canopy-pattern.dxf']],
   ];
 
-  test('each download is the batch tool\'s file: the same bytes, the VRML world\'s numbers to 13 digits', async () => {
+  test('each download is the batch tool\'s file: the same bytes', async () => {
     await withPage({}, async ({ page }) => {
       // A kite of the builder's own, not only the start-up one.
       const typed = [];
@@ -253,11 +253,7 @@ describe('files', () => {
           assert.ok(names.includes(name), `${command}: ${name}`);
           const bytes = readFileSync(await download.path());
           const theirs = readFileSync(join(folder, name));
-          // The VRML world's numbers to 13 digits; every other file the same bytes.
-          const same = name.endsWith('.wrl')
-            ? numbersDiffer(bytes.toString('latin1'), theirs.toString('latin1')) === ''
-            : bytes.equals(theirs);
-          if (!same) differ.push(name);
+          if (!bytes.equals(theirs)) differ.push(name);
         }
       }
       assert.deepEqual(differ, [], 'downloads that differ from the batch tool\'s files');

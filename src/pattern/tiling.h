@@ -32,6 +32,8 @@ inline constexpr double kCrossSpacingMm = 100;
 // Half the length of a registration cross's arms, and the height of its label.
 inline constexpr double kCrossArmMm = 4;
 inline constexpr double kCrossLabelMm = 2.5;
+// The height of the words in a page's margin that name its neighbour or say "trim here".
+inline constexpr double kEdgeWordsMm = 2.5;
 
 // A registration cross and its label, its layout coordinates rounded in two lines, "x300" above
 // "y200", in the cross's upper right quarter: the lower line starts 1 mm right of and 1 mm above

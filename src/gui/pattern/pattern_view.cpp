@@ -126,8 +126,8 @@ void PatternView::paintEvent(QPaintEvent*) {
         for (int column = 1; column <= t.columns; ++column) {
             const Tile window = window_at(t, row, column);
             const bool printed = is_printed(t, row, column);
-            const QPointF top_left = view({window.left_mm, window.top_mm});
-            painter.setPen(QPen(printed ? QColor(90, 90, 90) : kGuideColour, 1,
+            const QPointF top_left = page.at(view({window.left_mm, window.top_mm}));
+            painter.setPen(QPen(printed ? QColor(90, 90, 90) : qt_colour(kGuideColour), 1,
                                 printed ? Qt::SolidLine : Qt::DotLine));
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(

@@ -4,24 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "pattern/pattern_drawing.h"
-
 namespace hxr4c {
 
-namespace {
-
-QPolygonF polygon(const PagePainter& page, const std::vector<Point2>& points, const View& view) {
-    QPolygonF out;
-    for (const Point2 p : points) {
-        out << page.at(view(p));
-    }
-    return out;
-}
-
-}  // namespace
-
-void PagePainter::pen(const QColor& colour, double width_mm, Qt::PenStyle style) {
-    p_.setPen(QPen(colour, width_mm * units_, style, Qt::FlatCap, Qt::MiterJoin));
+void PagePainter::pen(Rgb colour, double width_mm, Stroke stroke) {
+    const Qt::PenStyle style = stroke == Stroke::dash  ? Qt::DashLine
+                               : stroke == Stroke::dot ? Qt::DotLine
+                                                       : Qt::SolidLine;
+    p_.setPen(QPen(qt_colour(colour), width_mm * units_, style, Qt::FlatCap, Qt::MiterJoin));
     p_.setBrush(Qt::NoBrush);
 }
 
@@ -33,67 +22,55 @@ void PagePainter::rect(double x, double y, double w, double h) {
     p_.drawRect(QRectF(at(x, y), at(x + w, y + h)));
 }
 
-void PagePainter::fill(double x, double y, double w, double h, const QColor& colour) {
-    p_.fillRect(QRectF(at(x, y), at(x + w, y + h)), colour);
+void PagePainter::fill(double x, double y, double w, double h, Rgb colour) {
+    p_.fillRect(QRectF(at(x, y), at(x + w, y + h)), qt_colour(colour));
 }
 
-void PagePainter::text(double x, double y, double height_mm, const QString& words, bool bold) {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(height_mm * units_))));
-    font.setBold(bold);
-    p_.setFont(font);
-    p_.setPen(Qt::black);
-    p_.drawText(at(x, y), words);
-}
-
-void PagePainter::text_upward(double x, double y, double height_mm, const QString& words) {
-    p_.save();
-    p_.translate(at(x, y));
-    p_.rotate(-90);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(height_mm * units_))));
-    p_.setFont(font);
-    p_.setPen(Qt::black);
-    p_.drawText(QPointF(0, 0), words);
-    p_.restore();
-}
-
-void paint_pattern(PagePainter& page, const Pattern& pattern, const View& view, bool texts) {
-    for (const Piece& piece : pattern.pieces) {
-        page.pen(kCutColour, 0.45);
-        page.qt().drawPolygon(polygon(page, piece.cut, view));
-        page.pen(kSewColour, 0.3, Qt::DashLine);
-        page.qt().drawPolygon(polygon(page, piece.sew, view));
-        const PieceDrawing drawing = piece_drawing(piece);
-        page.pen(kMarkColour, 0.3);
-        for (const Segment& s : drawing.marks) {
-            page.qt().drawLine(page.at(view(s.from)), page.at(view(s.to)));
-        }
-        for (const auto& polyline : drawing.mark_polylines) {
-            page.qt().drawPolyline(polygon(page, polyline, view));
-        }
-        if (!texts) {
-            continue;
-        }
-        for (const PatternText& t : drawing.texts) {
-            const QPointF at = view(t.at);
-            page.text(at.x(), at.y(), t.height_mm * view.scale, QString::fromStdString(t.text));
-        }
+void PagePainter::polyline(const std::vector<PagePoint>& points, bool closed) {
+    QPolygonF polygon;
+    for (const PagePoint p : points) {
+        polygon << at(p);
+    }
+    if (closed) {
+        p_.drawPolygon(polygon);
+    } else {
+        p_.drawPolyline(polygon);
     }
 }
 
-void paint_registration_cross(PagePainter& page, const View& view, const RegistrationMark& mark,
-                              bool light) {
-    const QPointF centre = view(mark.at);
-    const double x = centre.x();
-    const double y = centre.y();
-    const double arm = kCrossArmMm * view.scale;
-    page.pen(light ? kGuideColour : kCrossColour, light ? 0.1 : 0.25);
-    page.line(x - arm, y, x + arm, y);
-    page.line(x, y - arm, x, y + arm);
-    for (const PatternText& line : mark.label) {
-        const QPointF at = view(line.at);
-        page.text(at.x(), at.y(), line.height_mm * view.scale, QString::fromStdString(line.text));
+QFont PagePainter::font(double height_mm, bool bold) const {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(height_mm * units_))));
+    font.setBold(bold);
+    return font;
+}
+
+void PagePainter::text(double x, double y, double height_mm, const std::string& words, bool bold) {
+    p_.setFont(font(height_mm, bold));
+    p_.setPen(Qt::black);
+    p_.drawText(at(x, y), QString::fromStdString(words));
+}
+
+void PagePainter::text_upward(double x, double y, double height_mm, const std::string& words) {
+    p_.save();
+    p_.translate(at(x, y));
+    p_.rotate(-90);
+    p_.setFont(font(height_mm, false));
+    p_.setPen(Qt::black);
+    p_.drawText(QPointF(0, 0), QString::fromStdString(words));
+    p_.restore();
+}
+
+void PagePainter::clip(double x, double y, double w, double h) {
+    p_.save();
+    p_.setClipRect(QRectF(at(x, y), at(x + w, y + h)));
+}
+
+void PagePainter::end_clip() { p_.restore(); }
+
+void PagePainter::next_page() {
+    if (pages_ != nullptr) {
+        pages_->newPage();
     }
 }
 

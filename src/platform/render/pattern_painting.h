@@ -1,67 +1,46 @@
 #pragma once
-// The canopy pattern painted on a QPainter in millimetres: the printed pages and the window's
-// preview draw it through the same code, from the pattern's one description.
+// The canopy pattern's page surface on a QPainter in millimetres: the printed PDF and the window's
+// preview play the pattern's drawing (pattern/printed_pages.h) through it.
 
 #include <QColor>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPointF>
-#include <QString>
-#include <vector>
 
-#include "pattern/pattern.h"
-#include "pattern/tiling.h"
+#include "pattern/printed_pages.h"
 
 namespace hxr4c {
 
-inline const QColor kCutColour(200, 0, 0);
-inline const QColor kSewColour(0, 60, 200);
-inline const QColor kMarkColour(0, 130, 0);
-inline const QColor kCrossColour(200, 0, 200);
-inline const QColor kGuideColour(150, 150, 150);
+inline QColor qt_colour(Rgb colour) { return {colour.r, colour.g, colour.b}; }
 
 // Draws in millimetres on a page or widget, y down from its top left corner, at `units_per_mm`
-// device units a millimetre.
-class PagePainter {
+// device units a millimetre; the next page is a new page of `pages`, when there is one.
+class PagePainter final : public PageSurface {
 public:
-    PagePainter(QPainter& painter, double units_per_mm) : p_(painter), units_(units_per_mm) {}
+    PagePainter(QPainter& painter, double units_per_mm, QPagedPaintDevice* pages = nullptr)
+        : p_(painter), units_(units_per_mm), pages_(pages) {}
 
-    QPointF at(QPointF mm) const { return mm * units_; }
-    QPointF at(double x_mm, double y_mm) const { return at(QPointF(x_mm, y_mm)); }
+    QPointF at(double x_mm, double y_mm) const { return QPointF(x_mm, y_mm) * units_; }
+    QPointF at(PagePoint mm) const { return at(mm.x, mm.y); }
 
-    void pen(const QColor& colour, double width_mm, Qt::PenStyle style = Qt::SolidLine);
-    void line(double x1, double y1, double x2, double y2);
-    void rect(double x, double y, double w, double h);
-    void fill(double x, double y, double w, double h, const QColor& colour);
-    // `y` is the text's baseline.
-    void text(double x, double y, double height_mm, const QString& words, bool bold = false);
-    // The same, turned a quarter counterclockwise about its start: it reads upward.
-    void text_upward(double x, double y, double height_mm, const QString& words);
-    QPainter& qt() { return p_; }
+    void pen(Rgb colour, double width_mm, Stroke stroke = Stroke::solid) override;
+    void line(double x1, double y1, double x2, double y2) override;
+    void rect(double x, double y, double w, double h) override;
+    void fill(double x, double y, double w, double h, Rgb colour) override;
+    void polyline(const std::vector<PagePoint>& points, bool closed) override;
+    void text(double x, double y, double height_mm, const std::string& words,
+              bool bold = false) override;
+    void text_upward(double x, double y, double height_mm, const std::string& words) override;
+    void clip(double x, double y, double w, double h) override;
+    void end_clip() override;
+    void next_page() override;
 
 private:
+    QFont font(double height_mm, bool bold) const;
+
     QPainter& p_;
     double units_;
+    QPagedPaintDevice* pages_;
 };
-
-// Where a point of the layout (mm, y up) falls on the page (mm, y down): the layout's point
-// (`left`, `top`) at the page's (`page_x`, `page_y`), at `scale` page mm per layout mm.
-struct View {
-    double left = 0;
-    double top = 0;
-    double page_x = 0;
-    double page_y = 0;
-    double scale = 1;
-    QPointF operator()(Point2 p) const {
-        return {page_x + (p.x - left) * scale, page_y + (top - p.y) * scale};
-    }
-};
-
-// Every piece: cut lines, sewn lines, marks and, when `texts`, the names and labels.
-void paint_pattern(PagePainter& page, const Pattern& pattern, const View& view, bool texts);
-
-// A registration cross with its label, "x300" over "y200"; a `light` one thin and pale, so that it
-// hides no line it stands near.
-void paint_registration_cross(PagePainter& page, const View& view, const RegistrationMark& mark,
-                              bool light = false);
 
 }  // namespace hxr4c

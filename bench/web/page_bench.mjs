@@ -1,9 +1,13 @@
-// The page's figures in headless chromium: a keystroke to the redrawn canvas, the site's transfer
-// size gzipped, and the page's load to its first drawn profile against chromium loading a page
-// with the same pictures and no WebAssembly. Medians of 9 runs; prints a table.
+// The page's figures in headless chromium: a keystroke to the redrawn canvas against the native
+// window's keystroke benchmark (window_bench's BM_KeystrokeToPixels, the same keystroke painted
+// into an image), taken in turns in the same run; the site's transfer size gzipped; and the page's
+// load to its first drawn profile against chromium loading a page with the same pictures and no
+// WebAssembly. Medians of 9 runs; prints a table.
 //
-// usage: node bench/web/page_bench.mjs   (after ./scripts/web; from the repository's root)
+// usage: node bench/web/page_bench.mjs WINDOW_BENCH   (after ./scripts/web, from the
+//        repository's root; WINDOW_BENCH is the native window_bench program)
 
+import { spawnSync } from 'node:child_process';
 import { readdirSync, readFileSync, statSync, writeFileSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -50,6 +54,21 @@ async function keystroke(page) {
   }, KEYS_A_RUN);
 }
 
+// The window's keystroke, microseconds: one short run of window_bench's benchmark of it.
+function windowKeystroke(program) {
+  const run = spawnSync(program, ['--benchmark_filter=^BM_KeystrokeToPixels$', '--benchmark_min_time=0.3',
+    '--benchmark_format=json'], { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, encoding: 'utf8' });
+  if (run.status !== 0) throw new Error(`${program}: ${run.stderr}`);
+  const [result] = JSON.parse(run.stdout).benchmarks;
+  return result.time_unit === 'us' ? result.real_time : result.real_time / 1000;
+}
+
+const windowBench = process.argv[2];
+if (!windowBench) {
+  console.error('usage: node bench/web/page_bench.mjs WINDOW_BENCH');
+  process.exit(2);
+}
+
 const BASELINE = `<!doctype html><html lang="en"><head><meta charset="utf-8"><title>pictures</title>
 <link rel="stylesheet" href="style.css"></head><body>
 <img src="Image1.svg" alt=""><img src="Image2.svg" alt=""><img src="extra_dart.svg" alt=""><img src="icon.svg" alt="">
@@ -86,12 +105,16 @@ try {
   const browser = await openBrowser();
   await browser.page.goto(server.url);
   await waitReady(browser.page);
-  for (let run = 0; run < RUNS; run += 1) keys.push(await keystroke(browser.page));
+  const windowKeys = [];
+  for (let run = 0; run < RUNS; run += 1) {
+    keys.push(await keystroke(browser.page));
+    windowKeys.push(windowKeystroke(windowBench));
+  }
   await browser.close();
   const size = transferSize();
   console.log('| figure | ours | baseline | ratio | goal |');
   console.log('|---|---:|---:|---:|---:|');
-  console.log(`| keystroke in A4 to the redrawn canvas (chromium) | ${median(keys).toFixed(0)} µs | | | ≤ 3× the window's |`);
+  console.log(`| keystroke in A4 to the redrawn canvas (chromium) / the window's | ${median(keys).toFixed(0)} µs | ${median(windowKeys).toFixed(0)} µs | ${(median(keys) / median(windowKeys)).toFixed(2)}× | ≤ 3× |`);
   console.log(`| load to the first drawn profile | ${median(ours).toFixed(0)} ms | ${median(bare).toFixed(0)} ms | ${(median(ours) / median(bare)).toFixed(2)}× | ≤ 2× |`);
   console.log(`| the site's transfer size, gzip | ${(size / 1e6).toFixed(3)} MB | | | ≤ 1.5 MB |`);
 } finally {

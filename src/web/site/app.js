@@ -91,7 +91,7 @@ function keepNow() {
   const state = page.session.keptState();
   if (state === lastKept) return keeping;
   lastKept = state;
-  keeping = keeping.then(() => keepKite(state)).catch((error) => {
+  keeping = keeping.then(() => keepKite(state)).then(() => localStorage.setItem(KEPT_FLAG, '1')).catch((error) => {
     say(page.texts.own('The kite cannot be kept in the browser: %1', String(error)));
   });
   return keeping;
@@ -339,14 +339,16 @@ const commands = {
     const suffix = page.texts.language === 'en' ? '' : `.${page.texts.language}`;
     window.open(`help/Vaxo_HXR4C_calculator${suffix}.html`, '_blank', 'noopener');
   },
-  reopen_last_kite: () => {
+  reopen_last_kite: async () => {
+    await page.visit;
     if (page.ended.length === 0) {
       showMessage(page.texts.tr(MW, 'No kite has been kept from an earlier session yet.'));
       return;
     }
     step((session) => session.restore(page.texts.own("the browser's storage"), page.ended[0].state));
   },
-  reopen_kite: () => {
+  reopen_kite: async () => {
+    await page.visit;
     if (page.ended.length === 0) {
       showMessage(page.texts.tr(MW, 'No kite has been kept from an earlier session yet.'));
       return;
@@ -439,6 +441,34 @@ function fillDialogs(texts) {
     .replace('%1', major).replace('%2', minor).replace('%3', revision);
 }
 
+// Set once the browser keeps a kite (IndexedDB), read at start-up without waiting.
+const KEPT_FLAG = 'hxr4c.kept';
+
+// The kite kept last comes back; one that cannot be read is refused with a message, and the
+// start-up kite stays. Either joins the kites of earlier visits, which Reopen lists (it waits for
+// them); `listOnly` is one the builder has already gone on from.
+function bringBack({ kept, error, listOnly }) {
+  const { session, texts } = page;
+  if (error) say(texts.own('The kite cannot be kept in the browser: %1', String(error)));
+  startVisit(kept || listOnly).then((ended) => {
+    page.ended = ended;
+  }, () => {
+    // Without storage there are no earlier visits to list.
+  }).then(page.listed);
+  let refused = false;
+  if (kept && typeof kept.state === 'string') {
+    const name = texts.own("the browser's storage");
+    if (session.restore(name, kept.state)) {
+      say(texts.own('The kite of your last visit is back (%1).', new Date(kept.time).toLocaleString(languages[0])));
+    } else {
+      refused = true;
+    }
+  }
+  if (!listOnly) lastKept = session.keptState();
+  // A refused state makes way for the start-up kite, so the next visit starts clean.
+  if (refused) keepKite(lastKept).catch(() => {});
+}
+
 async function start() {
   const language = chooseLanguage(languages);
   document.documentElement.lang = language;
@@ -479,31 +509,26 @@ async function start() {
   listenToFiles();
   listenToSurfaceField();
 
-  // The kite kept last comes back; one that cannot be read is refused with a message, and the
-  // start-up kite stays.
-  const { kept, error } = await keptRead;
-  if (error) say(texts.own('The kite cannot be kept in the browser: %1', String(error)));
+  // A browser that kept a kite before waits for it before the first drawing; on a first visit
+  // the page draws at once, as making the browser's database can take a while.
   page.ended = [];
-  try {
-    page.ended = await startVisit(kept);
-  } catch {
-    // Without storage there are no earlier visits to list.
-  }
-  let refused = false;
-  if (kept && typeof kept.state === 'string') {
-    const name = texts.own("the browser's storage");
-    if (session.restore(name, kept.state)) {
-      say(texts.own('The kite of your last visit is back (%1).', new Date(kept.time).toLocaleString(languages[0])));
-    } else {
-      refused = true;
-    }
-  }
+  page.visit = new Promise((done) => {
+    page.listed = done;
+  });
+  const waitForKept = localStorage.getItem(KEPT_FLAG) !== null;
+  if (waitForKept) bringBack(await keptRead);
   refresh();
   // The first drawn profile, which the page's load is timed to.
   performance.mark('hxr4c-first-profile');
-  lastKept = session.keptState();
-  // A refused state makes way for the start-up kite, so the next visit starts clean.
-  if (refused) keepKite(lastKept).catch(() => {});
+  if (!waitForKept) {
+    // A kite kept where the flag was lost comes back unless the builder has already begun.
+    const drawn = session.keptState();
+    keptRead.then((read) => {
+      if (session.keptState() === drawn) bringBack(read);
+      else bringBack({ error: read.error, listOnly: read.kept });
+      refresh();
+    });
+  }
   $('form').setAttribute('aria-busy', 'false');
   new ResizeObserver(() => drawPicture($('plot'), session.picture())).observe($('plot'));
   window.matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener('change', () => drawPicture($('plot'), session.picture()));

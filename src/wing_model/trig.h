@@ -4,20 +4,22 @@
 // library, and a last bit can show in a file's seventeenth digit; both builds use musl's functions
 // (cmake/debian_libraries.cmake), so the page writes the batch tool's bytes.
 
+// C that never throws: noexcept spares the WebAssembly build a JavaScript trampoline on each call
+// from a function with something to clean up.
 extern "C" {
-double hxr4c_musl_sin(double x);
-double hxr4c_musl_cos(double x);
-double hxr4c_musl_tan(double x);
-double hxr4c_musl_atan(double x);
-double hxr4c_musl_hypot(double x, double y);
+double hxr4c_musl_sin(double x) noexcept;
+double hxr4c_musl_cos(double x) noexcept;
+double hxr4c_musl_tan(double x) noexcept;
+double hxr4c_musl_atan(double x) noexcept;
+double hxr4c_musl_hypot(double x, double y) noexcept;
 }
 
 namespace hxr4c::trig {
 
-inline double sin(double x) { return hxr4c_musl_sin(x); }
-inline double cos(double x) { return hxr4c_musl_cos(x); }
-inline double tan(double x) { return hxr4c_musl_tan(x); }
-inline double atan(double x) { return hxr4c_musl_atan(x); }
-inline double hypot(double x, double y) { return hxr4c_musl_hypot(x, y); }
+inline double sin(double x) noexcept { return hxr4c_musl_sin(x); }
+inline double cos(double x) noexcept { return hxr4c_musl_cos(x); }
+inline double tan(double x) noexcept { return hxr4c_musl_tan(x); }
+inline double atan(double x) noexcept { return hxr4c_musl_atan(x); }
+inline double hypot(double x, double y) noexcept { return hxr4c_musl_hypot(x, y); }
 
 }  // namespace hxr4c::trig

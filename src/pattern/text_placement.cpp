@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "pattern/pattern_drawing.h"
 #include "wing_model/trig.h"
@@ -54,9 +55,9 @@ PatternText beside(const std::string& words, double height_mm, Point2 anchor, Po
     return text_centred(words, height_mm, {anchor.x + away.x * w / 2, anchor.y + away.y * h / 2});
 }
 
-using Candidates = std::vector<std::vector<PatternText>>;
+using Offer = TextPlacer::Offer;
 
-void tab_candidates(const TabMark& tab, const std::string& words, Candidates& out) {
+void tab_candidates(const TabMark& tab, const std::string& words, const Offer& offer) {
     // On the side the name belongs, then on the other when that is inside the piece too; near
     // the cross first, then sliding along the row.
     // Smaller letters only where the usual ones find no room (a small kite's crowded corners).
@@ -67,8 +68,11 @@ void tab_candidates(const TabMark& tab, const std::string& words, Candidates& ou
             for (const double off : {kTabHalfMm + 2, kTabHalfMm + 6, 18.0, 26.0}) {
                 for (double step = 0; step <= 40; step += 5) {
                     for (const double slide : {step, -step}) {
-                        out.push_back({beside(
-                            words, height, plus(plus(tab.at, away, off), tab.along, slide), away)});
+                        if (offer(
+                                {beside(words, height,
+                                        plus(plus(tab.at, away, off), tab.along, slide), away)})) {
+                            return;
+                        }
                         if (step == 0) {
                             break;
                         }
@@ -79,33 +83,40 @@ void tab_candidates(const TabMark& tab, const std::string& words, Candidates& ou
     }
 }
 
-void edge_candidates(Point2 a, Point2 b, const std::string& words, double height_mm,
-                     Candidates& out) {
+// Returns whether `offer` took one.
+bool edge_candidates(Point2 a, Point2 b, const std::string& words, double height_mm,
+                     const Offer& offer) {
     const double length = trig::hypot(b.x - a.x, b.y - a.y);
     if (length <= 0) {
-        return;
+        return false;
     }
     // The sewn outline runs counterclockwise: the piece lies to the left of each edge.
     const Point2 in{-(b.y - a.y) / length, (b.x - a.x) / length};
     for (const double off : {3.0, 7.0, 12.0, 20.0, 30.0}) {
         for (const double t : {0.5, 0.42, 0.58, 0.34, 0.66, 0.26, 0.74, 0.18, 0.82}) {
             const Point2 on{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
-            out.push_back({beside(words, height_mm, plus(on, in, off), in)});
+            if (offer({beside(words, height_mm, plus(on, in, off), in)})) {
+                return true;
+            }
         }
     }
+    return false;
 }
 
 void line_candidates(const Segment& s, const std::string& words, double height_mm,
-                     Candidates& out) {
+                     const Offer& offer) {
     // Either side of a line across the piece.
-    edge_candidates(s.from, s.to, words, height_mm, out);
-    edge_candidates(s.to, s.from, words, height_mm, out);
+    if (!edge_candidates(s.from, s.to, words, height_mm, offer)) {
+        edge_candidates(s.to, s.from, words, height_mm, offer);
+    }
 }
 
-void around_candidates(Point2 at, const std::string& words, double height_mm, Candidates& out) {
+void around_candidates(Point2 at, const std::string& words, double height_mm, const Offer& offer) {
     for (const double off : {3.0, 8.0, 15.0}) {
         for (const Point2 away : {Point2{0, 1}, Point2{1, 0}, Point2{-1, 0}, Point2{0, -1}}) {
-            out.push_back({beside(words, height_mm, plus(at, away, off), away)});
+            if (offer({beside(words, height_mm, plus(at, away, off), away)})) {
+                return;
+            }
         }
     }
 }
@@ -123,28 +134,64 @@ std::vector<PatternText> label_block(const std::vector<std::string>& lines, doub
     return block;
 }
 
-void label_candidates(const Piece& piece, Candidates& out) {
+void label_candidates(const Piece& piece, const Offer& offer) {
+    // Where the piece asks for it, most often clear: the grid below is made only when it is not.
+    if (offer(label_block(piece.label, kLabelHeightMm, piece.label_at))) {
+        return;
+    }
     Box extent{piece.sew.front().x, piece.sew.front().y, piece.sew.front().x, piece.sew.front().y};
     for (const Point2 p : piece.sew) {
         extent = {std::min(extent.left, p.x), std::min(extent.bottom, p.y),
                   std::max(extent.right, p.x), std::max(extent.top, p.y)};
     }
-    // Nearest the place the piece asks for first; smaller letters only where the usual ones find
-    // no room.
+    // Nearest the place the piece asks for first, on a grid over the piece; smaller letters only
+    // where the usual ones find no room. The grid's points go into rings kStep wide by their
+    // distance, each sorted only when the search reaches it: the order of one sort of them all.
     constexpr double kStep = 10;
+    std::vector<std::vector<std::pair<double, Point2>>> rings;
+    for (double x = extent.left; x <= extent.right; x += kStep) {
+        for (double y = extent.bottom; y <= extent.top; y += kStep) {
+            const double dx = x - piece.label_at.x;
+            const double dy = y - piece.label_at.y;
+            const auto ring = static_cast<size_t>(std::sqrt(dx * dx + dy * dy) / kStep);
+            if (ring >= rings.size()) {
+                rings.resize(ring + 1);
+            }
+            rings[ring].push_back({0.0, Point2{x, y}});
+        }
+    }
+    std::vector<bool> sorted(rings.size(), false);
     for (const double height : {kLabelHeightMm, kLabelHeightMm * 0.75, kLabelHeightMm * 0.5}) {
-        std::vector<std::pair<double, Point2>> places;
-        for (double x = extent.left; x <= extent.right; x += kStep) {
-            for (double y = extent.bottom; y <= extent.top; y += kStep) {
-                places.push_back(
-                    {trig::hypot(x - piece.label_at.x, y - piece.label_at.y), Point2{x, y}});
+        if (height != kLabelHeightMm && offer(label_block(piece.label, height, piece.label_at))) {
+            return;
+        }
+        for (size_t r = 0; r < rings.size(); ++r) {
+            if (!sorted[r]) {
+                for (auto& [distance, at] : rings[r]) {
+                    distance = trig::hypot(at.x - piece.label_at.x, at.y - piece.label_at.y);
+                }
+                std::stable_sort(rings[r].begin(), rings[r].end(),
+                                 [](const auto& a, const auto& b) { return a.first < b.first; });
+                sorted[r] = true;
+            }
+            for (const auto& [distance, at] : rings[r]) {
+                if (offer(label_block(piece.label, height, at))) {
+                    return;
+                }
             }
         }
-        std::stable_sort(places.begin(), places.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        places.insert(places.begin(), {0.0, piece.label_at});
-        for (const auto& [distance, at] : places) {
-            out.push_back(label_block(piece.label, height, at));
+    }
+}
+
+// The grain arrow's word beside it, along it from its middle out.
+void grain_candidates(const Piece& piece, const Offer& offer) {
+    const Segment& g = piece.grain;
+    for (const double t : {0.5, 0.3, 0.7, 0.1, 0.9}) {
+        const Point2 on{g.from.x + (g.to.x - g.from.x) * t, g.from.y + (g.to.y - g.from.y) * t};
+        for (const Point2 away : {Point2{1, 0}, Point2{-1, 0}}) {
+            if (offer({beside(piece.grain_word, kTabTextHeightMm, plus(on, away, 4), away)})) {
+                return;
+            }
         }
     }
 }
@@ -229,7 +276,13 @@ std::vector<Segment> piece_lines(const Piece& piece) {
 }
 
 TextPlacer::TextPlacer(Outline inside, std::vector<Segment> lines, double clearance_mm)
-    : inside_(std::move(inside)), lines_(std::move(lines)), clearance_(clearance_mm) {}
+    : inside_(std::move(inside)), lines_(std::move(lines)), clearance_(clearance_mm) {
+    line_boxes_.reserve(lines_.size());
+    for (const Segment& s : lines_) {
+        line_boxes_.push_back({std::min(s.from.x, s.to.x), std::min(s.from.y, s.to.y),
+                               std::max(s.from.x, s.to.x), std::max(s.from.y, s.to.y)});
+    }
+}
 
 bool TextPlacer::is_clear(const Box& box) const {
     const Box around = grown(box, clearance_);
@@ -242,79 +295,98 @@ bool TextPlacer::is_clear(const Box& box) const {
             }
         }
     }
-    return std::none_of(lines_.begin(), lines_.end(),
-                        [&](const Segment& s) { return segment_meets_box(s, around); }) &&
-           std::none_of(placed_boxes_.begin(), placed_boxes_.end(),
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        const Box& bounds = line_boxes_[i];
+        // A line whose bounds miss the box (touching counts as meeting) cannot meet it.
+        if (bounds.right < around.left || bounds.left > around.right ||
+            bounds.top < around.bottom || bounds.bottom > around.top) {
+            continue;
+        }
+        if (segment_meets_box(lines_[i], around)) {
+            return false;
+        }
+    }
+    return std::none_of(placed_boxes_.begin(), placed_boxes_.end(),
                         [&](const Box& b) { return boxes_overlap(around, b); });
 }
 
-bool TextPlacer::place(const std::vector<std::vector<PatternText>>& candidates) {
-    if (candidates.empty()) {
-        return false;
-    }
-    const auto clear = std::find_if(candidates.begin(), candidates.end(), [&](const auto& group) {
-        return std::all_of(group.begin(), group.end(),
-                           [&](const PatternText& t) { return is_clear(text_box(t)); }) &&
-               // The lines of a block must not crowd each other either.
-               std::all_of(group.begin(), group.end(), [&](const PatternText& t) {
-                   return std::none_of(group.begin(), group.end(), [&](const PatternText& u) {
-                       return &t != &u && boxes_overlap(text_box(t), text_box(u));
-                   });
+bool TextPlacer::fits(const Candidate& candidate) const {
+    return std::all_of(candidate.begin(), candidate.end(),
+                       [&](const PatternText& t) { return is_clear(text_box(t)); }) &&
+           // The lines of a block must not crowd each other either.
+           std::all_of(candidate.begin(), candidate.end(), [&](const PatternText& t) {
+               return std::none_of(candidate.begin(), candidate.end(), [&](const PatternText& u) {
+                   return &t != &u && boxes_overlap(text_box(t), text_box(u));
                });
-    });
-    const std::vector<PatternText>& chosen =
-        clear != candidates.end() ? *clear : candidates.front();
-    for (const PatternText& t : chosen) {
+           });
+}
+
+void TextPlacer::put(const Candidate& candidate) {
+    for (const PatternText& t : candidate) {
         texts_.push_back(t);
         placed_boxes_.push_back(text_box(t));
     }
-    return clear != candidates.end();
+}
+
+bool TextPlacer::place_first(const std::function<void(const Offer& offer)>& generate) {
+    std::optional<Candidate> first;
+    bool placed = false;
+    generate([&](const Candidate& candidate) {
+        if (!first) {
+            first = candidate;
+        }
+        placed = fits(candidate);
+        if (placed) {
+            put(candidate);
+        }
+        return placed;
+    });
+    if (!placed && first) {
+        put(*first);
+    }
+    return placed;
+}
+
+bool TextPlacer::place(const std::vector<Candidate>& candidates) {
+    return place_first([&](const Offer& offer) {
+        for (const Candidate& candidate : candidates) {
+            if (offer(candidate)) {
+                return;
+            }
+        }
+    });
 }
 
 void place_texts(Piece& piece) {
     piece.texts.clear();
     TextPlacer placer(piece.sew, piece_lines(piece), 1.0);
     for (const TabMark& tab : piece.tabs) {
-        Candidates candidates;
-        tab_candidates(tab, tab_text(tab, piece.brake_word), candidates);
-        placer.place(candidates);
+        const std::string words = tab_text(tab, piece.brake_word);
+        placer.place_first([&](const Offer& offer) { tab_candidates(tab, words, offer); });
     }
     if (!piece.guides.empty() && !piece.nose_line_name.empty()) {
-        Candidates candidates;
-        line_candidates(piece.guides.front(), piece.nose_line_name, kEdgeTextHeightMm, candidates);
-        placer.place(candidates);
+        placer.place_first([&](const Offer& offer) {
+            line_candidates(piece.guides.front(), piece.nose_line_name, kEdgeTextHeightMm, offer);
+        });
     }
     for (size_t i = 0; i < piece.edge_names.size() && i < piece.sew.size(); ++i) {
         if (piece.edge_names[i].empty()) {
             continue;
         }
-        Candidates candidates;
-        edge_candidates(piece.sew[i], piece.sew[(i + 1) % piece.sew.size()], piece.edge_names[i],
-                        kEdgeTextHeightMm, candidates);
-        placer.place(candidates);
+        placer.place_first([&](const Offer& offer) {
+            edge_candidates(piece.sew[i], piece.sew[(i + 1) % piece.sew.size()],
+                            piece.edge_names[i], kEdgeTextHeightMm, offer);
+        });
     }
     if (!piece.dart_name.empty()) {
         for (const Dart& dart : piece.darts) {
-            Candidates candidates;
-            around_candidates(dart.point, piece.dart_name, kEdgeTextHeightMm, candidates);
-            placer.place(candidates);
+            placer.place_first([&](const Offer& offer) {
+                around_candidates(dart.point, piece.dart_name, kEdgeTextHeightMm, offer);
+            });
         }
     }
-    {
-        Candidates candidates;
-        const Segment& g = piece.grain;
-        for (const double t : {0.5, 0.3, 0.7, 0.1, 0.9}) {
-            const Point2 on{g.from.x + (g.to.x - g.from.x) * t, g.from.y + (g.to.y - g.from.y) * t};
-            for (const Point2 away : {Point2{1, 0}, Point2{-1, 0}}) {
-                candidates.push_back(
-                    {beside(piece.grain_word, kTabTextHeightMm, plus(on, away, 4), away)});
-            }
-        }
-        placer.place(candidates);
-    }
-    Candidates labels;
-    label_candidates(piece, labels);
-    placer.place(labels);
+    placer.place_first([&](const Offer& offer) { grain_candidates(piece, offer); });
+    placer.place_first([&](const Offer& offer) { label_candidates(piece, offer); });
     piece.texts = placer.texts();
 }
 

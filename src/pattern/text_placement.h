@@ -3,6 +3,7 @@
 // takes the first at which its box touches no line and no text placed before it, so that the
 // builder can read every name and no word hides a line to cut or sew.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,10 +37,17 @@ public:
     // Whether a box is clear of the lines, the texts placed and the outline's edge.
     bool is_clear(const Box& box) const;
 
-    // Places the first candidate whose boxes are all clear (a candidate is a text, or the lines
-    // of a label that stay together); when none is, the first candidate, so that the text is
-    // still written. Returns whether a clear place was found.
-    bool place(const std::vector<std::vector<PatternText>>& candidates);
+    // A candidate is a text, or the lines of a label that stay together. `offer` takes the
+    // candidates one at a time, nearest the wanted place first, and says when to stop.
+    using Candidate = std::vector<PatternText>;
+    using Offer = std::function<bool(const Candidate&)>;
+
+    // Places the first candidate whose boxes are all clear; when none is, the first candidate, so
+    // that the text is still written. Returns whether a clear place was found.
+    bool place(const std::vector<Candidate>& candidates);
+    // The same, with the candidates made one at a time by `generate`, which stops offering once
+    // `offer` returns true: most texts find their place among the first few of hundreds.
+    bool place_first(const std::function<void(const Offer& offer)>& generate);
 
     // Keeps a box clear of the texts placed later (something drawn that is not a text).
     void reserve(const Box& box) { placed_boxes_.push_back(box); }
@@ -47,8 +55,12 @@ public:
     const std::vector<PatternText>& texts() const { return texts_; }
 
 private:
+    bool fits(const Candidate& candidate) const;
+    void put(const Candidate& candidate);
+
     Outline inside_;
     std::vector<Segment> lines_;
+    std::vector<Box> line_boxes_;  // each line's bounds, to pass over most lines at once
     double clearance_;
     std::vector<PatternText> texts_;
     std::vector<Box> placed_boxes_;

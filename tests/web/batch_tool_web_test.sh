@@ -23,18 +23,40 @@ step "number texts: native against WebAssembly, a million random doubles"
 cmp <("$native/tests/number_texts/number_texts" 1000000) <(node "$web/number_texts.js" 1000000)
 
 step "tests/cli on hxr4c.js"
+# Each test is one node process after another: as many run at once as there are cores, each
+# into a log of its own, shown when it fails.
 data=$root/tests/data/dimension_files
+cli_tests=()
+run_cli() {
+  local name=$1
+  shift
+  mkdir -p "$work/$name"
+  cli_tests+=("$name")
+  ("$@" >"$work/$name.log" 2>&1
+    echo $? >"$work/$name.status") &
+  while (($(jobs -rp | wc -l) >= $(nproc))); do
+    wait -n || true
+  done
+}
 for test in cli explore_cli measured_cli languages_cli vrml_cli mesh_cli pattern_cli; do
-  echo "   $test"
-  mkdir -p "$work/$test"
-  cmake -DHXR4C="$hxr4c" -DWORK="$work/$test" -P "$root/tests/cli/${test}_test.cmake"
+  run_cli "$test" cmake -DHXR4C="$hxr4c" -DWORK="$work/$test" -P "$root/tests/cli/${test}_test.cmake"
 done
-echo "   dimension_file_cli"
-mkdir -p "$work/dimension_file_cli"
-cmake -DHXR4C="$hxr4c" -DDATA="$data" -DWORK="$work/dimension_file_cli" \
-  -P "$root/tests/cli/dimension_file_cli_test.cmake"
-echo "   file_kinds_cli"
-bash "$root/tests/cli/file_kinds_cli_test.sh" "$hxr4c" "$work/file_kinds_cli" "$data"
+run_cli dimension_file_cli cmake -DHXR4C="$hxr4c" -DDATA="$data" \
+  -DWORK="$work/dimension_file_cli" -P "$root/tests/cli/dimension_file_cli_test.cmake"
+run_cli file_kinds_cli bash "$root/tests/cli/file_kinds_cli_test.sh" "$hxr4c" \
+  "$work/file_kinds_cli" "$data"
+wait
+failed=0
+for test in "${cli_tests[@]}"; do
+  if [ "$(cat "$work/$test.status" 2>/dev/null)" = 0 ]; then
+    echo "   $test"
+  else
+    echo "   $test FAILED:" >&2
+    tail -n 40 "$work/$test.log" >&2
+    failed=1
+  fi
+done
+((failed == 0)) || exit 1
 
 step "every file without Qt against the native hxr4c"
 # Each run in a folder of its own with the same relative names; standard output, standard error

@@ -8,6 +8,7 @@
 #define tan hxr4c_musl_tan
 #define atan hxr4c_musl_atan
 #define hypot hxr4c_musl_hypot
+#define sincos hxr4c_musl_sincos
 #define __sin hxr4c_musl_sin_kernel
 #define __cos hxr4c_musl_cos_kernel
 #define __tan hxr4c_musl_tan_kernel

@@ -30,7 +30,8 @@ double handle_offset(const BrakeSpan& span, double handle, double R) {
 
 PlanePoint brake_anchor(const BrakeSpan& span, double offset) {
     const double phi = kBaseAngle - span.spread - kPi / 2;
-    return {finite_or_fail(trig::cos(phi) * offset), finite_or_fail(trig::sin(phi) * offset)};
+    const trig::SinCos angle = trig::sincos(phi);
+    return {finite_or_fail(angle.cos * offset), finite_or_fail(angle.sin * offset)};
 }
 
 }  // namespace hxr4c

@@ -8,6 +8,14 @@
 
 namespace hxr4c {
 
+namespace {
+
+// π/2 and π as the formula below has always taken them, from the arc tangent of 1, once.
+const double kQuarterTurn = 2 * trig::atan(1.0);
+const double kHalfTurn = 4 * trig::atan(1.0);
+
+}  // namespace
+
 double arc_cos(double c) {
     if (c == 1) {
         return 0;
@@ -16,9 +24,9 @@ double arc_cos(double c) {
         throw RunFailure("arc cosine outside -1..1");
     }
     if (c == -1) {
-        return 4 * trig::atan(1.0);  // the limit of the formula below
+        return kHalfTurn;  // the limit of the formula below
     }
-    return trig::atan(-c / std::sqrt(1 - c * c)) + 2 * trig::atan(1.0);
+    return trig::atan(-c / std::sqrt(1 - c * c)) + kQuarterTurn;
 }
 
 }  // namespace hxr4c

@@ -30,8 +30,9 @@ void find_junctions(const RowLines& lines, RowView v) {
         const std::int16_t flag = at(v.brake_flag, d);
         if (flag == at(v.brake_flag, d + 1)) {
             const double mu = (at(std::span<double>(psi), d + 1) + psi[static_cast<size_t>(d)]) / 2;
-            at(v.junction_x, j) = to_single(P * trig::cos(mu));
-            at(v.junction_y, j) = to_single(P * trig::sin(mu));
+            const trig::SinCos angle = trig::sincos(mu);
+            at(v.junction_x, j) = to_single(P * angle.cos);
+            at(v.junction_y, j) = to_single(P * angle.sin);
             at(v.junction_paired, j) = 1;
             const PlanePoint anchor = line_anchor(lines.brake_anchor, flag);
             for (const int p : {d, d + 1}) {

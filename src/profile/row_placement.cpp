@@ -12,6 +12,10 @@ namespace hxr4c {
 
 namespace {
 
+// The base ray's direction, taken once.
+const double kBaseCos = trig::cos(kBaseAngle);
+const double kBaseSin = trig::sin(kBaseAngle);
+
 class Walk {
 public:
     Walk(std::span<float> x, std::span<float> y) : x_(x), y_(y) {}
@@ -25,7 +29,7 @@ public:
 
     // A point on the base ray at `length` from the bridle point.
     void store_on_base_ray(int k, double length) {
-        store(k, trig::cos(kBaseAngle) * length, trig::sin(kBaseAngle) * length);
+        store(k, kBaseCos * length, kBaseSin * length);
     }
 
 private:
@@ -43,7 +47,8 @@ void walk_row(const RowHanging& row, Walk& walk, RowWalk& found) {
         const double step = row.step[1];
         const double gamma =
             arc_cos(checked_div(pl[0] * pl[0] + pl[1] * pl[1] - step * step, 2 * pl[0] * pl[1]));
-        walk.store(1, trig::cos(gamma + kBaseAngle) * pl[1], trig::sin(gamma + kBaseAngle) * pl[1]);
+        const trig::SinCos angle = trig::sincos(gamma + kBaseAngle);
+        walk.store(1, angle.cos * pl[1], angle.sin * pl[1]);
     }
     for (int k = row.first; k <= row.last; ++k) {
         found.failed_point = k;

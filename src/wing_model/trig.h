@@ -12,6 +12,7 @@ double hxr4c_musl_cos(double x) noexcept;
 double hxr4c_musl_tan(double x) noexcept;
 double hxr4c_musl_atan(double x) noexcept;
 double hxr4c_musl_hypot(double x, double y) noexcept;
+void hxr4c_musl_sincos(double x, double* sin, double* cos) noexcept;
 }
 
 namespace hxr4c::trig {
@@ -21,5 +22,16 @@ inline double cos(double x) noexcept { return hxr4c_musl_cos(x); }
 inline double tan(double x) noexcept { return hxr4c_musl_tan(x); }
 inline double atan(double x) noexcept { return hxr4c_musl_atan(x); }
 inline double hypot(double x, double y) noexcept { return hxr4c_musl_hypot(x, y); }
+
+struct SinCos {
+    double sin = 0;
+    double cos = 0;
+};
+// The sine and the cosine of one angle in one reduction of it, each the same as sin() and cos().
+inline SinCos sincos(double x) noexcept {
+    SinCos both;
+    hxr4c_musl_sincos(x, &both.sin, &both.cos);
+    return both;
+}
 
 }  // namespace hxr4c::trig

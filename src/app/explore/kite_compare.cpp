@@ -95,7 +95,8 @@ void add_row_inputs(RowMaker& maker, const Kite& first, const Kite& second, Row 
             }
             return kite.form.check(id).value != 0 ? kCheckedWord : kClearWord;
         };
-        maker.words(CompareRowKind::brake, letter + std::to_string(i + 1) + " brake", word(first),
+        maker.words(CompareRowKind::brake,
+                    fill_phrase(compare_row::kBrake, {letter + std::to_string(i + 1)}), word(first),
                     word(second));
     }
 }
@@ -105,7 +106,7 @@ std::vector<CompareRow> input_rows(const Kite& first, const Kite& second) {
     const auto mode = [](const Kite& kite) {
         return kite.form.standard_bridling() ? kStandardWord : kCascadeWord;
     };
-    maker.words(CompareRowKind::mode, "bridling", mode(first), mode(second));
+    maker.words(CompareRowKind::mode, compare_row::kBridling, mode(first), mode(second));
     for (const PlanformDimension& dimension : kPlanform) {
         maker.field({dimension.field}, CompareRowKind::length, control_name({dimension.field}));
     }
@@ -113,7 +114,8 @@ std::vector<CompareRow> input_rows(const Kite& first, const Kite& second) {
         maker.field({spacing}, CompareRowKind::length, control_name({spacing}));
     }
     for (const Row row : kRows) {
-        maker.numbers(CompareRowKind::count, std::string(1, row_letter(row)) + " bridles",
+        maker.numbers(CompareRowKind::count,
+                      fill_phrase(compare_row::kCount, {std::string(1, row_letter(row))}),
                       std::to_string(first.model.bridles(row)),
                       std::to_string(second.model.bridles(row)), 0);
     }
@@ -143,11 +145,11 @@ std::vector<CompareRow> result_rows(const Kite& first, const SweepStep& a, const
     const auto measure = [mark](const SweepStep& step, const std::optional<double>& value) {
         return step.stopped || !value ? std::string(kNotSolvedWord) : format_fixed(*value, 1, mark);
     };
-    maker.numbers(CompareRowKind::result, "AoA", measure(a, a.aoa_degrees),
+    maker.numbers(CompareRowKind::result, compare_row::kAoA, measure(a, a.aoa_degrees),
                   measure(b, b.aoa_degrees), 1);
-    maker.numbers(CompareRowKind::result, "Thickness", measure(a, a.thickness_percent),
+    maker.numbers(CompareRowKind::result, compare_row::kThickness, measure(a, a.thickness_percent),
                   measure(b, b.thickness_percent), 1);
-    maker.words(CompareRowKind::result, "red bridles", joined(a.red), joined(b.red));
+    maker.words(CompareRowKind::result, compare_row::kRed, joined(a.red), joined(b.red));
     return maker.take();
 }
 

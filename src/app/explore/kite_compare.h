@@ -46,6 +46,20 @@ inline constexpr const char* kNotSolvedWord = HXR4C_TRANSLATABLE("hxr4c::Compare
 inline constexpr std::array kCompareWords{kStandardWord, kCascadeWord, kCheckedWord, kClearWord,
                                           kNotSolvedWord};
 
+// The names of the rows that are no field's name, in English; the window shows them translated.
+namespace compare_row {
+inline constexpr const char* kBridling = HXR4C_TRANSLATABLE("hxr4c::Compare", "bridling");
+inline constexpr const char* kRed = HXR4C_TRANSLATABLE("hxr4c::Compare", "red bridles");
+inline constexpr const char* kCount = HXR4C_TRANSLATABLE("hxr4c::Compare", "%1 bridles");
+inline constexpr const char* kBrake = HXR4C_TRANSLATABLE("hxr4c::Compare", "%1 brake");
+inline constexpr const char* kAoA = HXR4C_TRANSLATABLE("hxr4c::Compare", "AoA");
+inline constexpr const char* kThickness = HXR4C_TRANSLATABLE("hxr4c::Compare", "Thickness");
+}  // namespace compare_row
+// "red bridles" before "%1 bridles", which it would match too.
+inline constexpr std::array kCompareRowNames{compare_row::kBridling, compare_row::kRed,
+                                             compare_row::kCount,    compare_row::kBrake,
+                                             compare_row::kAoA,      compare_row::kThickness};
+
 // What a builder does to a line of the first kite to have the second's.
 enum class LineChange : std::uint8_t {
     retie,    // the cut length differs: knotted anew

@@ -82,13 +82,6 @@ CompareWindow::CompareWindow(Calculator& calculator, Platform& platform,
     setObjectName("compare");
     setWindowTitle(tr("Compare two kites"));
     close_on_escape(this);
-
-    auto* file = new QPushButton(tr("&Dimension file…"), this);
-    file->setObjectName("other_file");
-    auto* kept = new QPushButton(tr("&Kept kite…"), this);
-    kept->setObjectName("other_kept");
-    auto* before = new QPushButton(tr("&Before my changes"), this);
-    before->setObjectName("other_before");
     other_label_ = new QLabel(this);
     other_label_->setObjectName("other_kite");
     other_label_->setWordWrap(true);
@@ -107,21 +100,11 @@ CompareWindow::CompareWindow(Calculator& calculator, Platform& platform,
     only_differences_->setChecked(true);
     lines_ = new QListWidget(this);
     lines_->setObjectName("lines");
-    auto* export_csv = new QPushButton(tr("Export CSV…"), this);
-    export_csv->setObjectName("export_csv");
-    auto* swap = new QPushButton(tr("Swap"), this);
-    swap->setObjectName("swap");
-    auto* open = new QPushButton(tr("Open the other kite"), this);
-    open->setObjectName("open_other");
-    auto* close = new QPushButton(tr("Close"), this);
-    close->setObjectName("close");
+    connect(only_differences_, &QCheckBox::toggled, this, [this] { show_rows(); });
 
-    auto* sources = new QHBoxLayout;
-    sources->addWidget(new QLabel(tr("Compare with:"), this));
-    sources->addWidget(file);
-    sources->addWidget(kept);
-    sources->addWidget(before);
-    sources->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(source_buttons());
+    layout->addWidget(other_label_);
     auto* picture = new QVBoxLayout;
     picture->addWidget(profiles_, 1);
     picture->addWidget(results_);
@@ -133,23 +116,39 @@ CompareWindow::CompareWindow(Calculator& calculator, Platform& platform,
     auto* middle = new QHBoxLayout;
     middle->addLayout(picture, 1);
     middle->addLayout(lists, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(export_csv);
-    buttons->addWidget(swap);
-    buttons->addWidget(open);
-    buttons->addStretch();
-    buttons->addWidget(close);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(sources);
-    layout->addWidget(other_label_);
     layout->addLayout(middle, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(command_buttons());
     fit_to_screen(this, QSize(1040, 680));
+    compare_before_changes();
+}
 
+QPushButton* CompareWindow::button(const QString& text, const char* name) {
+    auto* made = new QPushButton(text, this);
+    made->setObjectName(name);
+    return made;
+}
+
+QHBoxLayout* CompareWindow::source_buttons() {
+    auto* file = button(tr("&Dimension file…"), "other_file");
+    auto* kept = button(tr("&Kept kite…"), "other_kept");
+    auto* before = button(tr("&Before my changes"), "other_before");
     connect(file, &QPushButton::clicked, this, [this] { choose_file(); });
     connect(kept, &QPushButton::clicked, this, [this] { choose_kept_kite(); });
     connect(before, &QPushButton::clicked, this, [this] { compare_before_changes(); });
-    connect(only_differences_, &QCheckBox::toggled, this, [this] { show_rows(); });
+    auto* sources = new QHBoxLayout;
+    sources->addWidget(new QLabel(tr("Compare with:"), this));
+    sources->addWidget(file);
+    sources->addWidget(kept);
+    sources->addWidget(before);
+    sources->addStretch();
+    return sources;
+}
+
+QHBoxLayout* CompareWindow::command_buttons() {
+    auto* export_csv = button(tr("Export CSV…"), "export_csv");
+    auto* swap = button(tr("Swap"), "swap");
+    auto* open = button(tr("Open the other kite"), "open_other");
+    auto* close = button(tr("Close"), "close");
     connect(export_csv, &QPushButton::clicked, this,
             [this] { save_comparison_csv(platform_, comparison_); });
     connect(swap, &QPushButton::clicked, this, [this] {
@@ -158,7 +157,13 @@ CompareWindow::CompareWindow(Calculator& calculator, Platform& platform,
     });
     connect(open, &QPushButton::clicked, this, [this] { open_other(); });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
-    compare_before_changes();
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(export_csv);
+    buttons->addWidget(swap);
+    buttons->addWidget(open);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    return buttons;
 }
 
 void CompareWindow::choose_file() {

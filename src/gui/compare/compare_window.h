@@ -13,7 +13,9 @@
 #include "gui/dialogs/kept_kites_dialog.h"
 
 class QCheckBox;
+class QHBoxLayout;
 class QLabel;
+class QPushButton;
 class QListWidget;
 class QTableWidget;
 
@@ -39,6 +41,10 @@ signals:
 
 private:
     enum class Source { before_changes, file, kept };
+    QPushButton* button(const QString& text, const char* name);
+    // The row of the other kite's sources, and the row of the commands below.
+    QHBoxLayout* source_buttons();
+    QHBoxLayout* command_buttons();
     void choose_file();
     void choose_kept_kite();
     void compare_before_changes();

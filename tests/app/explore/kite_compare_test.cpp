@@ -10,6 +10,7 @@
 
 #include "app/commands/workshop_files.h"
 #include "app/explore/other_kite.h"
+#include "app/state_file.h"
 #include "dimension_file/file_text.h"
 #include "support/fixtures.h"
 #include "wing_model/number_text.h"
@@ -328,6 +329,29 @@ TEST(KiteCompare, TheKiteBeforeMyChangesIsTheLastExportsAndTheCsvHoldsTheTable) 
     EXPECT_NE(comma_csv.find("input,A,"), std::string::npos);
     EXPECT_EQ(comma_csv.find("\""), std::string::npos);
     EXPECT_NE(comma_csv.find(",150.00,"), std::string::npos);
+}
+
+TEST(KiteCompare, AKeptKiteIsReadAsReopenReadsIt) {
+    Started s;
+    s.set({FieldName::A}, "150");
+    const std::string kept = state_text(s.calc.state(), s.kite().mark);
+    s.calc.undo();
+    const CalculatorState before = s.calc.state();
+    s.platform.files["/kept/a.json"] = kept;
+    const auto other = read_other_kept_kite(s.calc, s.platform, "/kept/a.json", "kept A 150");
+    ASSERT_TRUE(other);
+    const KiteComparison comparison = compare_with(s.calc, "this", *other, kCompareSettings);
+    EXPECT_EQ(comparison.second_name, "kept A 150");
+    EXPECT_EQ(comparison.rows.front().second, "150.00");
+    EXPECT_TRUE(s.calc.state() == before);
+
+    // A kept file changed by hand is refused as Reopen refuses it.
+    s.platform.files["/kept/b.json"] = kept.substr(0, kept.size() / 2);
+    EXPECT_FALSE(read_other_kept_kite(s.calc, s.platform, "/kept/b.json", "b"));
+    ASSERT_EQ(s.platform.messages.size(), 1U);
+    EXPECT_TRUE(s.platform.messages[0].starts_with("The kept kite /kept/b.json was not restored: "))
+        << s.platform.messages[0];
+    EXPECT_TRUE(s.calc.state() == before);
 }
 
 TEST(KiteCompare, ProfilesLieAtOneScale) {

@@ -59,6 +59,7 @@ void Calculator::start() {
     run_handler([&] { Form_Load(kite_, program_folder_); });
     plot_Click();
     history_.start(live());
+    before_changes_ = history_.current();
 }
 
 bool Calculator::is_editable(FieldId id) {
@@ -310,6 +311,7 @@ void Calculator::take_over(const CalculatorState& state) {
     fit_shown_.clear();
     restore(state);
     history_.start(state);
+    before_changes_ = history_.current();
 }
 
 bool Calculator::can_undo() const { return history_.can_undo() || !history_.holds(live()); }

@@ -112,7 +112,8 @@ public:
     // messages, and its name in the caption. The window imports a file named on its command line
     // this way, and the batch tool every file it is given.
     void export_file(const ChosenFile& file);
-    void import_file(const ChosenFile& file);
+    // True when the file was read to its end; one the import stopped in has said why.
+    bool import_file(const ChosenFile& file);
 
     // Whether the kite would write another dimension file than the one its caption names, the
     // one it was last read from or written to: the window marks its title then. False while the
@@ -157,6 +158,10 @@ public:
     // Reads the state file `path` and brings its kite back. A file that cannot be read or is
     // refused is named in a message with the reason, and the kite is left as it was: false.
     bool restore_file(const std::string& path);
+
+    // The kite as it was when it was started, opened, imported, taken over or last exported: "the
+    // kite before my changes" a comparison is made with. Undo does not move it.
+    const CalculatorState& before_changes() const { return before_changes_; }
 
     // The state of the step the history is on: what is kept of the kite, never half a typing.
     const CalculatorState& recorded_state() const { return history_.current(); }
@@ -224,6 +229,7 @@ private:
     bool run_complete_ = true;
     std::map<std::string, double> measured_lengths_;
     EditHistory history_;
+    CalculatorState before_changes_;
     ProfileTargets targets_;
     std::vector<TargetLine> fit_shown_;
     double last_fit_gap_ = 0;

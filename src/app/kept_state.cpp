@@ -31,6 +31,7 @@ void Calculator::bring_back(const CalculatorState& state) {
     // The measured lengths come back with the kite they were measured on.
     measured_lengths_ = state.measured;
     record_step();
+    before_changes_ = history_.current();
     // As typed before the session ended: leaving the field takes it, a step of its own.
     if (state.typing) {
         edit(state.typing->id, state.typing->text);

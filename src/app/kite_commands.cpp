@@ -54,6 +54,7 @@ void Calculator::export_file(const ChosenFile& file) {
     // the kite is in, and Undo goes back past it to the step before.
     amend_step();
     keep_file_kite();
+    before_changes_ = history_.current();
 }
 
 void Calculator::import_Click() {
@@ -64,7 +65,7 @@ void Calculator::import_Click() {
     }
 }
 
-void Calculator::import_file(const ChosenFile& file) {
+bool Calculator::import_file(const ChosenFile& file) {
     // A field typed into and not yet left is left first, as before every menu command: its change
     // is a step of its own before the file's kite.
     leave_pending_field();
@@ -75,18 +76,21 @@ void Calculator::import_file(const ChosenFile& file) {
             platform_,
             HXR4C_TRANSLATABLE("hxr4c::Message", "The dimension file could not be read: %1"),
             {*error}));
-        return;
+        return false;
     }
     platform_.dimension_file_used(file.path);
     // An imported kite's rows have no profile of their own yet to aim a fit at.
     targets_.forget();
     fit_shown_.clear();
     TextLineSource source(bytes);
-    read_dimension_file(source, kite_, file.title, [this](const std::string& text) {
-        platform_.message(import_message_text(platform_, text));
-    });
+    const ReadOutcome outcome =
+        read_dimension_file(source, kite_, file.title, [this](const std::string& text) {
+            platform_.message(import_message_text(platform_, text));
+        });
     record_step();
     keep_file_kite();
+    before_changes_ = history_.current();
+    return outcome == ReadOutcome::complete;
 }
 
 void Calculator::keep_file_kite() {

@@ -92,6 +92,16 @@ constexpr std::array kActions{
                                  "the C row, or brake, the bridles with a brake box checked)\n"
                                  "shorter and longer by 1 to KNOTS times STEP cm (3 and 0.5)"),
               trim_action},
+    ActionRow{"--compare", "OTHER.HXR4C.txt",
+              HXR4C_TRANSLATABLE("hxr4c::Usage",
+                                 "File > Compare with: read the dimension file OTHER on a copy\n"
+                                 "of the kite as --import would and print each input or result\n"
+                                 "that differs as \"name<TAB>this<TAB>other<TAB>difference\",\n"
+                                 "then each line to re-tie, cut or take off; the kite stays\n"
+                                 "as it is. --csv after it writes the table and the lines\n"
+                                 "(part, name, this, other, difference, percent, differs,\n"
+                                 "change)"),
+              compare_action},
     ActionRow{"--csv", "PATH",
               HXR4C_TRANSLATABLE("hxr4c::Usage",
                                  "write the table of the last sweep or trim ladder (value,\n"

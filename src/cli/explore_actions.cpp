@@ -1,6 +1,9 @@
 #include "cli/explore_actions.h"
 
+#include "app/explore/other_kite.h"
+#include "app/phrase_text.h"
 #include "cli/sweep_argument.h"
+#include "wing_model/run_failure.h"
 
 namespace hxr4c {
 
@@ -15,6 +18,7 @@ Status keep_table(Session& session, const char* action,
         return 1;
     }
     session.table = std::get<SweepTable>(std::move(table));
+    session.comparison_csv.reset();
     return std::nullopt;
 }
 
@@ -46,11 +50,54 @@ ParsedStep csv_action(const std::string& path) {
         return "--csv: expected a file path";
     }
     return Step([path](Session& session) -> Status {
+        if (session.comparison_csv) {
+            return write_output(session, path, *session.comparison_csv, "the table");
+        }
         if (!session.table) {
-            session.err << "hxr4c: --csv: no sweep or trim ladder before it\n";
+            session.err << "hxr4c: --csv: no sweep, trim ladder or comparison before it\n";
             return 1;
         }
         return write_output(session, path, sweep_csv(*session.table), "the table");
+    });
+}
+
+// The differences on stdout, one a line: each input or result that differs as "name<TAB>this
+// <TAB>other<TAB>difference", then each line to change as the window's list says it.
+ParsedStep compare_action(const std::string& path) {
+    if (path.empty()) {
+        return "--compare: expected a file path";
+    }
+    return Step([path](Session& session) -> Status {
+        BatchPlatform& platform = session.platform;
+        const auto other =
+            read_other_dimension_file(session.calculator, platform, chosen_file(path));
+        if (!other) {
+            platform.take_file_failure();
+            return 1;
+        }
+        for (const std::string& said : other->messages) {
+            platform.message(import_message_text(platform, said));
+        }
+        try {
+            const KiteComparison comparison =
+                compare_with(session.calculator, kThisKite, *other, platform.workshop_settings());
+            for (const CompareRow& row : comparison.rows) {
+                if (row.differs) {
+                    session.out << row.name << '\t' << row.first << '\t' << row.second << '\t'
+                                << row.difference << '\n';
+                }
+            }
+            for (const LineToChange& line : comparison.lines) {
+                session.out << line.text << '\n';
+            }
+            session.out << std::flush;
+            session.comparison_csv = comparison_csv(comparison);
+            session.table.reset();
+        } catch (const RunFailure&) {
+            session.err << "hxr4c: --compare: the kites could not be compared\n";
+            return 1;
+        }
+        return std::nullopt;
     });
 }
 

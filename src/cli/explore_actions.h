@@ -10,5 +10,6 @@ namespace hxr4c {
 ParsedStep sweep_action(const std::string& argument);
 ParsedStep trim_action(const std::string& argument);
 ParsedStep csv_action(const std::string& path);
+ParsedStep compare_action(const std::string& path);
 
 }  // namespace hxr4c

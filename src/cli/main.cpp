@@ -44,7 +44,8 @@ int run(int argc, char** argv) {
     Calculator calculator(platform, DecimalMark(mark),
                           program_folder(argc > 0 ? argv[0] : nullptr));
     calculator.start();
-    Session session{calculator, platform, std::cout, std::cerr, std::nullopt, std::nullopt};
+    Session session{calculator,   platform,     std::cout,   std::cerr,
+                    std::nullopt, std::nullopt, std::nullopt};
     for (const Step& step : line.steps) {
         if (const Status status = step(session)) {
             return *status;

@@ -21,6 +21,8 @@ struct Session {
     std::ostream& err;
     std::optional<SweepTable> table;  // the last sweep or trim ladder, for --csv
     std::optional<Paper> paper;       // for the printed patterns; nothing: the home printer's
+    // The last comparison's CSV, for --csv when it came after the last sweep or ladder.
+    std::optional<std::string> comparison_csv;
 };
 
 // The exit status when the action ends the tool; nothing to go on with the next one.

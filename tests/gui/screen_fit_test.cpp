@@ -125,8 +125,8 @@ private slots:
         kept.show();
         check();
         kept.close();
-        for (const char* command :
-             {"explore", "check_measured_lines", "view_3d", "canopy_pattern", "menu_help"}) {
+        for (const char* command : {"explore", "check_measured_lines", "view_3d", "canopy_pattern",
+                                    "compare_with", "menu_help"}) {
             w.action(command)->trigger();
         }
         check();

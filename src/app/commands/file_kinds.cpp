@@ -61,6 +61,10 @@ const std::array kKinds{
                                     "PDF to print at 1:1 (*.pdf)|*.pdf|DXF for a plotter or cutter "
                                     "(*.dxf)|*.dxf|SVG drawing (*.svg)|*.svg"),
                  1, "canopy-pattern.pdf", kPatternFormats, "canopy_pattern"},
+    FileKindInfo{
+        HXR4C_TRANSLATABLE("hxr4c::FileKind", "Export the comparison"), "",
+        HXR4C_TRANSLATABLE("hxr4c::FileKind", "All Files (*.*)|*.*|CSV Files (*.csv)|*.csv"), 2,
+        "comparison.csv", kCsvFormats, "comparison"},
 };
 
 // The start of the name proposed for a file only this program writes, which the user's language
@@ -71,6 +75,7 @@ const char* own_stem(FileKind kind) {
         case FileKind::profile_picture: return HXR4C_TRANSLATABLE("hxr4c::FileName", "profile");
         case FileKind::cutting_list: return HXR4C_TRANSLATABLE("hxr4c::FileName", "cutting_list");
         case FileKind::sweep_table: return HXR4C_TRANSLATABLE("hxr4c::FileName", "sweep_");
+        case FileKind::comparison: return HXR4C_TRANSLATABLE("hxr4c::FileName", "comparison");
         case FileKind::canopy_pattern:
             return HXR4C_TRANSLATABLE("hxr4c::FileName", "canopy-pattern");
         default: return nullptr;

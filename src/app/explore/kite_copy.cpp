@@ -6,26 +6,49 @@
 
 namespace hxr4c {
 
-namespace {
-
 // The platform of a copy solved out of sight: a sweep's or a ladder's runs must not show a
-// message, beep or touch a file, so every request is answered with nothing and refused.
-class QuietPlatform final : public Platform {
+// message, beep or touch a file, so every request is answered with nothing and refused. Only a
+// dimension file handed to the copy is read, and what its import says is kept.
+class KiteCopy::QuietPlatform final : public Platform {
 public:
     std::optional<ChosenFile> choose_file(const FileDialogRequest&) override { return {}; }
     FileError save_file(const std::string&, const std::string&) override { return kRefused; }
-    FileError read_file(const std::string&, std::string&) override { return kRefused; }
+    FileError read_file(const std::string& path, std::string& bytes) override {
+        if (!served_ || served_->first != path) {
+            return kRefused;
+        }
+        bytes = served_->second;
+        return std::nullopt;
+    }
     bool folder_is_writable(const std::string&) override { return false; }
-    void message(const std::string&) override {}
+    void message(const std::string& text) override {
+        if (said_ != nullptr) {
+            said_->push_back(text);
+        }
+    }
     void beep() override {}
     bool open_document(const std::string&) override { return false; }
     bool show_help(const std::string&) override { return false; }
     bool copy_window_picture() override { return false; }
     std::string documents_folder() override { return {}; }
 
+    // While `bytes` are read as the file `path`, the messages go to `said`.
+    void serve(std::string path, std::string bytes, std::vector<std::string>* said) {
+        served_.emplace(std::move(path), std::move(bytes));
+        said_ = said;
+    }
+    void stop_serving() {
+        served_.reset();
+        said_ = nullptr;
+    }
+
 private:
     static constexpr const char* kRefused = "a copy of the kite writes and reads no file";
+    std::optional<std::pair<std::string, std::string>> served_;
+    std::vector<std::string>* said_ = nullptr;
 };
+
+namespace {
 
 // The number of a measure's text ("12.3°", "15.2%") read with the kite's decimal mark.
 std::optional<double> measure_number(std::string_view text, char mark) {
@@ -56,7 +79,22 @@ KiteCopy::KiteCopy(const Calculator& original)
     reset();
 }
 
+KiteCopy::KiteCopy(DecimalMark mark, const CalculatorState& state)
+    : quiet_(std::make_unique<QuietPlatform>()),
+      calculator_(std::make_unique<Calculator>(*quiet_, mark, std::string())),
+      base_(state) {
+    reset();
+}
+
 KiteCopy::~KiteCopy() = default;
+
+bool KiteCopy::import_text(const std::string& title, std::string bytes,
+                           std::vector<std::string>& messages) {
+    quiet_->serve(title, std::move(bytes), &messages);
+    const bool complete = calculator_->import_file(ChosenFile{title, title});
+    quiet_->stop_serving();
+    return complete;
+}
 
 void KiteCopy::reset() { calculator_->take_over(base_); }
 

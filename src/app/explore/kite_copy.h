@@ -4,6 +4,8 @@
 // they copied stays as it is. The copy asks nothing of the desktop.
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/calculator.h"
 #include "app/explore/sweep_step.h"
@@ -13,6 +15,8 @@ namespace hxr4c {
 class KiteCopy {
 public:
     explicit KiteCopy(const Calculator& original);
+    // A copy of a kite kept elsewhere (a kept session, a step of the history).
+    KiteCopy(DecimalMark mark, const CalculatorState& state);
     KiteCopy(const KiteCopy&) = delete;
     KiteCopy& operator=(const KiteCopy&) = delete;
     ~KiteCopy();
@@ -21,13 +25,19 @@ public:
     void reset();
     // `cm` pasted into the field, then the field left. False when the field takes no input.
     bool take(FieldId id, double cm);
+    // The dimension file `bytes`, named `title`, imported into the copy as File > Import reads
+    // it. What the import says is added to `messages`, in English. True when it was read to its
+    // end.
+    bool import_text(const std::string& title, std::string bytes,
+                     std::vector<std::string>& messages);
     // What the redraw shows now, labelled `value`.
     SweepStep measure(double value) const;
 
     const Calculator& calculator() const { return *calculator_; }
 
 private:
-    std::unique_ptr<Platform> quiet_;
+    class QuietPlatform;
+    std::unique_ptr<QuietPlatform> quiet_;
     std::unique_ptr<Calculator> calculator_;
     CalculatorState base_;
 };

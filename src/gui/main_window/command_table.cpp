@@ -65,6 +65,8 @@ std::vector<CommandRow> MainWindow::command_table() {
          [this] { open_measured_lines(); }, always},
         {Menu::file, "canopy_pattern", QT_TRANSLATE_NOOP("hxr4c::MainWindow", "Canopy pa&ttern…"), {},
          [this] { open_canopy_pattern(); }, always},
+        {Menu::file, "compare_with", QT_TRANSLATE_NOOP("hxr4c::MainWindow", "Compare &with…"), {},
+         [this] { open_compare(); }, always},
         {Menu::file, "reopen_last_kite", QT_TRANSLATE_NOOP("hxr4c::MainWindow", "Reopen &last kite"), {},
          [this] { reopen_last_kite(); }, [this] { return session_ != nullptr; }},
         {Menu::file, "reopen_kite", QT_TRANSLATE_NOOP("hxr4c::MainWindow", "Reopen a &kite…"), {},

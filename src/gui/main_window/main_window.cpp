@@ -231,6 +231,9 @@ void MainWindow::refresh() {
     if (explore_) {
         follow_kite(WindowModuleId::explore, explore_.get());
     }
+    if (compare_) {
+        compare_->follow_kite();
+    }
     // Before the menus are built there are no commands yet.
     show_enabled(commands_);
     if (session_) {
@@ -391,6 +394,20 @@ void MainWindow::open_canopy_pattern() {
         pattern_->show();
         pattern_->activateWindow();
     }
+}
+
+void MainWindow::open_compare() {
+    if (compare_) {
+        compare_->raise();
+        compare_->activateWindow();
+        return;
+    }
+    compare_.reset(new CompareWindow(
+        *calculator_, *platform_, [this] { return kept_kite_rows(); }, this));
+    compare_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(compare_.get(), &CompareWindow::kite_taken_over, this, [this] { refresh(); });
+    compare_->show();
+    compare_->activateWindow();
 }
 
 void MainWindow::quit() {

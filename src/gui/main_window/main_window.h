@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/calculator.h"
+#include "gui/compare/compare_window.h"
 #include "gui/main_window/command_table.h"
 #include "gui/main_window/form_widgets.h"
 #include "gui/main_window/owned_widget.h"
@@ -99,6 +100,8 @@ private:
     void open_explore();
     void open_measured_lines();
     void open_canopy_pattern();
+    // File > Compare with…: one Compare window at a time, following the kite.
+    void open_compare();
     // A new window of the module `id`, or none, after a message naming the module, when it is
     // missing or does not load.
     QWidget* make_module_window(WindowModuleId id);
@@ -113,6 +116,8 @@ private:
     // Brings back the kite kept in `path`; a field it was being typed into takes the focus, its
     // caret at the end of the typed text.
     void bring_back_kite(const QString& path);
+    // What File > Reopen a kite… lists, the newest first.
+    std::vector<KeptKiteRow> kept_kite_rows() const;
     void add_recent_files_menu();
     void open_recent_file(const QString& path);
     // A line in the window's status bar: no modal box, the user goes on.
@@ -136,6 +141,7 @@ private:
     OwnedWidget<QWidget> explore_;
     OwnedWidget<QWidget> measured_lines_;
     OwnedWidget<QWidget> pattern_;
+    OwnedWidget<CompareWindow> compare_;
     std::vector<CommandAction> commands_;
     // Its repaint shows the whole window, so it comes after everything the window shows.
     std::unique_ptr<RepaintWatch> repaint_watch_;

@@ -119,14 +119,21 @@ void MainWindow::bring_back_kite(const QString& path) {
     }
 }
 
+std::vector<KeptKiteRow> MainWindow::kept_kite_rows() const {
+    std::vector<KeptKiteRow> rows;
+    if (session_) {
+        for (const KeptSession& each : session_->store().ended()) {
+            rows.push_back({each.path, summary(each, calculator_->kite().mark)});
+        }
+    }
+    return rows;
+}
+
 void MainWindow::reopen_kite() {
     if (!session_) {
         return;
     }
-    std::vector<KeptKiteRow> rows;
-    for (const KeptSession& each : session_->store().ended()) {
-        rows.push_back({each.path, summary(each, calculator_->kite().mark)});
-    }
+    const std::vector<KeptKiteRow> rows = kept_kite_rows();
     if (rows.empty()) {
         platform_->message(tr("No kite has been kept from an earlier session yet.").toStdString());
         return;

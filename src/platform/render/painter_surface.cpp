@@ -15,6 +15,7 @@ QRectF fitted_rect(const QRectF& area, double aspect) {
 }
 
 void PainterSurface::set_scale(double left, double top, double right, double bottom) {
+    flush();
     centre_x_ = (left + right) / 2;
     centre_y_ = (top + bottom) / 2;
     const double width = right - left;
@@ -35,11 +36,34 @@ void PainterSurface::line(double x1, double y1, double x2, double y2, Rgb color)
     if (scale_x_ == 0) {
         return;
     }
+    if (style_ == Qt::SolidLine) {
+        painter_.setPen(pen(color));
+        painter_.drawLine(map(x1, y1), map(x2, y2));
+        return;
+    }
+    const QPointF from = map(x1, y1);
+    if (polyline_.isEmpty() || polyline_.last() != from || !(polyline_color_ == color)) {
+        flush();
+        polyline_ << from;
+        polyline_color_ = color;
+    }
+    polyline_ << map(x2, y2);
+}
+
+QPen PainterSurface::pen(Rgb color) const {
     QPen pen(QColor(color.r, color.g, color.b));
     pen.setWidthF(width_px_ * pen_scale_);
-    pen.setCapStyle(Qt::RoundCap);
-    painter_.setPen(pen);
-    painter_.drawLine(map(x1, y1), map(x2, y2));
+    pen.setCapStyle(style_ == Qt::SolidLine ? Qt::RoundCap : Qt::FlatCap);
+    pen.setStyle(style_);
+    return pen;
+}
+
+void PainterSurface::flush() {
+    if (polyline_.size() >= 2) {
+        painter_.setPen(pen(polyline_color_));
+        painter_.drawPolyline(polyline_);
+    }
+    polyline_.clear();
 }
 
 QPointF PainterSurface::map(double x, double y) const {

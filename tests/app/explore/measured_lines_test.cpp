@@ -114,13 +114,13 @@ INSTANTIATE_TEST_SUITE_P(Kites, MeasuredLines,
                                          Case{',', true}),
                          case_name);
 
-struct BadFile {
+struct BadMeasuredFile {
     const char* name;
     const char* csv;  // with "," for the point, ";" for the comma
     const char* message;
 };
 
-class MeasuredFiles : public testing::TestWithParam<std::tuple<BadFile, char>> {};
+class MeasuredFiles : public testing::TestWithParam<std::tuple<BadMeasuredFile, char>> {};
 
 TEST_P(MeasuredFiles, AreRefusedNamingTheLine) {
     const auto& [file, mark] = GetParam();
@@ -147,15 +147,16 @@ TEST_P(MeasuredFiles, AreRefusedNamingTheLine) {
 INSTANTIATE_TEST_SUITE_P(
     Files, MeasuredFiles,
     testing::Combine(
-        testing::Values(BadFile{"unknown", "line,finished (cm)\r\nA3,170.40\r\nZ9,12.00\r\n",
-                                "line Z9: no line of that name in this kite's cutting list"},
-                        BadFile{"unreadable", "line,finished (cm)\r\nA3,170.40\r\nB2,abc\r\n",
-                                "line B2: \"abc\" is not a length in cm"},
-                        BadFile{"bare", "A3,170.40\r\nC9,1\r\n",
-                                "line C9: no line of that name in this kite's cutting list"},
-                        BadFile{"missing", "line,finished (cm)\r\nA3\r\n",
-                                "line A3: no length in the record"},
-                        BadFile{"empty", "\r\n", "no line and length in the file"}),
+        testing::Values(
+            BadMeasuredFile{"unknown", "line,finished (cm)\r\nA3,170.40\r\nZ9,12.00\r\n",
+                            "line Z9: no line of that name in this kite's cutting list"},
+            BadMeasuredFile{"unreadable", "line,finished (cm)\r\nA3,170.40\r\nB2,abc\r\n",
+                            "line B2: \"abc\" is not a length in cm"},
+            BadMeasuredFile{"bare", "A3,170.40\r\nC9,1\r\n",
+                            "line C9: no line of that name in this kite's cutting list"},
+            BadMeasuredFile{"missing", "line,finished (cm)\r\nA3\r\n",
+                            "line A3: no length in the record"},
+            BadMeasuredFile{"empty", "\r\n", "no line and length in the file"}),
         testing::Values('.', ',')),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) +

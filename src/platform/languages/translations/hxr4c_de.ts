@@ -52,6 +52,170 @@
     </message>
 </context>
 <context>
+    <name>hxr4c::Compare</name>
+    <message>
+        <source>standard</source>
+        <translation>einfach</translation>
+    </message>
+    <message>
+        <source>cascade</source>
+        <translation>Kaskade</translation>
+    </message>
+    <message>
+        <source>checked</source>
+        <translation>angekreuzt</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>not solved</source>
+        <translation>nicht gelöst</translation>
+    </message>
+    <message>
+        <source>bridling</source>
+        <translation>Waage</translation>
+    </message>
+    <message>
+        <source>red bridles</source>
+        <translation>rote Waageleinen</translation>
+    </message>
+    <message>
+        <source>%1 bridles</source>
+        <translation>Waageleinen %1</translation>
+    </message>
+    <message>
+        <source>%1 brake</source>
+        <translation>%1 Bremse</translation>
+    </message>
+    <message>
+        <source>AoA</source>
+        <translation>Anstellwinkel</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Profildicke</translation>
+    </message>
+    <message>
+        <source>%1: %2 cm, re-tie</source>
+        <translation>%1: %2 cm, neu knoten</translation>
+    </message>
+    <message>
+        <source>%1: other line type or ends, re-cut at %2 cm</source>
+        <translation>%1: andere Leinenart oder Enden, neu schneiden auf %2 cm</translation>
+    </message>
+    <message>
+        <source>%1: added, cut at %2 cm</source>
+        <translation>%1: neu, schneiden auf %2 cm</translation>
+    </message>
+    <message>
+        <source>%1: missing, take it off</source>
+        <translation>%1: fehlt, abnehmen</translation>
+    </message>
+    <message>
+        <source>this kite</source>
+        <translation>dieser Drachen</translation>
+    </message>
+    <message>
+        <source>the kite before my changes</source>
+        <translation>der Drachen vor meinen Änderungen</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::CompareWindow</name>
+    <message>
+        <source>Compare two kites</source>
+        <translation>Zwei Drachen vergleichen</translation>
+    </message>
+    <message>
+        <source>&amp;Dimension file…</source>
+        <translation>&amp;Maßdatei…</translation>
+    </message>
+    <message>
+        <source>&amp;Kept kite…</source>
+        <translation>&amp;Aufbewahrter Drachen…</translation>
+    </message>
+    <message>
+        <source>&amp;Before my changes</source>
+        <translation>V&amp;or meinen Änderungen</translation>
+    </message>
+    <message>
+        <source>only what differs</source>
+        <translation>nur Abweichungen</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>CSV exportieren…</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>Tauschen</translation>
+    </message>
+    <message>
+        <source>Open the other kite</source>
+        <translation>Den anderen Drachen öffnen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Compare with:</source>
+        <translation>Vergleichen mit:</translation>
+    </message>
+    <message>
+        <source>Lines to re-tie, cut or take off:</source>
+        <translation>Leinen zum Neuknoten, Schneiden oder Abnehmen:</translation>
+    </message>
+    <message>
+        <source>No kite has been kept from an earlier session yet.</source>
+        <translation>Aus früheren Sitzungen ist noch kein Drachen aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The other kite: %1</source>
+        <translation>Der andere Drachen: %1</translation>
+    </message>
+    <message>
+        <source>The other kite: %1. Reading it said: %2</source>
+        <translation>Der andere Drachen: %1. Beim Lesen hieß es: %2</translation>
+    </message>
+    <message>
+        <source>input</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>difference</source>
+        <translation>Abweichung</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>The lines of a kite whose profiles could not be solved are not known.</source>
+        <translation>Die Leinen eines Drachens, dessen Profile sich nicht lösen ließen, sind nicht bekannt.</translation>
+    </message>
+    <message>
+        <source>No line to change.</source>
+        <translation>Keine Leine zu ändern.</translation>
+    </message>
+    <message>
+        <source>the redraw stopped (%1)</source>
+        <translation>die Zeichnung brach ab (%1)</translation>
+    </message>
+    <message>
+        <source>AoA %1, thickness %2</source>
+        <translation>Anstellwinkel %1, Profildicke %2</translation>
+    </message>
+    <message>
+        <source>%1: %2.
+%3 (dashed): %4.</source>
+        <translation>%1: %2.
+%3 (gestrichelt): %4.</translation>
+    </message>
+</context>
+<context>
     <name>hxr4c::CuttingList</name>
     <message>
         <source>C row</source>
@@ -411,6 +575,10 @@
         <source>, of an earlier kite</source>
         <translation>, von einem früheren Drachen</translation>
     </message>
+    <message>
+        <source>Export the comparison</source>
+        <translation>Vergleich exportieren</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::FileName</name>
@@ -433,6 +601,10 @@
     <message>
         <source>canopy-pattern</source>
         <translation>Segel-Schnittmuster</translation>
+    </message>
+    <message>
+        <source>comparison</source>
+        <translation>Vergleich</translation>
     </message>
 </context>
 <context>
@@ -971,6 +1143,10 @@ Datei &gt; 3D-Modell exportieren… schreibt den Drachen stattdessen für jeden 
         <source>Canopy pa&amp;ttern…</source>
         <translation>Schnittmus&amp;ter des Segels…</translation>
     </message>
+    <message>
+        <source>Compare &amp;with…</source>
+        <translation>Mit anderem Drachen &amp;vergleichen…</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::MeasuredLinesWindow</name>
@@ -1160,6 +1336,10 @@ Datei &gt; 3D-Modell exportieren… schreibt den Drachen stattdessen für jeden 
     <message>
         <source>%1 fitted, largest change %2 cm</source>
         <translation>%1 angepasst, größte Änderung %2 cm</translation>
+    </message>
+    <message>
+        <source>The dimension file %1 ends before its last dimension.</source>
+        <translation>Die Maßdatei %1 endet vor ihrem letzten Maß.</translation>
     </message>
 </context>
 <context>
@@ -1838,6 +2018,23 @@ the profile of its last redraw with nothing red</source>
 Reihen B und C (ROWS: B, C oder B,C; weggelassen: die Reihen,
 deren Anzahl oder Abstand sich geändert hat oder mit roter Länge),
 die jeder Reihe das Profil ihrer letzten Zeichnung ohne Rot geben</translation>
+    </message>
+    <message>
+        <source>File &gt; Compare with: read the dimension file OTHER on a copy
+of the kite as --import would and print each input or result
+that differs as &quot;name&lt;TAB&gt;this&lt;TAB&gt;other&lt;TAB&gt;difference&quot;,
+then each line to re-tie, cut or take off; the kite stays
+as it is. --csv after it writes the table and the lines
+(part, name, this, other, difference, percent, differs,
+change)</source>
+        <translation>Datei &gt; Mit anderem Drachen vergleichen: die Maßdatei OTHER
+wie --import in eine Kopie des Drachens lesen und jede
+abweichende Eingabe und jedes abweichende Ergebnis als
+&quot;name&lt;TAB&gt;this&lt;TAB&gt;other&lt;TAB&gt;difference&quot; ausgeben, dann jede
+Leine zum Neuknoten, Schneiden oder Abnehmen; der Drachen
+bleibt, wie er ist. --csv danach schreibt die Tabelle und die
+Leinen (part, name, this, other, difference, percent,
+differs, change)</translation>
     </message>
 </context>
 <context>

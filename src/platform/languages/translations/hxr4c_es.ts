@@ -52,6 +52,170 @@
     </message>
 </context>
 <context>
+    <name>hxr4c::Compare</name>
+    <message>
+        <source>standard</source>
+        <translation>simples</translation>
+    </message>
+    <message>
+        <source>cascade</source>
+        <translation>en cascada</translation>
+    </message>
+    <message>
+        <source>checked</source>
+        <translation>marcada</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>not solved</source>
+        <translation>sin resolver</translation>
+    </message>
+    <message>
+        <source>bridling</source>
+        <translation>bridas</translation>
+    </message>
+    <message>
+        <source>red bridles</source>
+        <translation>bridas rojas</translation>
+    </message>
+    <message>
+        <source>%1 bridles</source>
+        <translation>bridas %1</translation>
+    </message>
+    <message>
+        <source>%1 brake</source>
+        <translation>freno %1</translation>
+    </message>
+    <message>
+        <source>AoA</source>
+        <translation>Ángulo de ataque</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Espesor</translation>
+    </message>
+    <message>
+        <source>%1: %2 cm, re-tie</source>
+        <translation>%1: %2 cm, volver a anudar</translation>
+    </message>
+    <message>
+        <source>%1: other line type or ends, re-cut at %2 cm</source>
+        <translation>%1: otro tipo de línea u otros extremos, volver a cortar a %2 cm</translation>
+    </message>
+    <message>
+        <source>%1: added, cut at %2 cm</source>
+        <translation>%1: nueva, cortar a %2 cm</translation>
+    </message>
+    <message>
+        <source>%1: missing, take it off</source>
+        <translation>%1: falta, quitarla</translation>
+    </message>
+    <message>
+        <source>this kite</source>
+        <translation>esta cometa</translation>
+    </message>
+    <message>
+        <source>the kite before my changes</source>
+        <translation>la cometa antes de mis cambios</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::CompareWindow</name>
+    <message>
+        <source>Compare two kites</source>
+        <translation>Comparar dos cometas</translation>
+    </message>
+    <message>
+        <source>&amp;Dimension file…</source>
+        <translation>&amp;Archivo de medidas…</translation>
+    </message>
+    <message>
+        <source>&amp;Kept kite…</source>
+        <translation>Cometa &amp;guardada…</translation>
+    </message>
+    <message>
+        <source>&amp;Before my changes</source>
+        <translation>Antes de mis &amp;cambios</translation>
+    </message>
+    <message>
+        <source>only what differs</source>
+        <translation>solo lo que difiere</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>Exportar CSV…</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>Intercambiar</translation>
+    </message>
+    <message>
+        <source>Open the other kite</source>
+        <translation>Abrir la otra cometa</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Compare with:</source>
+        <translation>Comparar con:</translation>
+    </message>
+    <message>
+        <source>Lines to re-tie, cut or take off:</source>
+        <translation>Líneas que volver a anudar, cortar o quitar:</translation>
+    </message>
+    <message>
+        <source>No kite has been kept from an earlier session yet.</source>
+        <translation>Todavía no se ha guardado ninguna cometa de una sesión anterior.</translation>
+    </message>
+    <message>
+        <source>The other kite: %1</source>
+        <translation>La otra cometa: %1</translation>
+    </message>
+    <message>
+        <source>The other kite: %1. Reading it said: %2</source>
+        <translation>La otra cometa: %1. Al leerla se indicó: %2</translation>
+    </message>
+    <message>
+        <source>input</source>
+        <translation>entrada</translation>
+    </message>
+    <message>
+        <source>difference</source>
+        <translation>diferencia</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>The lines of a kite whose profiles could not be solved are not known.</source>
+        <translation>No se conocen las líneas de una cometa cuyos perfiles no se pudieron resolver.</translation>
+    </message>
+    <message>
+        <source>No line to change.</source>
+        <translation>Ninguna línea que cambiar.</translation>
+    </message>
+    <message>
+        <source>the redraw stopped (%1)</source>
+        <translation>el dibujo se interrumpió (%1)</translation>
+    </message>
+    <message>
+        <source>AoA %1, thickness %2</source>
+        <translation>ángulo de ataque %1, espesor %2</translation>
+    </message>
+    <message>
+        <source>%1: %2.
+%3 (dashed): %4.</source>
+        <translation>%1: %2.
+%3 (a trazos): %4.</translation>
+    </message>
+</context>
+<context>
     <name>hxr4c::CuttingList</name>
     <message>
         <source>C row</source>
@@ -411,6 +575,10 @@
         <source>, of an earlier kite</source>
         <translation>, de una cometa anterior</translation>
     </message>
+    <message>
+        <source>Export the comparison</source>
+        <translation>Exportar la comparación</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::FileName</name>
@@ -433,6 +601,10 @@
     <message>
         <source>canopy-pattern</source>
         <translation>patron-vela</translation>
+    </message>
+    <message>
+        <source>comparison</source>
+        <translation>comparación</translation>
     </message>
 </context>
 <context>
@@ -971,6 +1143,10 @@ Archivo &gt; Exportar modelo 3D… escribe la cometa para cualquier visor 3D.</t
         <source>Canopy pa&amp;ttern…</source>
         <translation>Pa&amp;trón de la vela…</translation>
     </message>
+    <message>
+        <source>Compare &amp;with…</source>
+        <translation>Compar&amp;ar con…</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::MeasuredLinesWindow</name>
@@ -1160,6 +1336,10 @@ Archivo &gt; Exportar modelo 3D… escribe la cometa para cualquier visor 3D.</t
     <message>
         <source>%1 fitted, largest change %2 cm</source>
         <translation>%1 ajustadas, mayor cambio %2 cm</translation>
+    </message>
+    <message>
+        <source>The dimension file %1 ends before its last dimension.</source>
+        <translation>El archivo de medidas %1 termina antes de su última medida.</translation>
     </message>
 </context>
 <context>
@@ -1834,6 +2014,22 @@ the profile of its last redraw with nothing red</source>
 las filas B y C (ROWS: B, C o B,C; omitido: las filas cuyo número
 o separación cambió o con una longitud roja) que dan a cada una
 el perfil de su último dibujo sin rojo</translation>
+    </message>
+    <message>
+        <source>File &gt; Compare with: read the dimension file OTHER on a copy
+of the kite as --import would and print each input or result
+that differs as &quot;name&lt;TAB&gt;this&lt;TAB&gt;other&lt;TAB&gt;difference&quot;,
+then each line to re-tie, cut or take off; the kite stays
+as it is. --csv after it writes the table and the lines
+(part, name, this, other, difference, percent, differs,
+change)</source>
+        <translation>Archivo &gt; Comparar con: leer el archivo de medidas OTHER en una
+copia de la cometa como lo haría --import y mostrar cada
+entrada o resultado que difiere como
+&quot;name&lt;TAB&gt;this&lt;TAB&gt;other&lt;TAB&gt;difference&quot;, y después cada línea
+que volver a anudar, cortar o quitar; la cometa no cambia.
+--csv después escribe la tabla y las líneas (part, name, this,
+other, difference, percent, differs, change)</translation>
     </message>
 </context>
 <context>

@@ -52,6 +52,170 @@
     </message>
 </context>
 <context>
+    <name>hxr4c::Compare</name>
+    <message>
+        <source>standard</source>
+        <translation>simple</translation>
+    </message>
+    <message>
+        <source>cascade</source>
+        <translation>en cascade</translation>
+    </message>
+    <message>
+        <source>checked</source>
+        <translation>cochée</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>not solved</source>
+        <translation>non résolu</translation>
+    </message>
+    <message>
+        <source>bridling</source>
+        <translation>bridage</translation>
+    </message>
+    <message>
+        <source>red bridles</source>
+        <translation>brides rouges</translation>
+    </message>
+    <message>
+        <source>%1 bridles</source>
+        <translation>brides %1</translation>
+    </message>
+    <message>
+        <source>%1 brake</source>
+        <translation>frein %1</translation>
+    </message>
+    <message>
+        <source>AoA</source>
+        <translation>Incidence</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Épaisseur</translation>
+    </message>
+    <message>
+        <source>%1: %2 cm, re-tie</source>
+        <translation>%1 : %2 cm, à renouer</translation>
+    </message>
+    <message>
+        <source>%1: other line type or ends, re-cut at %2 cm</source>
+        <translation>%1 : autre type de ligne ou autres bouts, à recouper à %2 cm</translation>
+    </message>
+    <message>
+        <source>%1: added, cut at %2 cm</source>
+        <translation>%1 : ajoutée, à couper à %2 cm</translation>
+    </message>
+    <message>
+        <source>%1: missing, take it off</source>
+        <translation>%1 : absente, à retirer</translation>
+    </message>
+    <message>
+        <source>this kite</source>
+        <translation>ce cerf-volant</translation>
+    </message>
+    <message>
+        <source>the kite before my changes</source>
+        <translation>le cerf-volant avant mes changements</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::CompareWindow</name>
+    <message>
+        <source>Compare two kites</source>
+        <translation>Comparer deux cerfs-volants</translation>
+    </message>
+    <message>
+        <source>&amp;Dimension file…</source>
+        <translation>&amp;Fichier de cotes…</translation>
+    </message>
+    <message>
+        <source>&amp;Kept kite…</source>
+        <translation>Cerf-volant &amp;gardé…</translation>
+    </message>
+    <message>
+        <source>&amp;Before my changes</source>
+        <translation>&amp;Avant mes changements</translation>
+    </message>
+    <message>
+        <source>only what differs</source>
+        <translation>seulement ce qui diffère</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>Exporter en CSV…</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>Permuter</translation>
+    </message>
+    <message>
+        <source>Open the other kite</source>
+        <translation>Ouvrir l&apos;autre cerf-volant</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Compare with:</source>
+        <translation>Comparer avec :</translation>
+    </message>
+    <message>
+        <source>Lines to re-tie, cut or take off:</source>
+        <translation>Lignes à renouer, couper ou retirer :</translation>
+    </message>
+    <message>
+        <source>No kite has been kept from an earlier session yet.</source>
+        <translation>Aucun cerf-volant n&apos;a encore été gardé d&apos;une séance précédente.</translation>
+    </message>
+    <message>
+        <source>The other kite: %1</source>
+        <translation>L&apos;autre cerf-volant : %1</translation>
+    </message>
+    <message>
+        <source>The other kite: %1. Reading it said: %2</source>
+        <translation>L&apos;autre cerf-volant : %1. Sa lecture a signalé : %2</translation>
+    </message>
+    <message>
+        <source>input</source>
+        <translation>entrée</translation>
+    </message>
+    <message>
+        <source>difference</source>
+        <translation>écart</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>The lines of a kite whose profiles could not be solved are not known.</source>
+        <translation>Les lignes d&apos;un cerf-volant dont les profils n&apos;ont pas pu être résolus ne sont pas connues.</translation>
+    </message>
+    <message>
+        <source>No line to change.</source>
+        <translation>Aucune ligne à changer.</translation>
+    </message>
+    <message>
+        <source>the redraw stopped (%1)</source>
+        <translation>le tracé s&apos;est interrompu (%1)</translation>
+    </message>
+    <message>
+        <source>AoA %1, thickness %2</source>
+        <translation>incidence %1, épaisseur %2</translation>
+    </message>
+    <message>
+        <source>%1: %2.
+%3 (dashed): %4.</source>
+        <translation>%1 : %2.
+%3 (en tirets) : %4.</translation>
+    </message>
+</context>
+<context>
     <name>hxr4c::CuttingList</name>
     <message>
         <source>C row</source>
@@ -411,6 +575,10 @@
         <source>, of an earlier kite</source>
         <translation>, d&apos;un cerf-volant antérieur</translation>
     </message>
+    <message>
+        <source>Export the comparison</source>
+        <translation>Exporter la comparaison</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::FileName</name>
@@ -433,6 +601,10 @@
     <message>
         <source>canopy-pattern</source>
         <translation>patron-voile</translation>
+    </message>
+    <message>
+        <source>comparison</source>
+        <translation>comparaison</translation>
     </message>
 </context>
 <context>
@@ -971,6 +1143,10 @@ Fichier &gt; Exporter le modèle 3D… écrit le cerf-volant pour n&apos;importe
         <source>Canopy pa&amp;ttern…</source>
         <translation>Pa&amp;tron de la voile…</translation>
     </message>
+    <message>
+        <source>Compare &amp;with…</source>
+        <translation>Compar&amp;er avec…</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::MeasuredLinesWindow</name>
@@ -1160,6 +1336,10 @@ Fichier &gt; Exporter le modèle 3D… écrit le cerf-volant pour n&apos;importe
     <message>
         <source>%1 fitted, largest change %2 cm</source>
         <translation>%1 ajustées, plus grand changement %2 cm</translation>
+    </message>
+    <message>
+        <source>The dimension file %1 ends before its last dimension.</source>
+        <translation>Le fichier de cotes %1 s&apos;arrête avant sa dernière cote.</translation>
     </message>
 </context>
 <context>
@@ -1835,6 +2015,22 @@ the profile of its last redraw with nothing red</source>
 des rangées B et C (ROWS : B, C ou B,C ; omis : les rangées dont
 le nombre ou l&apos;espacement a changé ou qui ont une longueur rouge)
 qui donnent à chacune le profil de son dernier dessin sans rouge</translation>
+    </message>
+    <message>
+        <source>File &gt; Compare with: read the dimension file OTHER on a copy
+of the kite as --import would and print each input or result
+that differs as &quot;name&lt;TAB&gt;this&lt;TAB&gt;other&lt;TAB&gt;difference&quot;,
+then each line to re-tie, cut or take off; the kite stays
+as it is. --csv after it writes the table and the lines
+(part, name, this, other, difference, percent, differs,
+change)</source>
+        <translation>Fichier &gt; Comparer avec : lire le fichier de cotes OTHER dans
+une copie du cerf-volant comme --import le ferait, afficher
+chaque entrée ou résultat qui diffère sous la forme
+&quot;name&lt;TAB&gt;this&lt;TAB&gt;other&lt;TAB&gt;difference&quot;, puis chaque ligne à
+renouer, couper ou retirer ; le cerf-volant reste tel quel.
+--csv ensuite écrit le tableau et les lignes (part, name,
+this, other, difference, percent, differs, change)</translation>
     </message>
 </context>
 <context>

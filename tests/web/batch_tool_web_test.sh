@@ -38,7 +38,7 @@ run_cli() {
     wait -n || true
   done
 }
-for test in cli explore_cli measured_cli languages_cli vrml_cli mesh_cli pattern_cli; do
+for test in cli explore_cli measured_cli languages_cli vrml_cli mesh_cli pattern_cli compare_cli; do
   run_cli "$test" cmake -DHXR4C="$hxr4c" -DWORK="$work/$test" -P "$root/tests/cli/${test}_test.cmake"
 done
 run_cli dimension_file_cli cmake -DHXR4C="$hxr4c" -DDATA="$data" \

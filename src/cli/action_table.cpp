@@ -144,6 +144,13 @@ constexpr std::array kActions{
                                  "sheet (default: Letter where the locale measures in inches,\n"
                                  "else A4)"),
               paper_action},
+    ActionRow{"--fabric-layout", "PATH",
+              HXR4C_TRANSLATABLE("hxr4c::Usage",
+                                 "File > Fabric layout: the pieces laid on the fabric's roll,\n"
+                                 "grain along it, wider ones in strips, with the length to\n"
+                                 "buy, as PATH.svg, PATH.dxf (mm; the pattern's layers and\n"
+                                 "ROLL) or PATH.pdf (one sheet)"),
+              fabric_layout_action},
 };
 
 constexpr std::array kOptions{

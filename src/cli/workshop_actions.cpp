@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/commands/canopy_pattern_files.h"
+#include "app/commands/fabric_layout_files.h"
 #include "app/commands/workshop_files.h"
 #include "cli/measured_check.h"
 
@@ -100,6 +101,23 @@ ParsedStep pattern_action(const std::string& path) {
     // cannot be written ends it.
     return Step([path, chosen](Session& session) {
         save_canopy_pattern(session.calculator, session.platform, path, chosen, session.paper);
+        return after_file_command(session);
+    });
+}
+
+ParsedStep fabric_layout_action(const std::string& path) {
+    if (path.empty()) {
+        return value_needed("--fabric-layout");
+    }
+    const auto format = format_named_by(FileKind::fabric_layout, path);
+    if (!format) {
+        return "--fabric-layout: the layout's name ends in .svg, .dxf or .pdf, got " + path;
+    }
+    const PatternFormat chosen = pattern_format(*format);
+    // As for the pattern: a kite without a layout is said and the tool goes on.
+    return Step([path, chosen](Session& session) {
+        save_fabric_layout(session.calculator, session.platform, path, chosen,
+                           roll_settings(session.platform));
         return after_file_command(session);
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The workshop: sizing for a surface, the profile picture, the cutting list and its line ends,
-// the check of the lines measured on the built kite, and the canopy pattern.
+// the check of the lines measured on the built kite, the canopy pattern and its layout on the
+// fabric's roll.
 
 #include <string>
 
@@ -15,5 +16,6 @@ ParsedStep line_ends_action(const std::string& path);
 ParsedStep measured_action(const std::string& path);
 ParsedStep pattern_action(const std::string& path);
 ParsedStep paper_action(const std::string& name);
+ParsedStep fabric_layout_action(const std::string& path);
 
 }  // namespace hxr4c

@@ -19,6 +19,8 @@ constexpr std::array kCsvFormats{FileFormat{".csv", 2}};
 constexpr std::array kMeasuredFormats{FileFormat{".csv", 1}};
 constexpr std::array kPatternFormats{FileFormat{".pdf", 1}, FileFormat{".dxf", 2},
                                      FileFormat{".svg", 3}};
+constexpr std::array kLayoutFormats{FileFormat{".svg", 1}, FileFormat{".dxf", 2},
+                                    FileFormat{".pdf", 3}};
 
 // In the order of FileKind.
 // The titles and the filters' captions are shown in the user's language.
@@ -61,6 +63,11 @@ const std::array kKinds{
                                     "PDF to print at 1:1 (*.pdf)|*.pdf|DXF for a plotter or cutter "
                                     "(*.dxf)|*.dxf|SVG drawing (*.svg)|*.svg"),
                  1, "canopy-pattern.pdf", kPatternFormats, "canopy_pattern"},
+    FileKindInfo{HXR4C_TRANSLATABLE("hxr4c::FileKind", "Save the fabric layout"), "",
+                 HXR4C_TRANSLATABLE("hxr4c::FileKind",
+                                    "SVG drawing (*.svg)|*.svg|DXF for a plotter or cutter "
+                                    "(*.dxf)|*.dxf|PDF on one sheet (*.pdf)|*.pdf"),
+                 1, "fabric-layout.svg", kLayoutFormats, "fabric_layout"},
 };
 
 // The start of the name proposed for a file only this program writes, which the user's language
@@ -73,6 +80,7 @@ const char* own_stem(FileKind kind) {
         case FileKind::sweep_table: return HXR4C_TRANSLATABLE("hxr4c::FileName", "sweep_");
         case FileKind::canopy_pattern:
             return HXR4C_TRANSLATABLE("hxr4c::FileName", "canopy-pattern");
+        case FileKind::fabric_layout: return HXR4C_TRANSLATABLE("hxr4c::FileName", "fabric-layout");
         default: return nullptr;
     }
 }

@@ -59,6 +59,15 @@ void PagePainter::text_upward(double x, double y, double height_mm, const QStrin
 }
 
 void paint_pattern(PagePainter& page, const Pattern& pattern, const View& view, bool texts) {
+    // A fabric layout's roll: its edges grey, its words with the pieces'.
+    page.pen(QColor(0x80, 0x80, 0x80), 0.5);
+    for (const Segment& s : pattern.roll.edges) {
+        page.qt().drawLine(page.at(view(s.from)), page.at(view(s.to)));
+    }
+    for (const PatternText& t : texts ? pattern.roll.texts : std::vector<PatternText>{}) {
+        const QPointF at = view(t.at);
+        page.text(at.x(), at.y(), t.height_mm * view.scale, QString::fromStdString(t.text));
+    }
     for (const Piece& piece : pattern.pieces) {
         page.pen(kCutColour, 0.45);
         page.qt().drawPolygon(polygon(page, piece.cut, view));

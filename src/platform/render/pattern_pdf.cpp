@@ -237,7 +237,9 @@ void sheet_page(PagePainter& page, const Pattern& pattern, const Tiling& tiling,
     const double m = kPrinterMarginMm;
     double y = m + 2;
     page.text(m, y, 5,
-              say(translate, HXR4C_TRANSLATABLE("hxr4c::Pattern", "%1: canopy pattern"))
+              say(translate, pattern.roll.edges.empty()
+                                 ? HXR4C_TRANSLATABLE("hxr4c::Pattern", "%1: canopy pattern")
+                                 : HXR4C_TRANSLATABLE("hxr4c::Pattern", "%1: fabric layout"))
                       .arg(QString::fromStdString(pattern.kite_name)) +
                   QStringLiteral(", ") + QString::fromStdString(pattern.master_size),
               true);

@@ -1,5 +1,5 @@
-# The libraries the core links, all from Debian's packages: nlohmann-json, {fmt}, fast_float and
-# libnest2d (over Boost.Geometry and Clipper) header-only as shipped, Clipper and dxflib as shared libraries natively. A WebAssembly build
+# The libraries the core links, all from Debian's packages: nlohmann-json, {fmt} and fast_float
+# header-only as shipped, Clipper and dxflib as shared libraries natively. A WebAssembly build
 # cannot use the machine's /usr/include as a whole (its C library would shadow emscripten's), so
 # it sees only these libraries' own header folders, through links in the build folder, and
 # compiles Clipper and dxflib from Debian's source packages (HXR4C_DEBIAN_SOURCE, unpacked by
@@ -7,7 +7,7 @@
 
 if(EMSCRIPTEN)
   set(HXR4C_DEBIAN_INCLUDE ${CMAKE_BINARY_DIR}/debian-include)
-  foreach(folder fmt fast_float nlohmann libnest2d boost)
+  foreach(folder fmt fast_float nlohmann)
     if(NOT EXISTS /usr/include/${folder})
       message(FATAL_ERROR "/usr/include/${folder} is missing: install Debian's package of it "
         "(scripts/web does)")
@@ -51,10 +51,6 @@ if(EMSCRIPTEN)
 
   add_library(hxr4c_number_libraries INTERFACE)
   target_include_directories(hxr4c_number_libraries SYSTEM INTERFACE ${HXR4C_DEBIAN_INCLUDE})
-
-  add_library(hxr4c_nest2d INTERFACE)
-  target_include_directories(hxr4c_nest2d SYSTEM INTERFACE ${HXR4C_DEBIAN_INCLUDE})
-  target_link_libraries(hxr4c_nest2d INTERFACE hxr4c_polyclipping)
 else()
   find_package(nlohmann_json 3 REQUIRED GLOBAL)
   find_package(PkgConfig REQUIRED)
@@ -64,18 +60,6 @@ else()
   target_link_libraries(hxr4c_polyclipping INTERFACE PkgConfig::POLYCLIPPING)
   add_library(hxr4c_dxflib INTERFACE)
   target_link_libraries(hxr4c_dxflib INTERFACE PkgConfig::DXFLIB)
-
-  # libnest2d's Clipper backend: its headers, Boost.Geometry's and Clipper.
-  find_path(HXR4C_NEST2D_INCLUDE libnest2d/nester.hpp)
-  find_path(HXR4C_BOOST_GEOMETRY_INCLUDE boost/geometry.hpp)
-  if(NOT HXR4C_NEST2D_INCLUDE OR NOT HXR4C_BOOST_GEOMETRY_INCLUDE)
-    message(FATAL_ERROR "libnest2d or Boost.Geometry is missing: install libnest2d-dev and "
-      "libboost-dev (scripts/setup does)")
-  endif()
-  add_library(hxr4c_nest2d INTERFACE)
-  target_include_directories(hxr4c_nest2d SYSTEM INTERFACE ${HXR4C_NEST2D_INCLUDE}
-    ${HXR4C_BOOST_GEOMETRY_INCLUDE})
-  target_link_libraries(hxr4c_nest2d INTERFACE hxr4c_polyclipping)
 
   find_path(HXR4C_FMT_INCLUDE fmt/format-inl.h)
   find_path(HXR4C_FAST_FLOAT_INCLUDE fast_float/fast_float.h)

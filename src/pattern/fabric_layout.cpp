@@ -1,19 +1,5 @@
 #include "pattern/fabric_layout.h"
 
-// libnest2d with its Clipper backend and no optimizer: the bottom-left placer needs none.
-#define LIBNEST2D_GEOMETRIES_clipper
-#include <libnest2d/backends/clipper/geometries.hpp>
-
-namespace libnest2d {
-// C++20 also tries `a == b` reversed, which makes libnest2d's comparisons of an angle with an angle
-// ambiguous between its Degrees and Radians overloads: these match exactly, and say the same.
-inline bool operator==(const Radians& a, const Radians& b) {
-    return static_cast<double>(a) == static_cast<double>(b);
-}
-inline bool operator!=(const Radians& a, const Radians& b) { return !(a == b); }
-}  // namespace libnest2d
-
-#include <libnest2d/libnest2d.hpp>
 #include <polyclipping/clipper.hpp>
 
 #include <algorithm>
@@ -34,12 +20,6 @@ namespace hxr4c {
 
 namespace {
 
-namespace n2d = libnest2d;
-using Item = n2d::_Item<n2d::PolygonImpl>;
-using Nester = n2d::_Nester<n2d::placers::_BottomLeftPlacer<n2d::PolygonImpl>,
-                            n2d::selections::_FirstFitSelection<n2d::PolygonImpl>>;
-using Bin = n2d::_Box<n2d::PointImpl>;
-
 // The nesting works on integers: micrometres.
 constexpr double kUnitsPerMm = 1000;
 // Each piece's combinations of turns are tried while they are this few; beyond, the rest stay
@@ -50,26 +30,6 @@ constexpr size_t kOrderedPiecesTried = 4;
 
 ClipperLib::cInt units(double mm) {
     return static_cast<ClipperLib::cInt>(std::llround(mm * kUnitsPerMm));
-}
-
-// The cut line, turned, grown by half the gap all round (round corners, so that it grows by
-// exactly that across the roll), clockwise and closed as the nesting takes it.
-n2d::PolygonImpl nesting_shape(const Outline& cut, bool half_turn, double gap_mm) {
-    ClipperLib::Path path;
-    for (const Point2 p : cut) {
-        path.push_back({units(half_turn ? -p.x : p.x), units(half_turn ? -p.y : p.y)});
-    }
-    ClipperLib::ClipperOffset grow;
-    grow.ArcTolerance = 0.05 * kUnitsPerMm;
-    grow.AddPath(path, ClipperLib::jtRound, ClipperLib::etClosedPolygon);
-    ClipperLib::Paths grown;
-    grow.Execute(grown, gap_mm / 2 * kUnitsPerMm);
-    ClipperLib::Path contour = grown.empty() ? path : grown.front();
-    if (ClipperLib::Orientation(contour)) {
-        ClipperLib::ReversePath(contour);
-    }
-    contour.push_back(contour.front());
-    return n2d::PolygonImpl(contour);
 }
 
 struct Placement {
@@ -85,43 +45,130 @@ double top_of(const Outline& cut, bool half_turn) {
 
 bool turned_in(unsigned turns, size_t piece) { return ((turns >> piece) & 1U) != 0; }
 
-// The pieces turned as `turns` says and laid by the nesting in the order `order` gives (larger
-// first), from the roll's start. Where the nesting opens a further stretch of roll (a bin), that
-// stretch follows the one before it along the roll.
-Placement placement(const std::vector<Outline>& cuts, unsigned turns, const std::vector<int>& order,
-                    const RollSettings& roll, double roll_length_mm) {
-    std::vector<Item> items;
-    items.reserve(cuts.size());
-    for (size_t i = 0; i < cuts.size(); ++i) {
-        items.emplace_back(nesting_shape(cuts[i], turned_in(turns, i), roll.gap_mm));
-        items.back().priority(order.at(i));
+using Path = ClipperLib::Path;
+using Paths = ClipperLib::Paths;
+
+Path grown_path(const Outline& cut, bool half_turn, double gap_mm) {
+    Path path;
+    for (const Point2 p : cut) {
+        path.push_back({units(half_turn ? -p.x : p.x), units(half_turn ? -p.y : p.y)});
     }
-    // The grown pieces may reach half the gap past the roll's edges: their cut lines then lie on
-    // them.
-    Nester nester(Bin({0, 0}, {units(roll.width_mm + roll.gap_mm) + 1, units(roll_length_mm)}));
-    nester.execute(items.begin(), items.end());
-    // Where each stretch starts along the roll: after the grown pieces of the one before.
+    ClipperLib::ClipperOffset grow;
+    grow.AddPath(path, ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
+    Paths grown;
+    grow.Execute(grown, gap_mm / 2 * kUnitsPerMm);
+    Path shape = grown.empty() ? path : grown.front();
+    if (!ClipperLib::Orientation(shape)) {
+        ClipperLib::ReversePath(shape);
+    }
+    return shape;
+}
+
+Path moved(const Path& path, ClipperLib::IntPoint by) {
+    Path out = path;
+    for (ClipperLib::IntPoint& p : out) {
+        p.X += by.X;
+        p.Y += by.Y;
+    }
+    return out;
+}
+
+Path negated(const Path& path) {
+    Path out = path;
+    for (ClipperLib::IntPoint& p : out) {
+        p = {-p.X, -p.Y};
+    }
+    return out;
+}
+
+// Each piece's grown outline in both turns, and where one piece may not stand round another: the
+// no-fit polygons, each worked out once.
+class NoFit {
+public:
+    NoFit(const std::vector<Outline>& cuts, double gap_mm) {
+        for (const Outline& cut : cuts) {
+            shapes_.push_back({grown_path(cut, false, gap_mm), grown_path(cut, true, gap_mm)});
+        }
+        around_.resize(shapes_.size() * 2 * shapes_.size() * 2);
+    }
+    const Path& shape(size_t piece, bool turned) const { return shapes_[piece][turned ? 1 : 0]; }
+
+    // The positions of `moving`'s frame at which it overlaps `fixed` standing at the origin.
+    const Paths& around(size_t fixed, bool fixed_turned, size_t moving, bool moving_turned) {
+        const size_t key = ((fixed * 2 + (fixed_turned ? 1 : 0)) * shapes_.size() + moving) * 2 +
+                           (moving_turned ? 1 : 0);
+        Paths& paths = around_[key];
+        if (paths.empty()) {
+            const Path& a = shape(fixed, fixed_turned);
+            const Path& b = shape(moving, moving_turned);
+            // Clipper subtracts its first outline from its second: a - b.
+            ClipperLib::MinkowskiDiff(b, a, paths);
+            // The sweep of the edges misses one outline wholly inside the other.
+            paths.push_back(moved(a, {-b.front().X, -b.front().Y}));
+            paths.push_back(moved(negated(b), a.front()));
+        }
+        return paths;
+    }
+
+private:
+    std::vector<std::array<Path, 2>> shapes_;
+    std::vector<Paths> around_;
+};
+
+// Bottom-left fill: each piece in turn where it stands lowest, then leftmost, clear of those
+// laid before it and inside the roll.
+Placement fill_from_the_start(NoFit& no_fit, const std::vector<Outline>& cuts, unsigned turns,
+                              const std::vector<size_t>& sequence, const RollSettings& roll,
+                              double roll_length_mm) {
     Placement result;
     result.turns = turns;
-    std::vector<ClipperLib::cInt> stretch_end;
-    for (const Item& item : items) {
-        if (item.binId() < 0) {
-            return result;  // a piece that fits nowhere: no placement
+    std::vector<ClipperLib::IntPoint> at(cuts.size());
+    std::vector<size_t> laid;
+    const ClipperLib::cInt width = units(roll.width_mm + roll.gap_mm);
+    for (const size_t piece : sequence) {
+        const bool turned = turned_in(turns, piece);
+        const Path& shape = no_fit.shape(piece, turned);
+        ClipperLib::IntRect box{shape.front().X, shape.front().Y, shape.front().X, shape.front().Y};
+        for (const ClipperLib::IntPoint& p : shape) {
+            box = {std::min(box.left, p.X), std::min(box.top, p.Y), std::max(box.right, p.X),
+                   std::max(box.bottom, p.Y)};
         }
-        const auto stretch = static_cast<size_t>(std::max(0, item.binId()));
-        stretch_end.resize(std::max(stretch_end.size(), stretch + 1), 0);
-        stretch_end[stretch] = std::max(stretch_end[stretch], item.boundingBox().maxCorner().Y);
-    }
-    std::vector<ClipperLib::cInt> stretch_start(stretch_end.size(), 0);
-    for (size_t k = 1; k < stretch_end.size(); ++k) {
-        stretch_start[k] = stretch_start[k - 1] + stretch_end[k - 1];
+        if (box.right - box.left > width) {
+            return result;
+        }
+        // Where the piece's frame may stand with all of it on the roll.
+        const ClipperLib::cInt x0 = -box.left;
+        const ClipperLib::cInt x1 = width - box.right;
+        const ClipperLib::cInt y0 = -box.top;
+        const ClipperLib::cInt y1 = units(roll_length_mm);
+        ClipperLib::Clipper free;
+        free.AddPath({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, ClipperLib::ptSubject, true);
+        for (const size_t other : laid) {
+            for (const Path& p : no_fit.around(other, turned_in(turns, other), piece, turned)) {
+                free.AddPath(moved(p, at[other]), ClipperLib::ptClip, true);
+            }
+        }
+        Paths room;
+        free.Execute(ClipperLib::ctDifference, room, ClipperLib::pftNonZero,
+                     ClipperLib::pftNonZero);
+        std::optional<ClipperLib::IntPoint> best;
+        for (const Path& path : room) {
+            for (const ClipperLib::IntPoint& p : path) {
+                if (!best || p.Y < best->Y || (p.Y == best->Y && p.X < best->X)) {
+                    best = p;
+                }
+            }
+        }
+        if (!best) {
+            return result;
+        }
+        at[piece] = *best;
+        laid.push_back(piece);
     }
     result.used_mm = 0;
-    for (size_t i = 0; i < items.size(); ++i) {
-        const auto t = items[i].translation();
-        const auto start = stretch_start.at(static_cast<size_t>(std::max(0, items[i].binId())));
-        const Point2 shift{static_cast<double>(t.X) / kUnitsPerMm - roll.gap_mm / 2,
-                           static_cast<double>(t.Y + start) / kUnitsPerMm - roll.gap_mm / 2};
+    for (size_t i = 0; i < cuts.size(); ++i) {
+        const Point2 shift{static_cast<double>(at[i].X) / kUnitsPerMm - roll.gap_mm / 2,
+                           static_cast<double>(at[i].Y) / kUnitsPerMm - roll.gap_mm / 2};
         result.shifts.push_back(shift);
         result.used_mm = std::max(result.used_mm, top_of(cuts[i], turned_in(turns, i)) + shift.y);
     }
@@ -170,7 +217,7 @@ void draw_roll(FabricLayout& layout, const RollSettings& roll, const Translate& 
                                       "roll %1 cm wide: %2 m used, buy %3 m (%4 % spare)")),
         {figure(w / 10, d.decimal_mark, 1, true), figure(layout.used_mm / 1000, d.decimal_mark, 2),
          figure(l / 1000, d.decimal_mark, 2), figure(roll.spare * 100, d.decimal_mark, 1, true)});
-    d.roll.texts = {{{0, l + 10}, kLabelHeightMm, words}};
+    d.roll.texts = {{{10, l + 10}, kLabelHeightMm, words}};
     d.width_mm = w;
     d.height_mm = l + 10 + 2 * kLabelHeightMm;
 }
@@ -201,21 +248,25 @@ FabricLayout lay_on_roll(const Pattern& pattern, const RollSettings& roll,
     roll_length += 1000;
     // Every turn of each piece, and every order of laying them while they are few; else the
     // largest first.
-    std::vector<int> order(cuts.size());
-    for (size_t i = 0; i < order.size(); ++i) {
-        order[i] = static_cast<int>(order.size() - i);
+    std::vector<size_t> sequence(cuts.size());
+    for (size_t i = 0; i < sequence.size(); ++i) {
+        sequence[i] = i;
     }
+    std::stable_sort(sequence.begin(), sequence.end(),
+                     [&](size_t a, size_t b) { return area_of(cuts[a]) > area_of(cuts[b]); });
+    NoFit no_fit(cuts, roll.gap_mm);
     std::optional<Placement> best;
     const unsigned combinations = 1U << std::min(cuts.size(), kTurnedPiecesTried);
+    const std::vector<size_t> first = sequence;
     do {
         for (unsigned turns = 0; turns < combinations; ++turns) {
-            Placement tried = placement(cuts, turns, order, roll, roll_length);
+            Placement tried = fill_from_the_start(no_fit, cuts, turns, sequence, roll, roll_length);
             if (!best || tried.used_mm < best->used_mm - 1e-6) {
                 best = std::move(tried);
             }
         }
-    } while (cuts.size() <= kOrderedPiecesTried &&
-             std::prev_permutation(order.begin(), order.end()));
+        std::next_permutation(sequence.begin(), sequence.end());
+    } while (cuts.size() <= kOrderedPiecesTried && sequence != first);
     if (!best || !std::isfinite(best->used_mm)) {
         throw PatternFailure(pattern_phrase::kNotOnRoll);
     }

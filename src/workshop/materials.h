@@ -3,6 +3,7 @@
 // from, the builder's catalogue of lines and the figures the weight, wind and load sums take.
 // Kept with the line ends between runs, as a text of its own.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -65,7 +66,10 @@ inline constexpr const char* kNoFigure =
     HXR4C_TRANSLATABLE("hxr4c::Materials",
                        "the safety factor, the design wind, the air density, C_L and C_R must "
                        "each be more than 0");
+inline constexpr std::array<const char*, 6> kMaterialsPhrases = {
+    kCannotRead, kNoLines, kBadLine, kNoFabricMass, kNoRollWidth, kNoFigure};
 }  // namespace materials_phrase
+using materials_phrase::kMaterialsPhrases;
 
 // Why the materials cannot be used (a phrase above, filled in), nothing when they can: every
 // mass, width and figure above 0, and at least one line in the catalogue.

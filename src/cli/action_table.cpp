@@ -130,6 +130,18 @@ constexpr std::array kActions{
                                  "with the measured kite (a new start, nothing to undo), so\n"
                                  "that --state after it writes the measured kite"),
               measured_action},
+    ActionRow{"--materials", "FILE",
+              HXR4C_TRANSLATABLE("hxr4c::Usage",
+                                 "the fabric, roll, line catalogue and wind of FILE (as\n"
+                                 "Options > Materials and wind keeps them) for what follows,\n"
+                                 "instead of those the window keeps"),
+              materials_action},
+    ActionRow{"--loads", "PATH",
+              HXR4C_TRANSLATABLE("hxr4c::Usage",
+                                 "each line's load at the design wind as PATH, a CSV: line,\n"
+                                 "load (daN), the lightest catalogue line that holds it by the\n"
+                                 "safety factor, its break strength (daN) and the margin"),
+              loads_action},
     ActionRow{"--pattern", "PATH",
               HXR4C_TRANSLATABLE("hxr4c::Usage",
                                  "File > Canopy pattern: the canopy's pieces at full size with\n"

@@ -5,6 +5,7 @@
 
 #include "app/commands/canopy_pattern_files.h"
 #include "app/commands/fabric_layout_files.h"
+#include "app/commands/loads_files.h"
 #include "app/commands/workshop_files.h"
 #include "cli/measured_check.h"
 
@@ -74,6 +75,38 @@ ParsedStep line_ends_action(const std::string& path) {
         }
         session.platform.set_workshop_settings(std::get<WorkshopSettings>(std::move(parsed)));
         return std::nullopt;
+    });
+}
+
+ParsedStep materials_action(const std::string& path) {
+    if (path.empty()) {
+        return value_needed("--materials");
+    }
+    return Step([path](Session& session) -> Status {
+        std::string text;
+        if (const FileError error = session.platform.read_file(path, text)) {
+            session.err << "hxr4c: cannot read the materials: " << *error << '\n';
+            return 1;
+        }
+        auto parsed = parse_materials(text);
+        if (const auto* problem = std::get_if<std::string>(&parsed)) {
+            session.err << "hxr4c: " << path << ", " << *problem << '\n';
+            return 1;
+        }
+        session.platform.set_materials(std::get<Materials>(std::move(parsed)));
+        return std::nullopt;
+    });
+}
+
+// As for the 3D model: a kite without loads is said and the tool goes on; a file that cannot be
+// written ends it.
+ParsedStep loads_action(const std::string& path) {
+    if (path.empty()) {
+        return value_needed("--loads");
+    }
+    return Step([path](Session& session) {
+        save_loads(session.calculator, session.platform, path);
+        return after_file_command(session);
     });
 }
 

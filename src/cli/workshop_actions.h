@@ -14,6 +14,8 @@ ParsedStep plot_action(const std::string& path);
 ParsedStep cutting_list_action(const std::string& path);
 ParsedStep line_ends_action(const std::string& path);
 ParsedStep measured_action(const std::string& path);
+ParsedStep materials_action(const std::string& path);
+ParsedStep loads_action(const std::string& path);
 ParsedStep pattern_action(const std::string& path);
 ParsedStep paper_action(const std::string& name);
 ParsedStep fabric_layout_action(const std::string& path);

@@ -27,6 +27,7 @@ public:
         translations_ = std::move(texts);
     }
     void set_workshop_settings(WorkshopSettings settings) { settings_ = std::move(settings); }
+    void set_materials(Materials materials) { materials_ = std::move(materials); }
 
     // What happened since the last call, in order.
     std::vector<Download> take_downloads() { return std::exchange(downloads_, {}); }
@@ -46,11 +47,13 @@ public:
     bool copy_window_picture() override;
     std::string documents_folder() override;
     WorkshopSettings workshop_settings() override { return settings_; }
+    Materials materials() override { return materials_; }
 
 private:
     std::map<std::string, std::string> files_;
     std::map<std::pair<std::string, std::string>, std::string> translations_;
     WorkshopSettings settings_;
+    Materials materials_;
     std::vector<Download> downloads_;
     std::vector<std::string> messages_;
     int beeps_ = 0;

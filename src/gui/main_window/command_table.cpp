@@ -80,6 +80,8 @@ std::vector<CommandRow> MainWindow::command_table() {
          [this] { open_size_for_surface(); }, always},
         {Menu::options, "line_ends", QT_TRANSLATE_NOOP("hxr4c::MainWindow", "&Line ends…"), {},
          [this] { open_line_ends(); }, always},
+        {Menu::options, "materials", QT_TRANSLATE_NOOP("hxr4c::MainWindow", "&Materials and wind…"), {},
+         [this] { open_materials(); }, always},
 
         {Menu::view, "view_3d", QT_TRANSLATE_NOOP("hxr4c::MainWindow", "&3D view"), {},
          [this] { open_view_3d(); }, always},

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "app/commands/buying_list_files.h"
 #include "app/commands/canopy_pattern_files.h"
 #include "app/commands/fabric_layout_files.h"
 #include "app/commands/loads_files.h"
@@ -106,6 +107,19 @@ ParsedStep loads_action(const std::string& path) {
     }
     return Step([path](Session& session) {
         save_loads(session.calculator, session.platform, path);
+        return after_file_command(session);
+    });
+}
+
+ParsedStep buying_list_action(const std::string& path) {
+    if (path.empty()) {
+        return value_needed("--buying-list");
+    }
+    if (!format_named_by(FileKind::buying_list, path)) {
+        return "--buying-list: the list's name ends in .csv, got " + path;
+    }
+    return Step([path](Session& session) {
+        save_buying_list(session.calculator, session.platform, path);
         return after_file_command(session);
     });
 }

@@ -19,5 +19,6 @@ ParsedStep loads_action(const std::string& path);
 ParsedStep pattern_action(const std::string& path);
 ParsedStep paper_action(const std::string& name);
 ParsedStep fabric_layout_action(const std::string& path);
+ParsedStep buying_list_action(const std::string& path);
 
 }  // namespace hxr4c

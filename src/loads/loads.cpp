@@ -129,7 +129,7 @@ double line_share(const CutLine& line, const std::map<std::string, double>& shar
 
 }  // namespace
 
-int pieces_cut(const Piece& piece) { return piece.name == "side wing" ? 2 : 1; }
+int pieces_cut(const Piece& piece) { return std::max(1, piece.copies); }
 
 PatternAreas pattern_areas(const Pattern& pattern) {
     PatternAreas areas;

@@ -8,7 +8,14 @@
 
 namespace hxr4c {
 
-RollSettings roll_settings(Platform& /*platform*/) { return {}; }
+RollSettings roll_settings(Platform& platform) {
+    const Materials materials = platform.materials();
+    RollSettings roll;
+    roll.width_mm = materials.roll_width_cm * 10;
+    roll.spare = materials.spare_percent / 100;
+    roll.join_allowance_mm = materials.joining_seam_mm;
+    return roll;
+}
 
 FabricLayout fabric_layout(const Calculator& calculator, Platform& platform,
                            const RollSettings& roll) {

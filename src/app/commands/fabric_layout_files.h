@@ -11,8 +11,8 @@
 
 namespace hxr4c {
 
-// The roll the builder buys from: its width, the spare fabric, the gap between pieces and the
-// joining seam's allowance.
+// The roll the builder buys from as the materials keep it: its width, the spare fabric and the
+// joining seam's allowance, the pieces 5 mm apart.
 RollSettings roll_settings(Platform& platform);
 
 // The layout of the calculator's kite on `roll`, its words in the user's language; a

@@ -68,6 +68,9 @@ const std::array kKinds{
                                     "SVG drawing (*.svg)|*.svg|DXF for a plotter or cutter "
                                     "(*.dxf)|*.dxf|PDF on one sheet (*.pdf)|*.pdf"),
                  1, "fabric-layout.svg", kLayoutFormats, "fabric_layout"},
+    FileKindInfo{HXR4C_TRANSLATABLE("hxr4c::FileKind", "Save the buying list"), "",
+                 HXR4C_TRANSLATABLE("hxr4c::FileKind", "CSV for a spreadsheet (*.csv)|*.csv"), 1,
+                 "buying-list.csv", kMeasuredFormats, "buying_list"},
 };
 
 // The start of the name proposed for a file only this program writes, which the user's language

@@ -6,6 +6,8 @@
 #include <array>
 #include <map>
 
+#include "app/commands/buying_list_files.h"
+#include "app/commands/fabric_layout_files.h"
 #include "app/commands/model_3d.h"
 #include "app/commands/window_commands.h"
 #include "app/commands/workshop_files.h"
@@ -65,6 +67,10 @@ std::vector<CommandRow> MainWindow::command_table() {
          [this] { open_measured_lines(); }, always},
         {Menu::file, "canopy_pattern", QT_TRANSLATE_NOOP("hxr4c::MainWindow", "Canopy pa&ttern…"), {},
          [this] { open_canopy_pattern(); }, always},
+        {Menu::file, "fabric_layout", QT_TRANSLATE_NOOP("hxr4c::MainWindow", "&Fabric layout…"), {},
+         [this] { fabric_layout_Click(*calculator_, *platform_); }, always},
+        {Menu::file, "buying_list", QT_TRANSLATE_NOOP("hxr4c::MainWindow", "&Buying list…"), {},
+         [this] { buying_list_Click(*calculator_, *platform_); }, always},
         {Menu::file, "reopen_last_kite", QT_TRANSLATE_NOOP("hxr4c::MainWindow", "Reopen &last kite"), {},
          [this] { reopen_last_kite(); }, [this] { return session_ != nullptr; }},
         {Menu::file, "reopen_kite", QT_TRANSLATE_NOOP("hxr4c::MainWindow", "Reopen a &kite…"), {},

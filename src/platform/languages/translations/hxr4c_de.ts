@@ -249,6 +249,14 @@
         <source>Kestrin Para Wing (model 4C) calculator</source>
         <translation>Kestrin Para Wing (Modell 4C) – Rechner</translation>
     </message>
+    <message>
+        <source>line chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>load (daN)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::ExploreWindow</name>
@@ -411,6 +419,22 @@
         <source>, of an earlier kite</source>
         <translation>, von einem früheren Drachen</translation>
     </message>
+    <message>
+        <source>Save the fabric layout</source>
+        <translation>Stoff auf der Rolle speichern</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)|*.svg|DXF for a plotter or cutter (*.dxf)|*.dxf|PDF on one sheet (*.pdf)|*.pdf</source>
+        <translation>SVG-Zeichnung (*.svg)|*.svg|DXF für Plotter oder Cutter (*.dxf)|*.dxf|PDF auf einem Blatt (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>Save the buying list</source>
+        <translation>Einkaufsliste speichern</translation>
+    </message>
+    <message>
+        <source>CSV for a spreadsheet (*.csv)|*.csv</source>
+        <translation>CSV für die Tabellenkalkulation (*.csv)|*.csv</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::FileName</name>
@@ -433,6 +457,10 @@
     <message>
         <source>canopy-pattern</source>
         <translation>Segel-Schnittmuster</translation>
+    </message>
+    <message>
+        <source>fabric-layout</source>
+        <translation>Stoff-Rolle</translation>
     </message>
 </context>
 <context>
@@ -971,6 +999,128 @@ Datei &gt; 3D-Modell exportieren… schreibt den Drachen stattdessen für jeden 
         <source>Canopy pa&amp;ttern…</source>
         <translation>Schnittmus&amp;ter des Segels…</translation>
     </message>
+    <message>
+        <source>&amp;Fabric layout…</source>
+        <translation>&amp;Stoff auf der Rolle…</translation>
+    </message>
+    <message>
+        <source>&amp;Buying list…</source>
+        <translation>&amp;Einkaufsliste…</translation>
+    </message>
+    <message>
+        <source>&amp;Materials and wind…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::Materials</name>
+    <message>
+        <source>line %1: cannot read &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the line catalogue holds no line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1 of the catalogue needs a name, and a break strength, mass and diameter of more than 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the fabric&apos;s mass per area must be more than 0 g/m²</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the roll&apos;s width must be more than 0 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the safety factor, the design wind, the air density, C_L and C_R must each be more than 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::MaterialsDialog</name>
+    <message>
+        <source>Fabric &amp;mass:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roll &amp;width:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;pare fabric:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Joining seam allowance:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sa&amp;fety factor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Design wind:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Air density:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Lift coefficient C_L:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Resultant coefficient C_R:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rin&amp;gs and swivel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Materials and wind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fabric:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lines to choose from, the lightest that holds its load by the safety factor chosen for each line of the kite:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation type="unfinished">Leine</translation>
+    </message>
+    <message>
+        <source>break (daN)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mass (g per 10 m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>diameter (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&amp;dd line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>new line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R&amp;emove line</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::MeasuredLinesWindow</name>
@@ -1161,6 +1311,34 @@ Datei &gt; 3D-Modell exportieren… schreibt den Drachen stattdessen für jeden 
         <source>%1 fitted, largest change %2 cm</source>
         <translation>%1 angepasst, größte Änderung %2 cm</translation>
     </message>
+    <message>
+        <source>No file was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fabric layout could not be made for this kite: %1. No file was written.</source>
+        <translation>Für diesen Drachen konnte der Stoff nicht auf die Rolle gelegt werden: %1. Es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>The buying list could not be written: %1</source>
+        <translation>Die Einkaufsliste konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>The fabric layout could not be printed to PDF here.</source>
+        <translation>Der Stoff auf der Rolle konnte hier nicht als PDF gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>The fabric layout could not be written: %1</source>
+        <translation>Der Stoff auf der Rolle konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>The loads need the kite&apos;s 3D model and pattern: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The loads could not be written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::Pattern</name>
@@ -1335,6 +1513,30 @@ Datei &gt; 3D-Modell exportieren… schreibt den Drachen stattdessen für jeden 
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>roll %1 cm wide: %2 m used, buy %3 m (%4 % spare)</source>
+        <translation>Rolle %1 cm breit: %2 m belegt, %3 m kaufen (%4 % Reserve)</translation>
+    </message>
+    <message>
+        <source>the roll must be wider than two joining seam allowances</source>
+        <translation>die Rolle muss breiter sein als zwei Nahtzugaben der Verbindungsnaht</translation>
+    </message>
+    <message>
+        <source>the pieces could not be laid on the roll</source>
+        <translation>die Teile ließen sich nicht auf die Rolle legen</translation>
+    </message>
+    <message>
+        <source>join to strip %1</source>
+        <translation>an Streifen %1 nähen</translation>
+    </message>
+    <message>
+        <source>%1, strip %2 of %3</source>
+        <translation>%1, Streifen %2 von %3</translation>
+    </message>
+    <message>
+        <source>%1: fabric layout</source>
+        <translation>%1: Stoff auf der Rolle</translation>
     </message>
 </context>
 <context>
@@ -1838,6 +2040,38 @@ the profile of its last redraw with nothing red</source>
 Reihen B und C (ROWS: B, C oder B,C; weggelassen: die Reihen,
 deren Anzahl oder Abstand sich geändert hat oder mit roter Länge),
 die jeder Reihe das Profil ihrer letzten Zeichnung ohne Rot geben</translation>
+    </message>
+    <message>
+        <source>the fabric, roll, line catalogue and wind of FILE (as
+Options &gt; Materials and wind keeps them) for what follows,
+instead of those the window keeps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>each line&apos;s load at the design wind as PATH, a CSV: line,
+load (daN), the lightest catalogue line that holds it by the
+safety factor, its break strength (daN) and the margin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File &gt; Fabric layout: the pieces laid on the fabric&apos;s roll,
+grain along it, wider ones in strips, with the length to
+buy, as PATH.svg, PATH.dxf (mm; the pattern&apos;s layers and
+ROLL) or PATH.pdf (one sheet)</source>
+        <translation>Datei &gt; Stoff auf der Rolle: die Teile auf der Stoffrolle,
+Fadenlauf entlang der Rolle, breitere in Streifen, mit der zu
+kaufenden Länge, als PATH.svg, PATH.dxf (mm; die Ebenen des
+Musters und ROLL) oder PATH.pdf (ein Blatt)</translation>
+    </message>
+    <message>
+        <source>File &gt; Buying list: the fabric in metres at the roll&apos;s width,
+each catalogue line in metres (cut lengths + 10 %, rounded
+up), rings and swivel, the kite&apos;s mass, the least wind to
+fly and the pull from 2 to 14 m/s, as CSV</source>
+        <translation>Datei &gt; Einkaufsliste: der Stoff in Metern bei der Rollenbreite,
+jede Katalogleine in Metern (Schnittlängen + 10 %, aufgerundet),
+Ringe und Wirbel, die Masse des Drachens, der kleinste Wind zum
+Fliegen und der Zug von 2 bis 14 m/s, als CSV</translation>
     </message>
 </context>
 <context>

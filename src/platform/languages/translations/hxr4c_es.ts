@@ -249,6 +249,14 @@
         <source>Kestrin Para Wing (model 4C) calculator</source>
         <translation>Kestrin Para Wing (modelo 4C) – calculadora</translation>
     </message>
+    <message>
+        <source>line chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>load (daN)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::ExploreWindow</name>
@@ -411,6 +419,22 @@
         <source>, of an earlier kite</source>
         <translation>, de una cometa anterior</translation>
     </message>
+    <message>
+        <source>Save the fabric layout</source>
+        <translation>Guardar la tela en el rollo</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)|*.svg|DXF for a plotter or cutter (*.dxf)|*.dxf|PDF on one sheet (*.pdf)|*.pdf</source>
+        <translation>Dibujo SVG (*.svg)|*.svg|DXF para plóter o cortadora (*.dxf)|*.dxf|PDF en una hoja (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>Save the buying list</source>
+        <translation>Guardar la lista de compra</translation>
+    </message>
+    <message>
+        <source>CSV for a spreadsheet (*.csv)|*.csv</source>
+        <translation>CSV para hoja de cálculo (*.csv)|*.csv</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::FileName</name>
@@ -433,6 +457,10 @@
     <message>
         <source>canopy-pattern</source>
         <translation>patron-vela</translation>
+    </message>
+    <message>
+        <source>fabric-layout</source>
+        <translation>tela-rollo</translation>
     </message>
 </context>
 <context>
@@ -971,6 +999,128 @@ Archivo &gt; Exportar modelo 3D… escribe la cometa para cualquier visor 3D.</t
         <source>Canopy pa&amp;ttern…</source>
         <translation>Pa&amp;trón de la vela…</translation>
     </message>
+    <message>
+        <source>&amp;Fabric layout…</source>
+        <translation>&amp;Tela en el rollo…</translation>
+    </message>
+    <message>
+        <source>&amp;Buying list…</source>
+        <translation>Lista de co&amp;mpra…</translation>
+    </message>
+    <message>
+        <source>&amp;Materials and wind…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::Materials</name>
+    <message>
+        <source>line %1: cannot read &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the line catalogue holds no line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1 of the catalogue needs a name, and a break strength, mass and diameter of more than 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the fabric&apos;s mass per area must be more than 0 g/m²</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the roll&apos;s width must be more than 0 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the safety factor, the design wind, the air density, C_L and C_R must each be more than 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::MaterialsDialog</name>
+    <message>
+        <source>Fabric &amp;mass:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roll &amp;width:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;pare fabric:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Joining seam allowance:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sa&amp;fety factor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Design wind:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Air density:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Lift coefficient C_L:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Resultant coefficient C_R:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rin&amp;gs and swivel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Materials and wind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fabric:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lines to choose from, the lightest that holds its load by the safety factor chosen for each line of the kite:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>break (daN)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mass (g per 10 m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>diameter (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&amp;dd line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>new line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R&amp;emove line</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::MeasuredLinesWindow</name>
@@ -1161,6 +1311,34 @@ Archivo &gt; Exportar modelo 3D… escribe la cometa para cualquier visor 3D.</t
         <source>%1 fitted, largest change %2 cm</source>
         <translation>%1 ajustadas, mayor cambio %2 cm</translation>
     </message>
+    <message>
+        <source>No file was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fabric layout could not be made for this kite: %1. No file was written.</source>
+        <translation>No se pudo colocar la tela en el rollo para esta cometa: %1. No se escribió ningún archivo.</translation>
+    </message>
+    <message>
+        <source>The buying list could not be written: %1</source>
+        <translation>No se pudo escribir la lista de compra: %1</translation>
+    </message>
+    <message>
+        <source>The fabric layout could not be printed to PDF here.</source>
+        <translation>La tela en el rollo no se pudo imprimir en PDF aquí.</translation>
+    </message>
+    <message>
+        <source>The fabric layout could not be written: %1</source>
+        <translation>No se pudo escribir la tela en el rollo: %1</translation>
+    </message>
+    <message>
+        <source>The loads need the kite&apos;s 3D model and pattern: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The loads could not be written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::Pattern</name>
@@ -1335,6 +1513,30 @@ Archivo &gt; Exportar modelo 3D… escribe la cometa para cualquier visor 3D.</t
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>roll %1 cm wide: %2 m used, buy %3 m (%4 % spare)</source>
+        <translation>rollo de %1 cm: %2 m usados, comprar %3 m (%4 % de reserva)</translation>
+    </message>
+    <message>
+        <source>the roll must be wider than two joining seam allowances</source>
+        <translation>el rollo debe ser más ancho que dos márgenes de la costura de unión</translation>
+    </message>
+    <message>
+        <source>the pieces could not be laid on the roll</source>
+        <translation>las piezas no se pudieron colocar en el rollo</translation>
+    </message>
+    <message>
+        <source>join to strip %1</source>
+        <translation>unir a la tira %1</translation>
+    </message>
+    <message>
+        <source>%1, strip %2 of %3</source>
+        <translation>%1, tira %2 de %3</translation>
+    </message>
+    <message>
+        <source>%1: fabric layout</source>
+        <translation>%1: tela en el rollo</translation>
     </message>
 </context>
 <context>
@@ -1834,6 +2036,38 @@ the profile of its last redraw with nothing red</source>
 las filas B y C (ROWS: B, C o B,C; omitido: las filas cuyo número
 o separación cambió o con una longitud roja) que dan a cada una
 el perfil de su último dibujo sin rojo</translation>
+    </message>
+    <message>
+        <source>the fabric, roll, line catalogue and wind of FILE (as
+Options &gt; Materials and wind keeps them) for what follows,
+instead of those the window keeps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>each line&apos;s load at the design wind as PATH, a CSV: line,
+load (daN), the lightest catalogue line that holds it by the
+safety factor, its break strength (daN) and the margin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File &gt; Fabric layout: the pieces laid on the fabric&apos;s roll,
+grain along it, wider ones in strips, with the length to
+buy, as PATH.svg, PATH.dxf (mm; the pattern&apos;s layers and
+ROLL) or PATH.pdf (one sheet)</source>
+        <translation>Archivo &gt; Tela en el rollo: las piezas sobre el rollo, con el
+hilo a lo largo, las más anchas en tiras, con la longitud a
+comprar, como PATH.svg, PATH.dxf (mm; las capas del patrón y
+ROLL) o PATH.pdf (una hoja)</translation>
+    </message>
+    <message>
+        <source>File &gt; Buying list: the fabric in metres at the roll&apos;s width,
+each catalogue line in metres (cut lengths + 10 %, rounded
+up), rings and swivel, the kite&apos;s mass, the least wind to
+fly and the pull from 2 to 14 m/s, as CSV</source>
+        <translation>Archivo &gt; Lista de compra: la tela en metros al ancho del rollo,
+cada línea del catálogo en metros (longitudes de corte + 10 %,
+redondeadas), anillas y emerillón, la masa de la cometa, el
+viento mínimo para volar y la tracción de 2 a 14 m/s, en CSV</translation>
     </message>
 </context>
 <context>

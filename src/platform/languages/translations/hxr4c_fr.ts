@@ -249,6 +249,14 @@
         <source>Kestrin Para Wing (model 4C) calculator</source>
         <translation>Kestrin Para Wing (modèle 4C) – calculateur</translation>
     </message>
+    <message>
+        <source>line chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>load (daN)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::ExploreWindow</name>
@@ -411,6 +419,22 @@
         <source>, of an earlier kite</source>
         <translation>, d&apos;un cerf-volant antérieur</translation>
     </message>
+    <message>
+        <source>Save the fabric layout</source>
+        <translation>Enregistrer le placement sur le rouleau</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)|*.svg|DXF for a plotter or cutter (*.dxf)|*.dxf|PDF on one sheet (*.pdf)|*.pdf</source>
+        <translation>Dessin SVG (*.svg)|*.svg|DXF pour traceur ou découpeuse (*.dxf)|*.dxf|PDF sur une feuille (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>Save the buying list</source>
+        <translation>Enregistrer la liste d&apos;achats</translation>
+    </message>
+    <message>
+        <source>CSV for a spreadsheet (*.csv)|*.csv</source>
+        <translation>CSV pour un tableur (*.csv)|*.csv</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::FileName</name>
@@ -433,6 +457,10 @@
     <message>
         <source>canopy-pattern</source>
         <translation>patron-voile</translation>
+    </message>
+    <message>
+        <source>fabric-layout</source>
+        <translation>placement-rouleau</translation>
     </message>
 </context>
 <context>
@@ -971,6 +999,128 @@ Fichier &gt; Exporter le modèle 3D… écrit le cerf-volant pour n&apos;importe
         <source>Canopy pa&amp;ttern…</source>
         <translation>Pa&amp;tron de la voile…</translation>
     </message>
+    <message>
+        <source>&amp;Fabric layout…</source>
+        <translation>&amp;Placement sur le rouleau…</translation>
+    </message>
+    <message>
+        <source>&amp;Buying list…</source>
+        <translation>Liste d&apos;ach&amp;ats…</translation>
+    </message>
+    <message>
+        <source>&amp;Materials and wind…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::Materials</name>
+    <message>
+        <source>line %1: cannot read &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the line catalogue holds no line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1 of the catalogue needs a name, and a break strength, mass and diameter of more than 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the fabric&apos;s mass per area must be more than 0 g/m²</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the roll&apos;s width must be more than 0 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the safety factor, the design wind, the air density, C_L and C_R must each be more than 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::MaterialsDialog</name>
+    <message>
+        <source>Fabric &amp;mass:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roll &amp;width:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;pare fabric:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Joining seam allowance:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sa&amp;fety factor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Design wind:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Air density:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Lift coefficient C_L:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Resultant coefficient C_R:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rin&amp;gs and swivel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Materials and wind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fabric:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lines to choose from, the lightest that holds its load by the safety factor chosen for each line of the kite:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>break (daN)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mass (g per 10 m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>diameter (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&amp;dd line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>new line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R&amp;emove line</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::MeasuredLinesWindow</name>
@@ -1161,6 +1311,34 @@ Fichier &gt; Exporter le modèle 3D… écrit le cerf-volant pour n&apos;importe
         <source>%1 fitted, largest change %2 cm</source>
         <translation>%1 ajustées, plus grand changement %2 cm</translation>
     </message>
+    <message>
+        <source>No file was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fabric layout could not be made for this kite: %1. No file was written.</source>
+        <translation>Le placement sur le rouleau n&apos;a pas pu être fait pour ce cerf-volant : %1. Aucun fichier n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>The buying list could not be written: %1</source>
+        <translation>La liste d&apos;achats n&apos;a pas pu être écrite : %1</translation>
+    </message>
+    <message>
+        <source>The fabric layout could not be printed to PDF here.</source>
+        <translation>Le placement sur le rouleau n&apos;a pas pu être imprimé en PDF ici.</translation>
+    </message>
+    <message>
+        <source>The fabric layout could not be written: %1</source>
+        <translation>Le placement sur le rouleau n&apos;a pas pu être écrit : %1</translation>
+    </message>
+    <message>
+        <source>The loads need the kite&apos;s 3D model and pattern: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The loads could not be written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::Pattern</name>
@@ -1335,6 +1513,30 @@ Fichier &gt; Exporter le modèle 3D… écrit le cerf-volant pour n&apos;importe
     <message>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>roll %1 cm wide: %2 m used, buy %3 m (%4 % spare)</source>
+        <translation>rouleau de %1 cm : %2 m utilisés, acheter %3 m (%4 % de réserve)</translation>
+    </message>
+    <message>
+        <source>the roll must be wider than two joining seam allowances</source>
+        <translation>le rouleau doit être plus large que deux valeurs de couture de jonction</translation>
+    </message>
+    <message>
+        <source>the pieces could not be laid on the roll</source>
+        <translation>les pièces n&apos;ont pas pu être posées sur le rouleau</translation>
+    </message>
+    <message>
+        <source>join to strip %1</source>
+        <translation>joindre à la bande %1</translation>
+    </message>
+    <message>
+        <source>%1, strip %2 of %3</source>
+        <translation>%1, bande %2 sur %3</translation>
+    </message>
+    <message>
+        <source>%1: fabric layout</source>
+        <translation>%1 : placement sur le rouleau</translation>
     </message>
 </context>
 <context>
@@ -1835,6 +2037,38 @@ the profile of its last redraw with nothing red</source>
 des rangées B et C (ROWS : B, C ou B,C ; omis : les rangées dont
 le nombre ou l&apos;espacement a changé ou qui ont une longueur rouge)
 qui donnent à chacune le profil de son dernier dessin sans rouge</translation>
+    </message>
+    <message>
+        <source>the fabric, roll, line catalogue and wind of FILE (as
+Options &gt; Materials and wind keeps them) for what follows,
+instead of those the window keeps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>each line&apos;s load at the design wind as PATH, a CSV: line,
+load (daN), the lightest catalogue line that holds it by the
+safety factor, its break strength (daN) and the margin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File &gt; Fabric layout: the pieces laid on the fabric&apos;s roll,
+grain along it, wider ones in strips, with the length to
+buy, as PATH.svg, PATH.dxf (mm; the pattern&apos;s layers and
+ROLL) or PATH.pdf (one sheet)</source>
+        <translation>Fichier &gt; Placement sur le rouleau : les pièces posées sur le
+rouleau, droit-fil le long du rouleau, les plus larges en bandes,
+avec la longueur à acheter, en PATH.svg, PATH.dxf (mm ; les
+calques du patron et ROLL) ou PATH.pdf (une feuille)</translation>
+    </message>
+    <message>
+        <source>File &gt; Buying list: the fabric in metres at the roll&apos;s width,
+each catalogue line in metres (cut lengths + 10 %, rounded
+up), rings and swivel, the kite&apos;s mass, the least wind to
+fly and the pull from 2 to 14 m/s, as CSV</source>
+        <translation>Fichier &gt; Liste d&apos;achats : le tissu en mètres à la largeur du
+rouleau, chaque ligne du catalogue en mètres (longueurs de coupe
++ 10 %, arrondies), anneaux et émerillon, la masse du cerf-volant,
+le vent minimal pour voler et la traction de 2 à 14 m/s, en CSV</translation>
     </message>
 </context>
 <context>

@@ -156,6 +156,12 @@ constexpr std::array kActions{
                                  "sheet (default: Letter where the locale measures in inches,\n"
                                  "else A4)"),
               paper_action},
+    ActionRow{"--split-for-roll", "on|off",
+              HXR4C_TRANSLATABLE("hxr4c::Usage",
+                                 "the patterns that follow with each piece wider than the roll\n"
+                                 "of the materials in strips along the grain, as the fabric\n"
+                                 "layout cuts them (default: off)"),
+              split_for_roll_action},
     ActionRow{"--fabric-layout", "PATH",
               HXR4C_TRANSLATABLE("hxr4c::Usage",
                                  "File > Fabric layout: the pieces laid on the fabric's roll,\n"

@@ -21,6 +21,7 @@ struct Session {
     std::ostream& err;
     std::optional<SweepTable> table;  // the last sweep or trim ladder, for --csv
     std::optional<Paper> paper;       // for the printed patterns; nothing: the home printer's
+    bool pattern_in_strips = false;   // the patterns' pieces wider than the roll in strips
 };
 
 // The exit status when the action ends the tool; nothing to go on with the next one.

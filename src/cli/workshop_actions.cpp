@@ -147,8 +147,19 @@ ParsedStep pattern_action(const std::string& path) {
     // As for the 3D model: a kite without a pattern is said and the tool goes on; a file that
     // cannot be written ends it.
     return Step([path, chosen](Session& session) {
-        save_canopy_pattern(session.calculator, session.platform, path, chosen, session.paper);
+        save_canopy_pattern(session.calculator, session.platform, path, chosen, session.paper,
+                            session.pattern_in_strips);
         return after_file_command(session);
+    });
+}
+
+ParsedStep split_for_roll_action(const std::string& choice) {
+    if (choice != "on" && choice != "off") {
+        return "--split-for-roll: on or off, got " + choice;
+    }
+    return Step([on = choice == "on"](Session& session) {
+        session.pattern_in_strips = on;
+        return Status();
     });
 }
 

@@ -18,6 +18,7 @@ ParsedStep materials_action(const std::string& path);
 ParsedStep loads_action(const std::string& path);
 ParsedStep pattern_action(const std::string& path);
 ParsedStep paper_action(const std::string& name);
+ParsedStep split_for_roll_action(const std::string& choice);
 ParsedStep fabric_layout_action(const std::string& path);
 ParsedStep buying_list_action(const std::string& path);
 

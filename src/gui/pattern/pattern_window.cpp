@@ -13,6 +13,7 @@
 #include "gui/pattern/pattern_view.h"
 #include "pattern/pattern_failure.h"
 #include "platform/render/pattern_pdf.h"
+#include "wing_model/number_text.h"
 
 namespace hxr4c {
 
@@ -35,6 +36,14 @@ PatternWindow::PatternWindow(const Calculator& calculator, Platform& platform, Q
     caption->setBuddy(paper_);
     bar->addWidget(caption);
     bar->addWidget(paper_);
+    // The roll's width as the materials keep it, in the words the builder reads on the roll.
+    strips_ = new QCheckBox(
+        tr("split for a roll of %1 cm")
+            .arg(QString::fromStdString(format_general(platform_.materials().roll_width_cm,
+                                                       calculator_.kite().mark.symbol()))),
+        this);
+    strips_->setObjectName("split_for_roll");
+    bar->addWidget(strips_);
     bar->addStretch(1);
     view_ = new PatternView(this);
     view_->setToolTip(tr("The wheel zooms; drag to move the pattern."));
@@ -72,6 +81,7 @@ PatternWindow::PatternWindow(const Calculator& calculator, Platform& platform, Q
     layout->addWidget(status_);
 
     connect(paper_, &QComboBox::currentIndexChanged, this, &PatternWindow::show_paper);
+    connect(strips_, &QCheckBox::toggled, this, &PatternWindow::follow_kite);
     connect(save_, &QPushButton::clicked, this, &PatternWindow::save);
     follow_kite();
     close_on_escape(this);
@@ -84,7 +94,7 @@ void PatternWindow::follow_kite() {
     pattern_.reset();
     QString failure;
     try {
-        pattern_ = canopy_pattern(calculator_, platform_);
+        pattern_ = canopy_pattern(calculator_, platform_, strips_->isChecked());
     } catch (const PatternFailure& why) {
         failure = QString::fromStdString(pattern_failure_message(platform_, why.what()));
     }
@@ -115,7 +125,8 @@ void PatternWindow::show_paper() {
 Paper PatternWindow::paper() const { return static_cast<Paper>(paper_->currentData().toInt()); }
 
 void PatternWindow::save() {
-    const auto path = save_canopy_pattern_Click(calculator_, platform_, paper());
+    const auto path =
+        save_canopy_pattern_Click(calculator_, platform_, paper(), strips_->isChecked());
     // The file dialog and any message stand over this window; closed, they leave it in front.
     raise();
     activateWindow();

@@ -1601,6 +1601,10 @@ Datei &gt; 3D-Modell exportieren… schreibt den Drachen stattdessen für jeden 
         <source>The whole pattern</source>
         <translation>Das ganze Schnittmuster</translation>
     </message>
+    <message>
+        <source>split for a roll of %1 cm</source>
+        <translation>für eine Rolle von %1 cm teilen</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::PlotWidget</name>
@@ -2072,6 +2076,14 @@ fly and the pull from 2 to 14 m/s, as CSV</source>
 jede Katalogleine in Metern (Schnittlängen + 10 %, aufgerundet),
 Ringe und Wirbel, die Masse des Drachens, der kleinste Wind zum
 Fliegen und der Zug von 2 bis 14 m/s, als CSV</translation>
+    </message>
+    <message>
+        <source>the patterns that follow with each piece wider than the roll
+of the materials in strips along the grain, as the fabric
+layout cuts them (default: off)</source>
+        <translation>die folgenden Muster mit jedem Teil, das breiter als die Rolle
+der Materialien ist, in Streifen längs des Fadenlaufs, wie der
+Stoff auf der Rolle sie schneidet (Vorgabe: off)</translation>
     </message>
 </context>
 <context>

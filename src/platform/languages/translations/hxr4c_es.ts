@@ -1601,6 +1601,10 @@ Archivo &gt; Exportar modelo 3D… escribe la cometa para cualquier visor 3D.</t
         <source>The whole pattern</source>
         <translation>El patrón entero</translation>
     </message>
+    <message>
+        <source>split for a roll of %1 cm</source>
+        <translation>dividir para un rollo de %1 cm</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::PlotWidget</name>
@@ -2068,6 +2072,14 @@ fly and the pull from 2 to 14 m/s, as CSV</source>
 cada línea del catálogo en metros (longitudes de corte + 10 %,
 redondeadas), anillas y emerillón, la masa de la cometa, el
 viento mínimo para volar y la tracción de 2 a 14 m/s, en CSV</translation>
+    </message>
+    <message>
+        <source>the patterns that follow with each piece wider than the roll
+of the materials in strips along the grain, as the fabric
+layout cuts them (default: off)</source>
+        <translation>los patrones que siguen con cada pieza más ancha que el rollo
+de los materiales en tiras a lo largo del hilo, como las corta
+la tela en el rollo (por defecto: off)</translation>
     </message>
 </context>
 <context>

@@ -1601,6 +1601,10 @@ Fichier &gt; Exporter le modèle 3D… écrit le cerf-volant pour n&apos;importe
         <source>The whole pattern</source>
         <translation>Le patron entier</translation>
     </message>
+    <message>
+        <source>split for a roll of %1 cm</source>
+        <translation>découper pour un rouleau de %1 cm</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::PlotWidget</name>
@@ -2069,6 +2073,14 @@ fly and the pull from 2 to 14 m/s, as CSV</source>
 rouleau, chaque ligne du catalogue en mètres (longueurs de coupe
 + 10 %, arrondies), anneaux et émerillon, la masse du cerf-volant,
 le vent minimal pour voler et la traction de 2 à 14 m/s, en CSV</translation>
+    </message>
+    <message>
+        <source>the patterns that follow with each piece wider than the roll
+of the materials in strips along the grain, as the fabric
+layout cuts them (default: off)</source>
+        <translation>les patrons qui suivent avec chaque pièce plus large que le
+rouleau des matériaux en bandes dans le sens du droit-fil, comme
+le placement les coupe (par défaut : off)</translation>
     </message>
 </context>
 <context>

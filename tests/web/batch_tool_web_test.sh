@@ -25,7 +25,7 @@ cmp <("$native/tests/number_texts/number_texts" 1000000) <(node "$web/number_tex
 
 step "tests/cli on hxr4c.js"
 data=$root/tests/data/dimension_files
-for test in cli explore_cli measured_cli languages_cli vrml_cli mesh_cli pattern_cli; do
+for test in cli explore_cli measured_cli languages_cli vrml_cli mesh_cli pattern_cli fabric_layout_cli; do
   echo "   $test"
   mkdir -p "$work/$test"
   cmake -DHXR4C="$hxr4c" -DWORK="$work/$test" -P "$root/tests/cli/${test}_test.cmake"
@@ -94,6 +94,7 @@ PYTHON
 }
 every_file=(--state state.json --export kite.HXR4C.txt --vrml kite.wrl --gltf kite.gltf
   --obj kite.obj --cutting-list list.csv --pattern pattern.svg --pattern pattern.dxf
+  --fabric-layout layout.svg --fabric-layout layout.dxf --buying-list buying.csv
   --sweep A=130:140:5 --csv sweep.csv --trim C --csv trim.csv --trim brake=2:1 --csv brake.csv
   --surface 3.5 --fit --state fitted.json --measured list.csv --export measured.HXR4C.txt)
 for mark in . ,; do

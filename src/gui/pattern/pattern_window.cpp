@@ -23,27 +23,9 @@ PatternWindow::PatternWindow(const Calculator& calculator, Platform& platform, Q
     setWindowTitle(tr("Canopy pattern"));
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QHBoxLayout();
-    paper_ = new QComboBox(this);
-    paper_->setObjectName("paper");
-    paper_->addItem(tr("A4 pages"), static_cast<int>(Paper::A4));
-    paper_->addItem(tr("Letter pages"), static_cast<int>(Paper::Letter));
-    paper_->addItem(tr("A3 pages"), static_cast<int>(Paper::A3));
-    paper_->addItem(tr("One sheet (plotter, copy shop)"), static_cast<int>(Paper::sheet));
-    paper_->setCurrentIndex(paper_->findData(static_cast<int>(home_paper())));
+    add_choices(bar);
     save_ = new QPushButton(tr("&Save…"), this);
     save_->setObjectName("save_pattern");
-    auto* caption = new QLabel(tr("&Paper:"), this);
-    caption->setBuddy(paper_);
-    bar->addWidget(caption);
-    bar->addWidget(paper_);
-    // The roll's width as the materials keep it, in the words the builder reads on the roll.
-    strips_ = new QCheckBox(
-        tr("split for a roll of %1 cm")
-            .arg(QString::fromStdString(format_general(platform_.materials().roll_width_cm,
-                                                       calculator_.kite().mark.symbol()))),
-        this);
-    strips_->setObjectName("split_for_roll");
-    bar->addWidget(strips_);
     bar->addStretch(1);
     view_ = new PatternView(this);
     view_->setToolTip(tr("The wheel zooms; drag to move the pattern."));
@@ -87,6 +69,28 @@ PatternWindow::PatternWindow(const Calculator& calculator, Platform& platform, Q
     close_on_escape(this);
     // The preview scales to what it is given, so on a small screen it takes what there is.
     fit_to_screen(this, QSize(1000, 620));
+}
+
+void PatternWindow::add_choices(QHBoxLayout* bar) {
+    paper_ = new QComboBox(this);
+    paper_->setObjectName("paper");
+    paper_->addItem(tr("A4 pages"), static_cast<int>(Paper::A4));
+    paper_->addItem(tr("Letter pages"), static_cast<int>(Paper::Letter));
+    paper_->addItem(tr("A3 pages"), static_cast<int>(Paper::A3));
+    paper_->addItem(tr("One sheet (plotter, copy shop)"), static_cast<int>(Paper::sheet));
+    paper_->setCurrentIndex(paper_->findData(static_cast<int>(home_paper())));
+    auto* caption = new QLabel(tr("&Paper:"), this);
+    caption->setBuddy(paper_);
+    bar->addWidget(caption);
+    bar->addWidget(paper_);
+    // The roll's width as the materials keep it, in the words the builder reads on the roll.
+    strips_ = new QCheckBox(
+        tr("split for a roll of %1 cm")
+            .arg(QString::fromStdString(format_general(platform_.materials().roll_width_cm,
+                                                       calculator_.kite().mark.symbol()))),
+        this);
+    strips_->setObjectName("split_for_roll");
+    bar->addWidget(strips_);
 }
 
 void PatternWindow::follow_kite() {

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
@@ -33,6 +34,8 @@ public:
     void follow_kite();
 
 private:
+    // The paper to print on and whether the pieces wider than the roll are cut in strips.
+    void add_choices(QHBoxLayout* bar);
     void show_paper();
     void save();
 

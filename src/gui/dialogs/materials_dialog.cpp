@@ -34,7 +34,7 @@ const std::array<FigureRow, 10> kFigureRows = {{
      &Materials::spare_percent, 1},
     {QT_TRANSLATE_NOOP("hxr4c::MaterialsDialog", "&Joining seam allowance:"), " mm", "joining_seam",
      &Materials::joining_seam_mm, 1},
-    {QT_TRANSLATE_NOOP("hxr4c::MaterialsDialog", "Sa&fety factor:"), "", "safety_factor",
+    {QT_TRANSLATE_NOOP("hxr4c::MaterialsDialog", "Safety fac&tor:"), "", "safety_factor",
      &Materials::safety_factor, 2},
     {QT_TRANSLATE_NOOP("hxr4c::MaterialsDialog", "&Design wind:"), " m/s", "design_wind",
      &Materials::design_wind_m_s, 1},
@@ -114,7 +114,7 @@ QWidget* MaterialsDialog::make_catalogue(const Materials& materials, QWidget* pa
     for (const CatalogueLine& line : materials.catalogue) {
         add_catalogue_row(line);
     }
-    auto* add = new QPushButton(tr("A&dd line"), inside);
+    auto* add = new QPushButton(tr("Add li&ne"), inside);
     add->setObjectName("add_line");
     connect(add, &QPushButton::clicked, this, [this] {
         add_catalogue_row({tr("new line").toStdString(), 0, 0, 0});

@@ -249,6 +249,14 @@
         <source>Kestrin Para Wing (model 4C) calculator</source>
         <translation>Kestrin Para Wing (Modell 4C) – Rechner</translation>
     </message>
+    <message>
+        <source>line chosen</source>
+        <translation>gewählte Leine</translation>
+    </message>
+    <message>
+        <source>load (daN)</source>
+        <translation>Last (daN)</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::ExploreWindow</name>
@@ -686,6 +694,25 @@ Datei &gt; 3D-Modell exportieren… schreibt den Drachen stattdessen für jeden 
     </message>
 </context>
 <context>
+    <name>hxr4c::Loads</name>
+    <message>
+        <source>flying line</source>
+        <translation>Flugleine</translation>
+    </message>
+    <message>
+        <source>No line of the catalogue holds %1: it carries %2 daN at the design wind.</source>
+        <translation>Keine Leine des Katalogs hält %1: sie trägt %2 daN beim Auslegungswind.</translation>
+    </message>
+    <message>
+        <source>%1 g · flies from %2 m/s · pulls %3 daN at %4 m/s · flying line %5 daN</source>
+        <translation>%1 g · fliegt ab %2 m/s · zieht %3 daN bei %4 m/s · Flugleine %5 daN</translation>
+    </message>
+    <message>
+        <source>%1 g · flies from %2 m/s · pulls %3 daN at %4 m/s · no flying line holds it</source>
+        <translation>%1 g · fliegt ab %2 m/s · zieht %3 daN bei %4 m/s · keine Flugleine hält das</translation>
+    </message>
+</context>
+<context>
     <name>hxr4c::MainWindow</name>
     <message>
         <source>check for a brake line</source>
@@ -971,6 +998,120 @@ Datei &gt; 3D-Modell exportieren… schreibt den Drachen stattdessen für jeden 
         <source>Canopy pa&amp;ttern…</source>
         <translation>Schnittmus&amp;ter des Segels…</translation>
     </message>
+    <message>
+        <source>&amp;Materials and wind…</source>
+        <translation>&amp;Material und Wind…</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::Materials</name>
+    <message>
+        <source>line %1: cannot read &quot;%2&quot;</source>
+        <translation>Zeile %1: „%2“ ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>the line catalogue holds no line</source>
+        <translation>der Leinenkatalog enthält keine Leine</translation>
+    </message>
+    <message>
+        <source>line %1 of the catalogue needs a name, and a break strength, mass and diameter of more than 0</source>
+        <translation>Leine %1 des Katalogs braucht einen Namen sowie Bruchlast, Gewicht und Durchmesser über 0</translation>
+    </message>
+    <message>
+        <source>the fabric&apos;s mass per area must be more than 0 g/m²</source>
+        <translation>das Flächengewicht des Stoffs muss über 0 g/m² liegen</translation>
+    </message>
+    <message>
+        <source>the roll&apos;s width must be more than 0 cm</source>
+        <translation>die Rollenbreite muss über 0 cm liegen</translation>
+    </message>
+    <message>
+        <source>the safety factor, the design wind, the air density, C_L and C_R must each be more than 0</source>
+        <translation>Sicherheitsfaktor, Auslegungswind, Luftdichte, C_L und C_R müssen jeweils über 0 liegen</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::MaterialsDialog</name>
+    <message>
+        <source>Fabric &amp;mass:</source>
+        <translation>Stoff&amp;gewicht:</translation>
+    </message>
+    <message>
+        <source>Roll &amp;width:</source>
+        <translation>&amp;Rollenbreite:</translation>
+    </message>
+    <message>
+        <source>S&amp;pare fabric:</source>
+        <translation>&amp;Zugabe an Stoff:</translation>
+    </message>
+    <message>
+        <source>&amp;Joining seam allowance:</source>
+        <translation>Nahtzugabe zum &amp;Ansetzen:</translation>
+    </message>
+    <message>
+        <source>Safety fac&amp;tor:</source>
+        <translation>Sicherheits&amp;faktor:</translation>
+    </message>
+    <message>
+        <source>&amp;Design wind:</source>
+        <translation>Aus&amp;legungswind:</translation>
+    </message>
+    <message>
+        <source>&amp;Air density:</source>
+        <translation>Luft&amp;dichte:</translation>
+    </message>
+    <message>
+        <source>&amp;Lift coefficient C_L:</source>
+        <translation>A&amp;uftriebsbeiwert C_L:</translation>
+    </message>
+    <message>
+        <source>&amp;Resultant coefficient C_R:</source>
+        <translation>&amp;Beiwert der Gesamtkraft C_R:</translation>
+    </message>
+    <message>
+        <source>Rin&amp;gs and swivel:</source>
+        <translation>R&amp;inge und Wirbel:</translation>
+    </message>
+    <message>
+        <source>Materials and wind</source>
+        <translation>Material und Wind</translation>
+    </message>
+    <message>
+        <source>&amp;Fabric:</source>
+        <translation>&amp;Stoff:</translation>
+    </message>
+    <message>
+        <source>The lines to choose from, the lightest that holds its load by the safety factor chosen for each line of the kite:</source>
+        <translation>Die Leinen zur Auswahl; für jede Leine des Drachens wird die leichteste gewählt, die ihre Last mit dem Sicherheitsfaktor hält:</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>Leine</translation>
+    </message>
+    <message>
+        <source>break (daN)</source>
+        <translation>Bruchlast (daN)</translation>
+    </message>
+    <message>
+        <source>mass (g per 10 m)</source>
+        <translation>Gewicht (g je 10 m)</translation>
+    </message>
+    <message>
+        <source>diameter (mm)</source>
+        <translation>Durchmesser (mm)</translation>
+    </message>
+    <message>
+        <source>Add li&amp;ne</source>
+        <translation>Leine &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>new line</source>
+        <translation>neue Leine</translation>
+    </message>
+    <message>
+        <source>R&amp;emove line</source>
+        <translation>Leine &amp;entfernen</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::MeasuredLinesWindow</name>
@@ -1160,6 +1301,18 @@ Datei &gt; 3D-Modell exportieren… schreibt den Drachen stattdessen für jeden 
     <message>
         <source>%1 fitted, largest change %2 cm</source>
         <translation>%1 angepasst, größte Änderung %2 cm</translation>
+    </message>
+    <message>
+        <source>The loads need the kite&apos;s 3D model and pattern: %1.</source>
+        <translation>Die Lasten brauchen das 3D-Modell und das Schnittmuster des Drachens: %1.</translation>
+    </message>
+    <message>
+        <source>No file was written.</source>
+        <translation>Es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>The loads could not be written: %1</source>
+        <translation>Die Lasten ließen sich nicht schreiben: %1</translation>
     </message>
 </context>
 <context>
@@ -1838,6 +1991,22 @@ the profile of its last redraw with nothing red</source>
 Reihen B und C (ROWS: B, C oder B,C; weggelassen: die Reihen,
 deren Anzahl oder Abstand sich geändert hat oder mit roter Länge),
 die jeder Reihe das Profil ihrer letzten Zeichnung ohne Rot geben</translation>
+    </message>
+    <message>
+        <source>the fabric, roll, line catalogue and wind of FILE (as
+Options &gt; Materials and wind keeps them) for what follows,
+instead of those the window keeps</source>
+        <translation>Stoff, Rolle, Leinenkatalog und Wind aus FILE (wie Optionen &gt;
+Material und Wind sie hält) für alles Folgende, statt der
+vom Fenster gehaltenen</translation>
+    </message>
+    <message>
+        <source>each line&apos;s load at the design wind as PATH, a CSV: line,
+load (daN), the lightest catalogue line that holds it by the
+safety factor, its break strength (daN) and the margin</source>
+        <translation>die Last jeder Leine beim Auslegungswind als PATH, ein CSV:
+Leine, Last (daN), die leichteste Katalogleine, die sie mit dem
+Sicherheitsfaktor hält, deren Bruchlast (daN) und die Reserve</translation>
     </message>
 </context>
 <context>

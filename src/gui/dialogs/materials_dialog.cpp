@@ -84,9 +84,11 @@ MaterialsDialog::MaterialsDialog(const Materials& materials,
         table->addRow(tr(kFigureRows[i].caption), figures_[i]);
     }
     layout->addLayout(table);
-    layout->addWidget(new QLabel(tr("The lines to choose from, the lightest that holds its load "
+    auto* explained = new QLabel(tr("The lines to choose from, the lightest that holds its load "
                                     "by the safety factor chosen for each line of the kite:"),
-                                 form));
+                                 form);
+    explained->setWordWrap(true);
+    layout->addWidget(explained);
     layout->addWidget(make_catalogue(materials, form), 1);
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -109,6 +111,7 @@ QWidget* MaterialsDialog::make_catalogue(const Materials& materials, QWidget* pa
     catalogue_->setObjectName("line_catalogue");
     catalogue_->setHorizontalHeaderLabels(
         {tr("line"), tr("break (daN)"), tr("mass (g per 10 m)"), tr("diameter (mm)")});
+    catalogue_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     catalogue_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     catalogue_->setMinimumHeight(200);
     for (const CatalogueLine& line : materials.catalogue) {

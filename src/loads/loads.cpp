@@ -92,6 +92,7 @@ std::vector<std::pair<double, double>> pull_table(const Materials& m, double S) 
                      m.design_wind_m_s);
     }
     std::vector<std::pair<double, double>> pulls;
+    pulls.reserve(winds.size());
     for (const double v : winds) {
         pulls.emplace_back(v, pull_N(m, S, v));
     }

@@ -70,6 +70,9 @@ MainWindow::MainWindow(const std::string& program_folder, std::unique_ptr<QtPlat
     loads_glance_ = new QLabel(this);
     loads_glance_->setObjectName("loads_glance");
     statusBar()->addWidget(loads_glance_, 1);
+    // The line belongs to the window: its grey, and no grip of its own in the corner.
+    set_background(statusBar(), kWindowGrey);
+    statusBar()->setSizeGripEnabled(false);
     glance_timer_ = new QTimer(this);
     glance_timer_->setSingleShot(true);
     glance_timer_->setInterval(250);

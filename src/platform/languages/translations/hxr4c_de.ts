@@ -582,6 +582,10 @@ Datei &gt; 3D-Modell exportieren… schreibt den Drachen stattdessen für jeden 
         <source>There is no 3D model for this kite: %1.</source>
         <translation>Für diesen Drachen gibt es kein 3D-Modell: %1.</translation>
     </message>
+    <message>
+        <source>Colour by &amp;bridle</source>
+        <translation>Nach &amp;Waageleine färben</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::LineEnd</name>

@@ -582,6 +582,10 @@ Archivo &gt; Exportar modelo 3D… escribe la cometa para cualquier visor 3D.</t
         <source>There is no 3D model for this kite: %1.</source>
         <translation>No hay modelo 3D para esta cometa: %1.</translation>
     </message>
+    <message>
+        <source>Colour by &amp;bridle</source>
+        <translation>Color por &amp;brida</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::LineEnd</name>

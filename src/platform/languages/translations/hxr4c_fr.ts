@@ -582,6 +582,10 @@ Fichier &gt; Exporter le modèle 3D… écrit le cerf-volant pour n&apos;importe
         <source>There is no 3D model for this kite: %1.</source>
         <translation>Pas de modèle 3D pour ce cerf-volant : %1.</translation>
     </message>
+    <message>
+        <source>Colour by &amp;bridle</source>
+        <translation>Couleur par &amp;bride</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::LineEnd</name>

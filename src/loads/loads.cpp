@@ -55,25 +55,57 @@ size_t nearest(Vec p, std::span<const Vec> points) {
     return best;
 }
 
-// One triangle cut into n² equal small triangles, each small triangle's area given to the point
-// nearest its centre.
-void share_triangle(Vec a, Vec b, Vec c, double piece_size, std::span<const Vec> points,
-                    std::vector<double>& areas) {
+// One triangle cut into n² equal small triangles, each handed with its corners to `take`.
+template <typename Take>
+void cut_triangle(Vec a, Vec b, Vec c, double piece_size, Take&& take) {
     const double longest =
         std::sqrt(std::max({dot(b - a, b - a), dot(c - b, c - b), dot(a - c, a - c)}));
     const int n = std::max(1, static_cast<int>(std::ceil(longest / piece_size)));
-    const double small = triangle_area(a, b, c) / (static_cast<double>(n) * n);
     const Vec ab = b - a;
     const Vec ac = c - a;
     const auto at = [&](double u, double v) { return a + (u / n) * ab + (v / n) * ac; };
     for (int i = 0; i < n; ++i) {
         for (int j = 0; i + j < n; ++j) {
-            areas[nearest(at(i + 1.0 / 3, j + 1.0 / 3), points)] += small;
+            take(at(i, j), at(i + 1, j), at(i, j + 1));
             if (i + j + 1 < n) {
-                areas[nearest(at(i + 2.0 / 3, j + 2.0 / 3), points)] += small;
+                take(at(i + 1, j), at(i + 1, j + 1), at(i, j + 1));
             }
         }
     }
+}
+
+// Every small piece of the canopy with the attachment point nearest its centre.
+template <typename Take>
+void each_piece(std::span<const MeshSurface> canopy, std::span<const Vec> points,
+                double pieces_across, Take&& take) {
+    double total = 0;
+    for (const MeshSurface& surface : canopy) {
+        for (const auto& t : surface.triangles) {
+            total += triangle_area(vec(surface.points[t[0]]), vec(surface.points[t[1]]),
+                                   vec(surface.points[t[2]]));
+        }
+    }
+    if (points.empty() || !(total > 0)) {
+        return;
+    }
+    const double piece_size = std::sqrt(total) / pieces_across;
+    for (const MeshSurface& surface : canopy) {
+        for (const auto& t : surface.triangles) {
+            cut_triangle(vec(surface.points[t[0]]), vec(surface.points[t[1]]),
+                         vec(surface.points[t[2]]), piece_size, [&](Vec p, Vec q, Vec r) {
+                             take(nearest((1.0 / 3) * (p + q + r), points), p, q, r);
+                         });
+        }
+    }
+}
+
+std::vector<Vec> positions(std::span<const AttachmentPoint> points) {
+    std::vector<Vec> at;
+    at.reserve(points.size());
+    for (const AttachmentPoint& p : points) {
+        at.push_back(vec(p.at));
+    }
+    return at;
 }
 
 // A line's share of the pull, for one of it.
@@ -92,6 +124,7 @@ std::vector<std::pair<double, double>> pull_table(const Materials& m, double S) 
                      m.design_wind_m_s);
     }
     std::vector<std::pair<double, double>> pulls;
+    pulls.reserve(winds.size());
     for (const double v : winds) {
         pulls.emplace_back(v, pull_N(m, S, v));
     }
@@ -129,6 +162,39 @@ double line_share(const CutLine& line, const std::map<std::string, double>& shar
 
 }  // namespace
 
+std::vector<MeshSurface> canopy_by_line(std::span<const MeshSurface> canopy,
+                                        std::span<const AttachmentPoint> points) {
+    std::vector<MeshSurface> surfaces;
+    std::map<std::string, size_t> of_line;
+    std::vector<size_t> surface_of;
+    for (const AttachmentPoint& p : points) {
+        const auto [it, added] = of_line.try_emplace(p.line, surfaces.size());
+        if (added) {
+            surfaces.push_back({p.line, Finish::grey, false, {}, {}});
+        }
+        surface_of.push_back(it->second);
+    }
+    const auto point = [](Vec v) {
+        return MeshPoint{static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)};
+    };
+    // Coarser than the shares: enough for the eye to see each part's edge.
+    each_piece(canopy, positions(points), 60, [&](size_t nearest_point, Vec p, Vec q, Vec r) {
+        MeshSurface& surface = surfaces[surface_of[nearest_point]];
+        const auto first = static_cast<std::uint32_t>(surface.points.size());
+        surface.points.insert(surface.points.end(), {point(p), point(q), point(r)});
+        surface.triangles.push_back({first, first + 1, first + 2});
+    });
+    return surfaces;
+}
+
+KiteMesh carried_canopy_mesh(const Kite& kite, const ProfileResults& results) {
+    const ModelInputs inputs = read_model_inputs(kite, results);
+    const KiteWorld world = build_kite_world(inputs);
+    KiteMesh mesh = kite_mesh(world);
+    mesh.surfaces = canopy_by_line(mesh.surfaces, attachments(world, inputs).points);
+    return mesh;
+}
+
 int pieces_cut(const Piece& piece) { return std::max(1, piece.copies); }
 
 PatternAreas pattern_areas(const Pattern& pattern) {
@@ -150,30 +216,17 @@ double least_wind_m_s(const Materials& m, double S_m2, double mass_kg) {
 
 std::vector<double> tributary_shares(std::span<const MeshSurface> canopy,
                                      std::span<const AttachmentPoint> points) {
-    std::vector<Vec> at;
-    at.reserve(points.size());
-    for (const AttachmentPoint& p : points) {
-        at.push_back(vec(p.at));
-    }
-    double total = 0;
-    for (const MeshSurface& surface : canopy) {
-        for (const auto& t : surface.triangles) {
-            total += triangle_area(vec(surface.points[t[0]]), vec(surface.points[t[1]]),
-                                   vec(surface.points[t[2]]));
-        }
-    }
     std::vector<double> areas(points.size(), 0.0);
-    if (points.empty() || !(total > 0)) {
-        return areas;
-    }
+    double total = 0;
     // Small pieces of about a 150th of the canopy's size: finer changes no share by a tenth of a
     // percent.
-    const double piece_size = std::sqrt(total) / 150;
-    for (const MeshSurface& surface : canopy) {
-        for (const auto& t : surface.triangles) {
-            share_triangle(vec(surface.points[t[0]]), vec(surface.points[t[1]]),
-                           vec(surface.points[t[2]]), piece_size, at, areas);
-        }
+    each_piece(canopy, positions(points), 150, [&](size_t nearest_point, Vec p, Vec q, Vec r) {
+        const double area = triangle_area(p, q, r);
+        areas[nearest_point] += area;
+        total += area;
+    });
+    if (!(total > 0)) {
+        return areas;
     }
     // The mesh is the same on both sides up to the rounding of its single-precision points, which
     // may tip a piece on the middle to one side: the two points of a line share alike.

@@ -41,6 +41,15 @@ double least_wind_m_s(const Materials& materials, double S_m2, double mass_kg);
 std::vector<double> tributary_shares(std::span<const MeshSurface> canopy,
                                      std::span<const AttachmentPoint> points);
 
+// The canopy cut into the parts each line carries: one surface for each line sewn to it, named
+// by the line, its parts on both sides of the kite, in the order of the lines' first points.
+std::vector<MeshSurface> canopy_by_line(std::span<const MeshSurface> canopy,
+                                        std::span<const AttachmentPoint> points);
+
+// The kite's mesh as the last redraw left it with its canopy cut so; a ModelFailure when it has
+// no 3D model.
+KiteMesh carried_canopy_mesh(const Kite& kite, const ProfileResults& results);
+
 // The lightest line of the catalogue whose break strength is at least the safety factor times
 // `load_daN` (of two as light, the stronger); nothing when none is that strong.
 std::optional<CatalogueLine> lightest_line(const Materials& materials, double load_daN);

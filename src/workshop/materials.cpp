@@ -92,7 +92,7 @@ bool apply_setting(Materials& m, std::string_view name, std::string_view value) 
 
 }  // namespace
 
-// Typical figures of the makers' data sheets as published; docs/line-catalogue.md names them.
+// Typical figures of braided kite lines; docs/line-catalogue.md says where they come from.
 std::vector<CatalogueLine> default_line_catalogue() {
     return {
         {"Dyneema braid 25 daN", 25, 1.2, 0.5},    {"Dyneema braid 45 daN", 45, 2.3, 0.7},

@@ -123,8 +123,9 @@ Texts texts_of(QWidget* window) {
 // The main window and everything its menus open beside it, each window's texts by its path.
 Texts every_window_texts() {
     Window w;
-    for (const char* command : {"bridles_options", "about", "size_for_surface", "line_ends",
-                                "explore", "check_measured_lines", "view_3d", "canopy_pattern"}) {
+    for (const char* command :
+         {"bridles_options", "about", "size_for_surface", "line_ends", "materials", "explore",
+          "check_measured_lines", "view_3d", "canopy_pattern"}) {
         w.action(command)->trigger();
     }
     // The kept kites list is opened by the command only where sessions are kept.
@@ -255,8 +256,9 @@ void LanguagesTest::every_caption_has_room_for_its_words() {
     QTest::mouseClick(
         w->findChild<QAbstractButton*>(QStringLiteral("bridling_Option[%1]").arg(mode)),
         Qt::LeftButton);
-    for (const char* command : {"bridles_options", "about", "size_for_surface", "line_ends",
-                                "explore", "check_measured_lines", "view_3d", "canopy_pattern"}) {
+    for (const char* command :
+         {"bridles_options", "about", "size_for_surface", "line_ends", "materials", "explore",
+          "check_measured_lines", "view_3d", "canopy_pattern"}) {
         w.action(command)->trigger();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);

@@ -162,6 +162,35 @@ TEST(Loads, DoublingTheMasterSizeMakesAreaAndPullFourTimes) {
     }
 }
 
+TEST(Loads, TheCanopyColouredByLineShowsEachLinesShare) {
+    Started s;
+    const KiteLoads loads = loads_of(s);
+    const KiteMesh mesh = carried_canopy_mesh(s.kite(), s.calc.results());
+    std::map<std::string, double> area;
+    double total = 0;
+    for (const MeshSurface& part : mesh.surfaces) {
+        for (const auto& t : part.triangles) {
+            const auto corner = [&](size_t i) { return part.points[t[i]]; };
+            const double ux = corner(1).x - corner(0).x, uy = corner(1).y - corner(0).y,
+                         uz = corner(1).z - corner(0).z, vx = corner(2).x - corner(0).x,
+                         vy = corner(2).y - corner(0).y, vz = corner(2).z - corner(0).z;
+            const double a =
+                std::hypot(uy * vz - uz * vy, uz * vx - ux * vz, ux * vy - uy * vx) / 2;
+            area[part.name] += a;
+            total += a;
+        }
+    }
+    std::map<std::string, double> share;
+    for (size_t i = 0; i < loads.points.size(); ++i) {
+        share[loads.points[i].line] += loads.shares[i];
+    }
+    ASSERT_EQ(area.size(), share.size());
+    for (const auto& [line, each] : share) {
+        // Cut coarser for the eye than for the sums.
+        EXPECT_NEAR(area[line] / total, each, 0.01) << line;
+    }
+}
+
 TEST(Loads, ALineNoCatalogueLineHoldsIsNamedWithItsLoad) {
     Started s;
     Materials weak;

@@ -34,7 +34,7 @@ const std::array<FigureRow, 10> kFigureRows = {{
      &Materials::spare_percent, 1},
     {QT_TRANSLATE_NOOP("hxr4c::MaterialsDialog", "&Joining seam allowance:"), " mm", "joining_seam",
      &Materials::joining_seam_mm, 1},
-    {QT_TRANSLATE_NOOP("hxr4c::MaterialsDialog", "Sa&fety factor:"), "", "safety_factor",
+    {QT_TRANSLATE_NOOP("hxr4c::MaterialsDialog", "Safety fac&tor:"), "", "safety_factor",
      &Materials::safety_factor, 2},
     {QT_TRANSLATE_NOOP("hxr4c::MaterialsDialog", "&Design wind:"), " m/s", "design_wind",
      &Materials::design_wind_m_s, 1},
@@ -84,9 +84,11 @@ MaterialsDialog::MaterialsDialog(const Materials& materials,
         table->addRow(tr(kFigureRows[i].caption), figures_[i]);
     }
     layout->addLayout(table);
-    layout->addWidget(new QLabel(tr("The lines to choose from, the lightest that holds its load "
+    auto* explained = new QLabel(tr("The lines to choose from, the lightest that holds its load "
                                     "by the safety factor chosen for each line of the kite:"),
-                                 form));
+                                 form);
+    explained->setWordWrap(true);
+    layout->addWidget(explained);
     layout->addWidget(make_catalogue(materials, form), 1);
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -109,12 +111,13 @@ QWidget* MaterialsDialog::make_catalogue(const Materials& materials, QWidget* pa
     catalogue_->setObjectName("line_catalogue");
     catalogue_->setHorizontalHeaderLabels(
         {tr("line"), tr("break (daN)"), tr("mass (g per 10 m)"), tr("diameter (mm)")});
+    catalogue_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     catalogue_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     catalogue_->setMinimumHeight(200);
     for (const CatalogueLine& line : materials.catalogue) {
         add_catalogue_row(line);
     }
-    auto* add = new QPushButton(tr("A&dd line"), inside);
+    auto* add = new QPushButton(tr("Add li&ne"), inside);
     add->setObjectName("add_line");
     connect(add, &QPushButton::clicked, this, [this] {
         add_catalogue_row({tr("new line").toStdString(), 0, 0, 0});

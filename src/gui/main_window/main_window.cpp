@@ -69,7 +69,11 @@ MainWindow::MainWindow(const std::string& program_folder, std::unique_ptr<QtPlat
     setCentralWidget(scroll);
     loads_glance_ = new QLabel(this);
     loads_glance_->setObjectName("loads_glance");
-    statusBar()->addWidget(loads_glance_, 1);
+    // Beside the messages the window says, never hidden by them.
+    statusBar()->addPermanentWidget(loads_glance_);
+    // The line belongs to the window: its grey, and no grip of its own in the corner.
+    set_background(statusBar(), kWindowGrey);
+    statusBar()->setSizeGripEnabled(false);
     glance_timer_ = new QTimer(this);
     glance_timer_->setSingleShot(true);
     glance_timer_->setInterval(250);

@@ -66,6 +66,8 @@ void MainWindow::open_materials() {
 void MainWindow::show_loads_glance() {
     const LoadsGlance glance = loads_glance(*calculator_, *platform_);
     loads_glance_->setText(QString::fromStdString(glance.text));
+    // A permanent widget of the status bar keeps the width it first had unless told.
+    loads_glance_->setMinimumWidth(loads_glance_->sizeHint().width());
     loads_glance_->setStyleSheet(glance.red ? QStringLiteral("color: red") : QString());
 }
 

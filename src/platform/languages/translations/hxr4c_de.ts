@@ -251,11 +251,11 @@
     </message>
     <message>
         <source>line chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>gewählte Leine</translation>
     </message>
     <message>
         <source>load (daN)</source>
-        <translation type="unfinished"></translation>
+        <translation>Last (daN)</translation>
     </message>
 </context>
 <context>
@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>CSV for a spreadsheet (*.csv)|*.csv</source>
-        <translation>CSV für die Tabellenkalkulation (*.csv)|*.csv</translation>
+        <translation>CSV für eine Tabellenkalkulation (*.csv)|*.csv</translation>
     </message>
 </context>
 <context>
@@ -602,6 +602,10 @@ Datei &gt; 3D-Modell exportieren… schreibt den Drachen stattdessen für jeden 
         <source>There is no 3D model for this kite: %1.</source>
         <translation>Für diesen Drachen gibt es kein 3D-Modell: %1.</translation>
     </message>
+    <message>
+        <source>Colour by &amp;bridle</source>
+        <translation>Nach &amp;Waageleine färben</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::LineEnd</name>
@@ -711,6 +715,25 @@ Datei &gt; 3D-Modell exportieren… schreibt den Drachen stattdessen für jeden 
     <message>
         <source>What the canopy pattern adds beyond each sewn edge to give the cut line:</source>
         <translation>Was das Schnittmuster an jeder Nahtlinie zugibt, um die Schnittlinie zu erhalten:</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::Loads</name>
+    <message>
+        <source>flying line</source>
+        <translation>Flugleine</translation>
+    </message>
+    <message>
+        <source>No line of the catalogue holds %1: it carries %2 daN at the design wind.</source>
+        <translation>Keine Leine des Katalogs hält %1: sie trägt %2 daN beim Auslegungswind.</translation>
+    </message>
+    <message>
+        <source>%1 g · flies from %2 m/s · pulls %3 daN at %4 m/s · flying line %5 daN</source>
+        <translation>%1 g · fliegt ab %2 m/s · zieht %3 daN bei %4 m/s · Flugleine %5 daN</translation>
+    </message>
+    <message>
+        <source>%1 g · flies from %2 m/s · pulls %3 daN at %4 m/s · no flying line holds it</source>
+        <translation>%1 g · fliegt ab %2 m/s · zieht %3 daN bei %4 m/s · keine Flugleine hält das</translation>
     </message>
 </context>
 <context>
@@ -1000,6 +1023,10 @@ Datei &gt; 3D-Modell exportieren… schreibt den Drachen stattdessen für jeden 
         <translation>Schnittmus&amp;ter des Segels…</translation>
     </message>
     <message>
+        <source>&amp;Materials and wind…</source>
+        <translation>&amp;Material und Wind…</translation>
+    </message>
+    <message>
         <source>&amp;Fabric layout…</source>
         <translation>&amp;Stoff auf der Rolle…</translation>
     </message>
@@ -1007,119 +1034,115 @@ Datei &gt; 3D-Modell exportieren… schreibt den Drachen stattdessen für jeden 
         <source>&amp;Buying list…</source>
         <translation>&amp;Einkaufsliste…</translation>
     </message>
-    <message>
-        <source>&amp;Materials and wind…</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>hxr4c::Materials</name>
     <message>
         <source>line %1: cannot read &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: „%2“ ist nicht lesbar</translation>
     </message>
     <message>
         <source>the line catalogue holds no line</source>
-        <translation type="unfinished"></translation>
+        <translation>der Leinenkatalog enthält keine Leine</translation>
     </message>
     <message>
         <source>line %1 of the catalogue needs a name, and a break strength, mass and diameter of more than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Leine %1 des Katalogs braucht einen Namen sowie Bruchlast, Gewicht und Durchmesser über 0</translation>
     </message>
     <message>
         <source>the fabric&apos;s mass per area must be more than 0 g/m²</source>
-        <translation type="unfinished"></translation>
+        <translation>das Flächengewicht des Stoffs muss über 0 g/m² liegen</translation>
     </message>
     <message>
         <source>the roll&apos;s width must be more than 0 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>die Rollenbreite muss über 0 cm liegen</translation>
     </message>
     <message>
         <source>the safety factor, the design wind, the air density, C_L and C_R must each be more than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheitsfaktor, Auslegungswind, Luftdichte, C_L und C_R müssen jeweils über 0 liegen</translation>
     </message>
 </context>
 <context>
     <name>hxr4c::MaterialsDialog</name>
     <message>
         <source>Fabric &amp;mass:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoff&amp;gewicht:</translation>
     </message>
     <message>
         <source>Roll &amp;width:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rollenbreite:</translation>
     </message>
     <message>
         <source>S&amp;pare fabric:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zugabe an Stoff:</translation>
     </message>
     <message>
         <source>&amp;Joining seam allowance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahtzugabe zum &amp;Ansetzen:</translation>
     </message>
     <message>
-        <source>Sa&amp;fety factor:</source>
-        <translation type="unfinished"></translation>
+        <source>Safety fac&amp;tor:</source>
+        <translation>Sicherheits&amp;faktor:</translation>
     </message>
     <message>
         <source>&amp;Design wind:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus&amp;legungswind:</translation>
     </message>
     <message>
         <source>&amp;Air density:</source>
-        <translation type="unfinished"></translation>
+        <translation>Luft&amp;dichte:</translation>
     </message>
     <message>
         <source>&amp;Lift coefficient C_L:</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;uftriebsbeiwert C_L:</translation>
     </message>
     <message>
         <source>&amp;Resultant coefficient C_R:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beiwert der Gesamtkraft C_R:</translation>
     </message>
     <message>
         <source>Rin&amp;gs and swivel:</source>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;inge und Wirbel:</translation>
     </message>
     <message>
         <source>Materials and wind</source>
-        <translation type="unfinished"></translation>
+        <translation>Material und Wind</translation>
     </message>
     <message>
         <source>&amp;Fabric:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stoff:</translation>
     </message>
     <message>
         <source>The lines to choose from, the lightest that holds its load by the safety factor chosen for each line of the kite:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Leinen zur Auswahl; für jede Leine des Drachens wird die leichteste gewählt, die ihre Last mit dem Sicherheitsfaktor hält:</translation>
     </message>
     <message>
         <source>line</source>
-        <translation type="unfinished">Leine</translation>
+        <translation>Leine</translation>
     </message>
     <message>
         <source>break (daN)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruchlast (daN)</translation>
     </message>
     <message>
         <source>mass (g per 10 m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht (g je 10 m)</translation>
     </message>
     <message>
         <source>diameter (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchmesser (mm)</translation>
     </message>
     <message>
-        <source>A&amp;dd line</source>
-        <translation type="unfinished"></translation>
+        <source>Add li&amp;ne</source>
+        <translation>Leine &amp;hinzufügen</translation>
     </message>
     <message>
         <source>new line</source>
-        <translation type="unfinished"></translation>
+        <translation>neue Leine</translation>
     </message>
     <message>
         <source>R&amp;emove line</source>
-        <translation type="unfinished"></translation>
+        <translation>Leine &amp;entfernen</translation>
     </message>
 </context>
 <context>
@@ -1312,8 +1335,16 @@ Datei &gt; 3D-Modell exportieren… schreibt den Drachen stattdessen für jeden 
         <translation>%1 angepasst, größte Änderung %2 cm</translation>
     </message>
     <message>
+        <source>The loads need the kite&apos;s 3D model and pattern: %1.</source>
+        <translation>Die Lasten brauchen das 3D-Modell und das Schnittmuster des Drachens: %1.</translation>
+    </message>
+    <message>
         <source>No file was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>The loads could not be written: %1</source>
+        <translation>Die Lasten ließen sich nicht schreiben: %1</translation>
     </message>
     <message>
         <source>The fabric layout could not be made for this kite: %1. No file was written.</source>
@@ -1330,14 +1361,6 @@ Datei &gt; 3D-Modell exportieren… schreibt den Drachen stattdessen für jeden 
     <message>
         <source>The fabric layout could not be written: %1</source>
         <translation>Der Stoff auf der Rolle konnte nicht geschrieben werden: %1</translation>
-    </message>
-    <message>
-        <source>The loads need the kite&apos;s 3D model and pattern: %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The loads could not be written: %1</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2049,13 +2072,25 @@ die jeder Reihe das Profil ihrer letzten Zeichnung ohne Rot geben</translation>
         <source>the fabric, roll, line catalogue and wind of FILE (as
 Options &gt; Materials and wind keeps them) for what follows,
 instead of those the window keeps</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoff, Rolle, Leinenkatalog und Wind aus FILE (wie Optionen &gt;
+Material und Wind sie hält) für alles Folgende, statt der
+vom Fenster gehaltenen</translation>
     </message>
     <message>
         <source>each line&apos;s load at the design wind as PATH, a CSV: line,
 load (daN), the lightest catalogue line that holds it by the
 safety factor, its break strength (daN) and the margin</source>
-        <translation type="unfinished"></translation>
+        <translation>die Last jeder Leine beim Auslegungswind als PATH, ein CSV:
+Leine, Last (daN), die leichteste Katalogleine, die sie mit dem
+Sicherheitsfaktor hält, deren Bruchlast (daN) und die Reserve</translation>
+    </message>
+    <message>
+        <source>the patterns that follow with each piece wider than the roll
+of the materials in strips along the grain, as the fabric
+layout cuts them (default: off)</source>
+        <translation>die folgenden Muster mit jedem Teil, das breiter als die Rolle
+der Materialien ist, in Streifen längs des Fadenlaufs, wie der
+Stoff auf der Rolle sie schneidet (Vorgabe: off)</translation>
     </message>
     <message>
         <source>File &gt; Fabric layout: the pieces laid on the fabric&apos;s roll,
@@ -2076,14 +2111,6 @@ fly and the pull from 2 to 14 m/s, as CSV</source>
 jede Katalogleine in Metern (Schnittlängen + 10 %, aufgerundet),
 Ringe und Wirbel, die Masse des Drachens, der kleinste Wind zum
 Fliegen und der Zug von 2 bis 14 m/s, als CSV</translation>
-    </message>
-    <message>
-        <source>the patterns that follow with each piece wider than the roll
-of the materials in strips along the grain, as the fabric
-layout cuts them (default: off)</source>
-        <translation>die folgenden Muster mit jedem Teil, das breiter als die Rolle
-der Materialien ist, in Streifen längs des Fadenlaufs, wie der
-Stoff auf der Rolle sie schneidet (Vorgabe: off)</translation>
     </message>
 </context>
 <context>

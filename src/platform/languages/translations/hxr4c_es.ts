@@ -251,11 +251,11 @@
     </message>
     <message>
         <source>line chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>línea elegida</translation>
     </message>
     <message>
         <source>load (daN)</source>
-        <translation type="unfinished"></translation>
+        <translation>carga (daN)</translation>
     </message>
 </context>
 <context>
@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>CSV for a spreadsheet (*.csv)|*.csv</source>
-        <translation>CSV para hoja de cálculo (*.csv)|*.csv</translation>
+        <translation>CSV para una hoja de cálculo (*.csv)|*.csv</translation>
     </message>
 </context>
 <context>
@@ -602,6 +602,10 @@ Archivo &gt; Exportar modelo 3D… escribe la cometa para cualquier visor 3D.</t
         <source>There is no 3D model for this kite: %1.</source>
         <translation>No hay modelo 3D para esta cometa: %1.</translation>
     </message>
+    <message>
+        <source>Colour by &amp;bridle</source>
+        <translation>Color por &amp;brida</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::LineEnd</name>
@@ -711,6 +715,25 @@ Archivo &gt; Exportar modelo 3D… escribe la cometa para cualquier visor 3D.</t
     <message>
         <source>What the canopy pattern adds beyond each sewn edge to give the cut line:</source>
         <translation>Lo que el patrón añade más allá de cada borde cosido para dar la línea de corte:</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::Loads</name>
+    <message>
+        <source>flying line</source>
+        <translation>línea de vuelo</translation>
+    </message>
+    <message>
+        <source>No line of the catalogue holds %1: it carries %2 daN at the design wind.</source>
+        <translation>Ninguna línea del catálogo aguanta %1: soporta %2 daN con el viento de diseño.</translation>
+    </message>
+    <message>
+        <source>%1 g · flies from %2 m/s · pulls %3 daN at %4 m/s · flying line %5 daN</source>
+        <translation>%1 g · vuela desde %2 m/s · tira %3 daN a %4 m/s · línea de vuelo %5 daN</translation>
+    </message>
+    <message>
+        <source>%1 g · flies from %2 m/s · pulls %3 daN at %4 m/s · no flying line holds it</source>
+        <translation>%1 g · vuela desde %2 m/s · tira %3 daN a %4 m/s · ninguna línea de vuelo lo aguanta</translation>
     </message>
 </context>
 <context>
@@ -1000,6 +1023,10 @@ Archivo &gt; Exportar modelo 3D… escribe la cometa para cualquier visor 3D.</t
         <translation>Pa&amp;trón de la vela…</translation>
     </message>
     <message>
+        <source>&amp;Materials and wind…</source>
+        <translation>&amp;Materiales y viento…</translation>
+    </message>
+    <message>
         <source>&amp;Fabric layout…</source>
         <translation>&amp;Tela en el rollo…</translation>
     </message>
@@ -1007,119 +1034,115 @@ Archivo &gt; Exportar modelo 3D… escribe la cometa para cualquier visor 3D.</t
         <source>&amp;Buying list…</source>
         <translation>Lista de co&amp;mpra…</translation>
     </message>
-    <message>
-        <source>&amp;Materials and wind…</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>hxr4c::Materials</name>
     <message>
         <source>line %1: cannot read &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: no se puede leer «%2»</translation>
     </message>
     <message>
         <source>the line catalogue holds no line</source>
-        <translation type="unfinished"></translation>
+        <translation>el catálogo de líneas no contiene ninguna línea</translation>
     </message>
     <message>
         <source>line %1 of the catalogue needs a name, and a break strength, mass and diameter of more than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea %1 del catálogo necesita un nombre, y una carga de rotura, una masa y un diámetro mayores que 0</translation>
     </message>
     <message>
         <source>the fabric&apos;s mass per area must be more than 0 g/m²</source>
-        <translation type="unfinished"></translation>
+        <translation>el gramaje de la tela debe ser mayor que 0 g/m²</translation>
     </message>
     <message>
         <source>the roll&apos;s width must be more than 0 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>el ancho del rollo debe ser mayor que 0 cm</translation>
     </message>
     <message>
         <source>the safety factor, the design wind, the air density, C_L and C_R must each be more than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>el factor de seguridad, el viento de diseño, la densidad del aire, C_L y C_R deben ser cada uno mayores que 0</translation>
     </message>
 </context>
 <context>
     <name>hxr4c::MaterialsDialog</name>
     <message>
         <source>Fabric &amp;mass:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gramaje de la tela:</translation>
     </message>
     <message>
         <source>Roll &amp;width:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ancho del rollo:</translation>
     </message>
     <message>
         <source>S&amp;pare fabric:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Margen de tela:</translation>
     </message>
     <message>
         <source>&amp;Joining seam allowance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Costura de &amp;unión de paños:</translation>
     </message>
     <message>
-        <source>Sa&amp;fety factor:</source>
-        <translation type="unfinished"></translation>
+        <source>Safety fac&amp;tor:</source>
+        <translation>Factor de &amp;seguridad:</translation>
     </message>
     <message>
         <source>&amp;Design wind:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Viento de diseño:</translation>
     </message>
     <message>
         <source>&amp;Air density:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Densidad del aire:</translation>
     </message>
     <message>
         <source>&amp;Lift coefficient C_L:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coeficiente de sustentación C_&amp;L:</translation>
     </message>
     <message>
         <source>&amp;Resultant coefficient C_R:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coeficiente de la &amp;resultante C_R:</translation>
     </message>
     <message>
         <source>Rin&amp;gs and swivel:</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nillas y giratorio:</translation>
     </message>
     <message>
         <source>Materials and wind</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiales y viento</translation>
     </message>
     <message>
         <source>&amp;Fabric:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tela:</translation>
     </message>
     <message>
         <source>The lines to choose from, the lightest that holds its load by the safety factor chosen for each line of the kite:</source>
-        <translation type="unfinished"></translation>
+        <translation>Las líneas para elegir; para cada línea de la cometa se elige la más ligera que aguanta su carga con el factor de seguridad:</translation>
     </message>
     <message>
         <source>line</source>
-        <translation type="unfinished"></translation>
+        <translation>línea</translation>
     </message>
     <message>
         <source>break (daN)</source>
-        <translation type="unfinished"></translation>
+        <translation>rotura (daN)</translation>
     </message>
     <message>
         <source>mass (g per 10 m)</source>
-        <translation type="unfinished"></translation>
+        <translation>masa (g por 10 m)</translation>
     </message>
     <message>
         <source>diameter (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>diámetro (mm)</translation>
     </message>
     <message>
-        <source>A&amp;dd line</source>
-        <translation type="unfinished"></translation>
+        <source>Add li&amp;ne</source>
+        <translation>Añad&amp;ir línea</translation>
     </message>
     <message>
         <source>new line</source>
-        <translation type="unfinished"></translation>
+        <translation>línea nueva</translation>
     </message>
     <message>
         <source>R&amp;emove line</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitar línea</translation>
     </message>
 </context>
 <context>
@@ -1312,8 +1335,16 @@ Archivo &gt; Exportar modelo 3D… escribe la cometa para cualquier visor 3D.</t
         <translation>%1 ajustadas, mayor cambio %2 cm</translation>
     </message>
     <message>
+        <source>The loads need the kite&apos;s 3D model and pattern: %1.</source>
+        <translation>Las cargas necesitan el modelo 3D y el patrón de la cometa: %1.</translation>
+    </message>
+    <message>
         <source>No file was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se escribió ningún archivo.</translation>
+    </message>
+    <message>
+        <source>The loads could not be written: %1</source>
+        <translation>No se pudieron escribir las cargas: %1</translation>
     </message>
     <message>
         <source>The fabric layout could not be made for this kite: %1. No file was written.</source>
@@ -1330,14 +1361,6 @@ Archivo &gt; Exportar modelo 3D… escribe la cometa para cualquier visor 3D.</t
     <message>
         <source>The fabric layout could not be written: %1</source>
         <translation>No se pudo escribir la tela en el rollo: %1</translation>
-    </message>
-    <message>
-        <source>The loads need the kite&apos;s 3D model and pattern: %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The loads could not be written: %1</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2045,13 +2068,25 @@ el perfil de su último dibujo sin rojo</translation>
         <source>the fabric, roll, line catalogue and wind of FILE (as
 Options &gt; Materials and wind keeps them) for what follows,
 instead of those the window keeps</source>
-        <translation type="unfinished"></translation>
+        <translation>la tela, el rollo, el catálogo de líneas y el viento de FILE
+(como los guarda Opciones &gt; Materiales y viento) para lo que
+sigue, en lugar de los que guarda la ventana</translation>
     </message>
     <message>
         <source>each line&apos;s load at the design wind as PATH, a CSV: line,
 load (daN), the lightest catalogue line that holds it by the
 safety factor, its break strength (daN) and the margin</source>
-        <translation type="unfinished"></translation>
+        <translation>la carga de cada línea con el viento de diseño como PATH, un CSV:
+línea, carga (daN), la línea del catálogo más ligera que la
+aguanta con el factor de seguridad, su rotura (daN) y el margen</translation>
+    </message>
+    <message>
+        <source>the patterns that follow with each piece wider than the roll
+of the materials in strips along the grain, as the fabric
+layout cuts them (default: off)</source>
+        <translation>los patrones que siguen con cada pieza más ancha que el rollo
+de los materiales en tiras a lo largo del hilo, como las corta
+la tela en el rollo (por defecto: off)</translation>
     </message>
     <message>
         <source>File &gt; Fabric layout: the pieces laid on the fabric&apos;s roll,
@@ -2072,14 +2107,6 @@ fly and the pull from 2 to 14 m/s, as CSV</source>
 cada línea del catálogo en metros (longitudes de corte + 10 %,
 redondeadas), anillas y emerillón, la masa de la cometa, el
 viento mínimo para volar y la tracción de 2 a 14 m/s, en CSV</translation>
-    </message>
-    <message>
-        <source>the patterns that follow with each piece wider than the roll
-of the materials in strips along the grain, as the fabric
-layout cuts them (default: off)</source>
-        <translation>los patrones que siguen con cada pieza más ancha que el rollo
-de los materiales en tiras a lo largo del hilo, como las corta
-la tela en el rollo (por defecto: off)</translation>
     </message>
 </context>
 <context>

@@ -251,11 +251,11 @@
     </message>
     <message>
         <source>line chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne choisie</translation>
     </message>
     <message>
         <source>load (daN)</source>
-        <translation type="unfinished"></translation>
+        <translation>charge (daN)</translation>
     </message>
 </context>
 <context>
@@ -602,6 +602,10 @@ Fichier &gt; Exporter le modèle 3D… écrit le cerf-volant pour n&apos;importe
         <source>There is no 3D model for this kite: %1.</source>
         <translation>Pas de modèle 3D pour ce cerf-volant : %1.</translation>
     </message>
+    <message>
+        <source>Colour by &amp;bridle</source>
+        <translation>Couleur par &amp;bride</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::LineEnd</name>
@@ -711,6 +715,25 @@ Fichier &gt; Exporter le modèle 3D… écrit le cerf-volant pour n&apos;importe
     <message>
         <source>What the canopy pattern adds beyond each sewn edge to give the cut line:</source>
         <translation>Ce que le patron ajoute au-delà de chaque bord cousu pour donner la ligne de coupe :</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::Loads</name>
+    <message>
+        <source>flying line</source>
+        <translation>ligne de vol</translation>
+    </message>
+    <message>
+        <source>No line of the catalogue holds %1: it carries %2 daN at the design wind.</source>
+        <translation>Aucune ligne du catalogue ne tient %1 : elle porte %2 daN au vent de calcul.</translation>
+    </message>
+    <message>
+        <source>%1 g · flies from %2 m/s · pulls %3 daN at %4 m/s · flying line %5 daN</source>
+        <translation>%1 g · vole dès %2 m/s · tire %3 daN à %4 m/s · ligne de vol %5 daN</translation>
+    </message>
+    <message>
+        <source>%1 g · flies from %2 m/s · pulls %3 daN at %4 m/s · no flying line holds it</source>
+        <translation>%1 g · vole dès %2 m/s · tire %3 daN à %4 m/s · aucune ligne de vol ne le tient</translation>
     </message>
 </context>
 <context>
@@ -1000,6 +1023,10 @@ Fichier &gt; Exporter le modèle 3D… écrit le cerf-volant pour n&apos;importe
         <translation>Pa&amp;tron de la voile…</translation>
     </message>
     <message>
+        <source>&amp;Materials and wind…</source>
+        <translation>&amp;Matériaux et vent…</translation>
+    </message>
+    <message>
         <source>&amp;Fabric layout…</source>
         <translation>&amp;Placement sur le rouleau…</translation>
     </message>
@@ -1007,119 +1034,115 @@ Fichier &gt; Exporter le modèle 3D… écrit le cerf-volant pour n&apos;importe
         <source>&amp;Buying list…</source>
         <translation>Liste d&apos;ach&amp;ats…</translation>
     </message>
-    <message>
-        <source>&amp;Materials and wind…</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>hxr4c::Materials</name>
     <message>
         <source>line %1: cannot read &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1 : « %2 » est illisible</translation>
     </message>
     <message>
         <source>the line catalogue holds no line</source>
-        <translation type="unfinished"></translation>
+        <translation>le catalogue des lignes ne contient aucune ligne</translation>
     </message>
     <message>
         <source>line %1 of the catalogue needs a name, and a break strength, mass and diameter of more than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne %1 du catalogue demande un nom, et une charge de rupture, une masse et un diamètre supérieurs à 0</translation>
     </message>
     <message>
         <source>the fabric&apos;s mass per area must be more than 0 g/m²</source>
-        <translation type="unfinished"></translation>
+        <translation>le grammage du tissu doit dépasser 0 g/m²</translation>
     </message>
     <message>
         <source>the roll&apos;s width must be more than 0 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>la laize du rouleau doit dépasser 0 cm</translation>
     </message>
     <message>
         <source>the safety factor, the design wind, the air density, C_L and C_R must each be more than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>le coefficient de sécurité, le vent de calcul, la densité de l&apos;air, C_L et C_R doivent chacun dépasser 0</translation>
     </message>
 </context>
 <context>
     <name>hxr4c::MaterialsDialog</name>
     <message>
         <source>Fabric &amp;mass:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grammage du tissu :</translation>
     </message>
     <message>
         <source>Roll &amp;width:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Laize du rouleau :</translation>
     </message>
     <message>
         <source>S&amp;pare fabric:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Marge de tissu :</translation>
     </message>
     <message>
         <source>&amp;Joining seam allowance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couture d&apos;&amp;assemblage des lés :</translation>
     </message>
     <message>
-        <source>Sa&amp;fety factor:</source>
-        <translation type="unfinished"></translation>
+        <source>Safety fac&amp;tor:</source>
+        <translation>Coefficient de &amp;sécurité :</translation>
     </message>
     <message>
         <source>&amp;Design wind:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vent de calcul :</translation>
     </message>
     <message>
         <source>&amp;Air density:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Densité de l&apos;air :</translation>
     </message>
     <message>
         <source>&amp;Lift coefficient C_L:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coefficient de &amp;portance C_L :</translation>
     </message>
     <message>
         <source>&amp;Resultant coefficient C_R:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coefficient de la &amp;résultante C_R :</translation>
     </message>
     <message>
         <source>Rin&amp;gs and swivel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anneau&amp;x et émerillon :</translation>
     </message>
     <message>
         <source>Materials and wind</source>
-        <translation type="unfinished"></translation>
+        <translation>Matériaux et vent</translation>
     </message>
     <message>
         <source>&amp;Fabric:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tissu :</translation>
     </message>
     <message>
         <source>The lines to choose from, the lightest that holds its load by the safety factor chosen for each line of the kite:</source>
-        <translation type="unfinished"></translation>
+        <translation>Les lignes au choix ; pour chaque ligne du cerf-volant, la plus légère qui tient sa charge avec le coefficient de sécurité est choisie :</translation>
     </message>
     <message>
         <source>line</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne</translation>
     </message>
     <message>
         <source>break (daN)</source>
-        <translation type="unfinished"></translation>
+        <translation>rupture (daN)</translation>
     </message>
     <message>
         <source>mass (g per 10 m)</source>
-        <translation type="unfinished"></translation>
+        <translation>masse (g pour 10 m)</translation>
     </message>
     <message>
         <source>diameter (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>diamètre (mm)</translation>
     </message>
     <message>
-        <source>A&amp;dd line</source>
-        <translation type="unfinished"></translation>
+        <source>Add li&amp;ne</source>
+        <translation>Ajouter une lig&amp;ne</translation>
     </message>
     <message>
         <source>new line</source>
-        <translation type="unfinished"></translation>
+        <translation>nouvelle ligne</translation>
     </message>
     <message>
         <source>R&amp;emove line</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprim&amp;er la ligne</translation>
     </message>
 </context>
 <context>
@@ -1312,8 +1335,16 @@ Fichier &gt; Exporter le modèle 3D… écrit le cerf-volant pour n&apos;importe
         <translation>%1 ajustées, plus grand changement %2 cm</translation>
     </message>
     <message>
+        <source>The loads need the kite&apos;s 3D model and pattern: %1.</source>
+        <translation>Les charges demandent le modèle 3D et le patron du cerf-volant : %1.</translation>
+    </message>
+    <message>
         <source>No file was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>The loads could not be written: %1</source>
+        <translation>Les charges n&apos;ont pas pu être écrites : %1</translation>
     </message>
     <message>
         <source>The fabric layout could not be made for this kite: %1. No file was written.</source>
@@ -1330,14 +1361,6 @@ Fichier &gt; Exporter le modèle 3D… écrit le cerf-volant pour n&apos;importe
     <message>
         <source>The fabric layout could not be written: %1</source>
         <translation>Le placement sur le rouleau n&apos;a pas pu être écrit : %1</translation>
-    </message>
-    <message>
-        <source>The loads need the kite&apos;s 3D model and pattern: %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The loads could not be written: %1</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2046,13 +2069,25 @@ qui donnent à chacune le profil de son dernier dessin sans rouge</translation>
         <source>the fabric, roll, line catalogue and wind of FILE (as
 Options &gt; Materials and wind keeps them) for what follows,
 instead of those the window keeps</source>
-        <translation type="unfinished"></translation>
+        <translation>le tissu, le rouleau, le catalogue des lignes et le vent de FILE
+(comme Options &gt; Matériaux et vent les garde) pour la suite,
+au lieu de ceux que garde la fenêtre</translation>
     </message>
     <message>
         <source>each line&apos;s load at the design wind as PATH, a CSV: line,
 load (daN), the lightest catalogue line that holds it by the
 safety factor, its break strength (daN) and the margin</source>
-        <translation type="unfinished"></translation>
+        <translation>la charge de chaque ligne au vent de calcul dans PATH, un CSV :
+ligne, charge (daN), la ligne du catalogue la plus légère qui la
+tient avec le coefficient de sécurité, sa rupture (daN) et la marge</translation>
+    </message>
+    <message>
+        <source>the patterns that follow with each piece wider than the roll
+of the materials in strips along the grain, as the fabric
+layout cuts them (default: off)</source>
+        <translation>les patrons qui suivent avec chaque pièce plus large que le
+rouleau des matériaux en bandes dans le sens du droit-fil, comme
+le placement les coupe (par défaut : off)</translation>
     </message>
     <message>
         <source>File &gt; Fabric layout: the pieces laid on the fabric&apos;s roll,
@@ -2073,14 +2108,6 @@ fly and the pull from 2 to 14 m/s, as CSV</source>
 rouleau, chaque ligne du catalogue en mètres (longueurs de coupe
 + 10 %, arrondies), anneaux et émerillon, la masse du cerf-volant,
 le vent minimal pour voler et la traction de 2 à 14 m/s, en CSV</translation>
-    </message>
-    <message>
-        <source>the patterns that follow with each piece wider than the roll
-of the materials in strips along the grain, as the fabric
-layout cuts them (default: off)</source>
-        <translation>les patrons qui suivent avec chaque pièce plus large que le
-rouleau des matériaux en bandes dans le sens du droit-fil, comme
-le placement les coupe (par défaut : off)</translation>
     </message>
 </context>
 <context>

@@ -63,6 +63,9 @@ const std::vector<Figure> kFigures = {
      150},
     {"canopy pattern as one-sheet PDF, against the 3D world", "BM_PatternPdfSheet", "BM_World", "",
      30},
+    // Every turn and order of the three pieces tried on the roll, each a bottom-left fill.
+    {"fabric layout on a 150 cm roll, against the 3D world", "BM_FabricLayout", "BM_World", "",
+     100},
 };
 
 // Figures held to a time of their own rather than to a baseline: what a user waits for.
@@ -77,6 +80,7 @@ const std::vector<Limit> kLimits = {
     {"first opening of the 3D view (loads its module)", "BM_FirstOpening/view_3d", 150e3},
     {"first opening of the Explore window under Xvfb", "BM_FirstOpeningXvfb/explore", 150e3},
     {"first opening of the 3D view under Xvfb", "BM_FirstOpeningXvfb/view_3d", 150e3},
+    {"fabric layout of the start-up kite on a 150 cm roll", "BM_FabricLayout", 1e6},
 };
 
 struct Median {

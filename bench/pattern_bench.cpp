@@ -1,6 +1,7 @@
 // The start-up kite's canopy pattern: built from the kite, then written as DXF, SVG and (with Qt)
-// the tiled A4 PDF and the one-sheet PDF. Beside them, in the same run, the 3D world of the same
-// kite as the File menu writes it, whose pieces the pattern is the flat of.
+// the tiled A4 PDF and the one-sheet PDF, and its pieces laid on a 150 cm roll. Beside them, in
+// the same run, the 3D world of the same kite as the File menu writes it, whose pieces the
+// pattern is the flat of.
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,7 @@
 
 #include "pattern/canopy_pattern.h"
 #include "pattern/dxf_file.h"
+#include "pattern/fabric_layout.h"
 #include "pattern/svg_file.h"
 #include "support/fixtures.h"
 #include "vrml_export/kite_world.h"
@@ -37,6 +39,20 @@ void BM_Pattern(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Pattern)->Unit(benchmark::kMicrosecond);
+
+// From the kite to the layout: the pattern, every turn and order of its pieces on the roll.
+void BM_FabricLayout(benchmark::State& state) {
+    const hxr4c::test::Started kite;
+    double used = 0;
+    for (auto _ : state) {
+        const FabricLayout layout =
+            lay_on_roll(canopy_pattern(kite.calc.kite(), kite.calc.results(), {}), {});
+        benchmark::DoNotOptimize(&layout);
+        used = layout.used_mm;
+    }
+    state.counters["used_mm"] = used;
+}
+BENCHMARK(BM_FabricLayout)->Unit(benchmark::kMillisecond);
 
 template <typename Write>
 void written(benchmark::State& state, Write write) {

@@ -140,6 +140,18 @@ constexpr std::array kActions{
                                  "with the measured kite (a new start, nothing to undo), so\n"
                                  "that --state after it writes the measured kite"),
               measured_action},
+    ActionRow{"--materials", "FILE",
+              HXR4C_TRANSLATABLE("hxr4c::Usage",
+                                 "the fabric, roll, line catalogue and wind of FILE (as\n"
+                                 "Options > Materials and wind keeps them) for what follows,\n"
+                                 "instead of those the window keeps"),
+              materials_action},
+    ActionRow{"--loads", "PATH",
+              HXR4C_TRANSLATABLE("hxr4c::Usage",
+                                 "each line's load at the design wind as PATH, a CSV: line,\n"
+                                 "load (daN), the lightest catalogue line that holds it by the\n"
+                                 "safety factor, its break strength (daN) and the margin"),
+              loads_action},
     ActionRow{"--pattern", "PATH",
               HXR4C_TRANSLATABLE("hxr4c::Usage",
                                  "File > Canopy pattern: the canopy's pieces at full size with\n"
@@ -154,6 +166,26 @@ constexpr std::array kActions{
                                  "sheet (default: Letter where the locale measures in inches,\n"
                                  "else A4)"),
               paper_action},
+    ActionRow{"--split-for-roll", "on|off",
+              HXR4C_TRANSLATABLE("hxr4c::Usage",
+                                 "the patterns that follow with each piece wider than the roll\n"
+                                 "of the materials in strips along the grain, as the fabric\n"
+                                 "layout cuts them (default: off)"),
+              split_for_roll_action},
+    ActionRow{"--fabric-layout", "PATH",
+              HXR4C_TRANSLATABLE("hxr4c::Usage",
+                                 "File > Fabric layout: the pieces laid on the fabric's roll,\n"
+                                 "grain along it, wider ones in strips, with the length to\n"
+                                 "buy, as PATH.svg, PATH.dxf (mm; the pattern's layers and\n"
+                                 "ROLL) or PATH.pdf (one sheet)"),
+              fabric_layout_action},
+    ActionRow{"--buying-list", "PATH.csv",
+              HXR4C_TRANSLATABLE("hxr4c::Usage",
+                                 "File > Buying list: the fabric in metres at the roll's width,\n"
+                                 "each catalogue line in metres (cut lengths + 10 %, rounded\n"
+                                 "up), rings and swivel, the kite's mass, the least wind to\n"
+                                 "fly and the pull from 2 to 14 m/s, as CSV"),
+              buying_list_action},
 };
 
 constexpr std::array kOptions{

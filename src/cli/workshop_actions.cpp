@@ -3,7 +3,10 @@
 #include <array>
 #include <string_view>
 
+#include "app/commands/buying_list_files.h"
 #include "app/commands/canopy_pattern_files.h"
+#include "app/commands/fabric_layout_files.h"
+#include "app/commands/loads_files.h"
 #include "app/commands/workshop_files.h"
 #include "cli/measured_check.h"
 
@@ -76,6 +79,51 @@ ParsedStep line_ends_action(const std::string& path) {
     });
 }
 
+ParsedStep materials_action(const std::string& path) {
+    if (path.empty()) {
+        return value_needed("--materials");
+    }
+    return Step([path](Session& session) -> Status {
+        std::string text;
+        if (const FileError error = session.platform.read_file(path, text)) {
+            session.err << "hxr4c: cannot read the materials: " << *error << '\n';
+            return 1;
+        }
+        auto parsed = parse_materials(text);
+        if (const auto* problem = std::get_if<std::string>(&parsed)) {
+            session.err << "hxr4c: " << path << ", " << *problem << '\n';
+            return 1;
+        }
+        session.platform.set_materials(std::get<Materials>(std::move(parsed)));
+        return std::nullopt;
+    });
+}
+
+// As for the 3D model: a kite without loads is said and the tool goes on; a file that cannot be
+// written ends it.
+ParsedStep loads_action(const std::string& path) {
+    if (path.empty()) {
+        return value_needed("--loads");
+    }
+    return Step([path](Session& session) {
+        save_loads(session.calculator, session.platform, path);
+        return after_file_command(session);
+    });
+}
+
+ParsedStep buying_list_action(const std::string& path) {
+    if (path.empty()) {
+        return value_needed("--buying-list");
+    }
+    if (!format_named_by(FileKind::buying_list, path)) {
+        return "--buying-list: the list's name ends in .csv, got " + path;
+    }
+    return Step([path](Session& session) {
+        save_buying_list(session.calculator, session.platform, path);
+        return after_file_command(session);
+    });
+}
+
 ParsedStep measured_action(const std::string& path) {
     if (path.empty()) {
         return "--measured: expected a file path";
@@ -99,7 +147,35 @@ ParsedStep pattern_action(const std::string& path) {
     // As for the 3D model: a kite without a pattern is said and the tool goes on; a file that
     // cannot be written ends it.
     return Step([path, chosen](Session& session) {
-        save_canopy_pattern(session.calculator, session.platform, path, chosen, session.paper);
+        save_canopy_pattern(session.calculator, session.platform, path, chosen, session.paper,
+                            session.pattern_in_strips);
+        return after_file_command(session);
+    });
+}
+
+ParsedStep split_for_roll_action(const std::string& choice) {
+    if (choice != "on" && choice != "off") {
+        return "--split-for-roll: on or off, got " + choice;
+    }
+    return Step([on = choice == "on"](Session& session) {
+        session.pattern_in_strips = on;
+        return Status();
+    });
+}
+
+ParsedStep fabric_layout_action(const std::string& path) {
+    if (path.empty()) {
+        return value_needed("--fabric-layout");
+    }
+    const auto format = format_named_by(FileKind::fabric_layout, path);
+    if (!format) {
+        return "--fabric-layout: the layout's name ends in .svg, .dxf or .pdf, got " + path;
+    }
+    const PatternFormat chosen = pattern_format(*format);
+    // As for the pattern: a kite without a layout is said and the tool goes on.
+    return Step([path, chosen](Session& session) {
+        save_fabric_layout(session.calculator, session.platform, path, chosen,
+                           roll_settings(session.platform));
         return after_file_command(session);
     });
 }

@@ -8,6 +8,7 @@
 #include "pattern/outline_offset.h"
 #include "pattern/pattern_failure.h"
 #include "pattern/pattern_phrases.h"
+#include "pattern/piece_geometry.h"
 #include "pattern/pieces.h"
 #include "pattern/text_placement.h"
 #include "profile/plot.h"
@@ -20,51 +21,6 @@
 namespace hxr4c {
 
 namespace {
-
-Box box_of(const Outline& outline) {
-    Box box{std::numeric_limits<double>::max(), std::numeric_limits<double>::max(),
-            std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest()};
-    for (const Point2 p : outline) {
-        box = {std::min(box.left, p.x), std::min(box.bottom, p.y), std::max(box.right, p.x),
-               std::max(box.top, p.y)};
-    }
-    return box;
-}
-
-void shift(Point2& p, Point2 by) {
-    p.x += by.x;
-    p.y += by.y;
-}
-
-void shift(Piece& piece, Point2 by) {
-    for (Outline* outline : {&piece.sew, &piece.cut}) {
-        for (Point2& p : *outline) {
-            shift(p, by);
-        }
-    }
-    for (TabMark& tab : piece.tabs) {
-        shift(tab.at, by);
-    }
-    for (Notch& notch : piece.notches) {
-        shift(notch.at, by);
-    }
-    for (Dart& dart : piece.darts) {
-        for (Point2& p : dart.sew_line) {
-            shift(p, by);
-        }
-        shift(dart.point, by);
-    }
-    for (Segment& guide : piece.guides) {
-        shift(guide.from, by);
-        shift(guide.to, by);
-    }
-    shift(piece.grain.from, by);
-    shift(piece.grain.to, by);
-    shift(piece.label_at, by);
-    for (PatternText& text : piece.texts) {
-        shift(text.at, by);
-    }
-}
 
 // How far a ray from `from` inside an outline runs in `direction` before it meets the outline.
 double reach(Point2 from, Point2 direction, const Outline& outline) {

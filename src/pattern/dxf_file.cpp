@@ -75,8 +75,10 @@ struct Layer {
     const char* name;
     int colour;  // AutoCAD colour index
 };
-// Cut red, sew blue, marks green, texts white (black on a light background).
-constexpr std::array<Layer, 4> kLayers = {{{"CUT", 1}, {"SEW", 5}, {"MARK", 3}, {"TEXT", 7}}};
+// Cut red, sew blue, marks green, texts white (black on a light background); a fabric layout's
+// roll grey.
+constexpr std::array<Layer, 5> kLayers = {
+    {{"CUT", 1}, {"SEW", 5}, {"MARK", 3}, {"TEXT", 7}, {"ROLL", 8}}};
 
 DL_Attributes on(const char* layer) { return DL_Attributes(layer, 256, -1, "BYLAYER", 1.0); }
 
@@ -90,7 +92,9 @@ void write_polyline(DL_Dxf& dxf, DxfText& out, const std::vector<Point2>& points
     dxf.writePolylineEnd(out);
 }
 
-void write_tables(DL_Dxf& dxf, DxfText& out) {
+void write_tables(DL_Dxf& dxf, DxfText& out, bool roll) {
+    // The roll's layer only in a drawing that has a roll.
+    const size_t layers = roll ? kLayers.size() : kLayers.size() - 1;
     out.sectionTables();
     dxf.writeVPort(out);
     out.tableLinetypes(3);
@@ -98,9 +102,10 @@ void write_tables(DL_Dxf& dxf, DxfText& out) {
     dxf.writeLinetype(out, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));
     dxf.writeLinetype(out, DL_LinetypeData("CONTINUOUS", "Solid line", 0, 0, 0.0));
     out.tableEnd();
-    out.tableLayers(static_cast<int>(kLayers.size()) + 1);
+    out.tableLayers(static_cast<int>(layers) + 1);
     dxf.writeLayer(out, DL_LayerData("0", 0), DL_Attributes("", 7, 100, "CONTINUOUS", 1.0));
-    for (const Layer& layer : kLayers) {
+    for (size_t i = 0; i < layers; ++i) {
+        const Layer& layer = kLayers.at(i);
         dxf.writeLayer(out, DL_LayerData(layer.name, 0),
                        DL_Attributes("", layer.colour, 100, "CONTINUOUS", 1.0));
     }
@@ -148,7 +153,22 @@ Box drawing_extent(const Pattern& pattern) {
             add(text_box(t));
         }
     }
+    for (const Segment& s : pattern.roll.edges) {
+        add({std::min(s.from.x, s.to.x), std::min(s.from.y, s.to.y), std::max(s.from.x, s.to.x),
+             std::max(s.from.y, s.to.y)});
+    }
+    for (const PatternText& t : pattern.roll.texts) {
+        add(text_box(t));
+    }
     return box;
+}
+
+void write_text(DL_Dxf& dxf, DxfText& out, const PatternText& t) {
+    // A DXF text's height is its capitals'; the other files give the em.
+    dxf.writeText(out,
+                  DL_TextData(t.at.x, t.at.y, 0, t.at.x, t.at.y, 0, t.height_mm * kCapitalsPerEm,
+                              1.0, 0, 0, 0, t.text, "Standard", 0.0),
+                  on("TEXT"));
 }
 
 void write_piece(DL_Dxf& dxf, DxfText& out, const Piece& piece) {
@@ -162,12 +182,7 @@ void write_piece(DL_Dxf& dxf, DxfText& out, const Piece& piece) {
         write_polyline(dxf, out, polyline, false, "MARK");
     }
     for (const PatternText& t : drawing.texts) {
-        // A DXF text's height is its capitals'; the other files give the em.
-        dxf.writeText(
-            out,
-            DL_TextData(t.at.x, t.at.y, 0, t.at.x, t.at.y, 0, t.height_mm * kCapitalsPerEm, 1.0, 0,
-                        0, 0, t.text, "Standard", 0.0),
-            on("TEXT"));
+        write_text(dxf, out, t);
     }
 }
 
@@ -193,8 +208,14 @@ std::string pattern_dxf(const Pattern& pattern) {
     out.dxfReal(20, extent.top);
     out.dxfReal(30, 0.0);
     out.sectionEnd();
-    write_tables(dxf, out);
+    write_tables(dxf, out, !pattern.roll.edges.empty());
     out.sectionEntities();
+    for (const Segment& s : pattern.roll.edges) {
+        dxf.writeLine(out, DL_LineData(s.from.x, s.from.y, 0, s.to.x, s.to.y, 0), on("ROLL"));
+    }
+    for (const PatternText& t : pattern.roll.texts) {
+        write_text(dxf, out, t);
+    }
     for (const Piece& piece : pattern.pieces) {
         write_piece(dxf, out, piece);
     }

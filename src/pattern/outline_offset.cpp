@@ -92,6 +92,32 @@ bool outlines_overlap(const Outline& a, const Outline& b) {
     return std::abs(area_mm2(common)) > 1e-6;
 }
 
+std::vector<Outline> clipped_to(const Outline& outline, const Box& box) {
+    ClipperLib::Clipper clipper;
+    clipper.AddPath(to_clipper(outline), ClipperLib::ptSubject, true);
+    clipper.AddPath(to_clipper(Outline{{box.left, box.bottom},
+                                       {box.right, box.bottom},
+                                       {box.right, box.top},
+                                       {box.left, box.top}}),
+                    ClipperLib::ptClip, true);
+    ClipperLib::Paths parts;
+    clipper.Execute(ClipperLib::ctIntersection, parts, ClipperLib::pftNonZero,
+                    ClipperLib::pftNonZero);
+    ClipperLib::CleanPolygons(parts);
+    std::vector<Outline> out;
+    for (ClipperLib::Path& part : parts) {
+        if (!ClipperLib::Orientation(part)) {
+            ClipperLib::ReversePath(part);
+        }
+        out.push_back(from_clipper(part));
+    }
+    return out;
+}
+
+double area_of(const Outline& outline) {
+    return std::abs(ClipperLib::Area(to_clipper(outline))) / (kUnitsPerMm * kUnitsPerMm);
+}
+
 bool lies_inside(const Outline& outline, Point2 point, double margin_mm) {
     const ClipperLib::Path path = to_clipper(outline);
     if (ClipperLib::PointInPolygon(to_clipper(point), path) != 1) {

@@ -19,6 +19,12 @@ bool crosses_itself(const Outline& outline);
 // Whether two outlines share any area.
 bool outlines_overlap(const Outline& a, const Outline& b);
 
+// The parts of an outline inside an upright box, each counterclockwise.
+std::vector<Outline> clipped_to(const Outline& outline, const Box& box);
+
+// The area an outline encloses, mm².
+double area_of(const Outline& outline);
+
 // Whether `point` lies inside `outline`, at least `margin_mm` from its edges.
 bool lies_inside(const Outline& outline, Point2 point, double margin_mm);
 

@@ -68,6 +68,7 @@ struct Box {
 struct Piece {
     std::string name;                  // "centre panel", "side wing"
     std::string quantity;              // "cut 1", "cut 2, mirrored"
+    int copies = 1;                    // how many are cut; the second one mirrored
     Outline sew;                       // the finished edge
     std::vector<EdgeKind> edge_kinds;  // edge i runs from sew[i] to sew[i + 1]
     Outline cut;                       // the sewn line offset outward by each edge's allowance
@@ -92,6 +93,13 @@ struct Piece {
     std::vector<PatternText> texts;
 };
 
+// What a fabric layout draws besides its pieces: the roll's edges and the ends of the length to
+// buy, on a layer of their own, and the words that say what to buy.
+struct RollDrawing {
+    std::vector<Segment> edges;
+    std::vector<PatternText> texts;
+};
+
 struct Pattern {
     std::string kite_name;
     std::string master_size;  // "A = 138.00 cm", with the machine's decimal mark
@@ -100,6 +108,7 @@ struct Pattern {
     std::vector<Piece> pieces;  // laid out side by side, none overlapping
     double width_mm = 0;        // the layout's extent from (0, 0)
     double height_mm = 0;
+    RollDrawing roll;  // only on a fabric layout
 };
 
 // The height of a label's letters and of a tab's name, mm.

@@ -46,13 +46,17 @@ inline constexpr const char* kNoCutLine =
     HXR4C_TRANSLATABLE("hxr4c::Pattern", "the %1's allowances do not make one cut line");
 inline constexpr const char* kCutCrosses =
     HXR4C_TRANSLATABLE("hxr4c::Pattern", "the %1's cut line crosses itself");
+inline constexpr const char* kRollTooNarrow =
+    HXR4C_TRANSLATABLE("hxr4c::Pattern", "the roll must be wider than two joining seam allowances");
+inline constexpr const char* kNotOnRoll =
+    HXR4C_TRANSLATABLE("hxr4c::Pattern", "the pieces could not be laid on the roll");
 }  // namespace pattern_phrase
 
 inline constexpr std::array kPatternPhrases{
-    pattern_phrase::kNoRowA,       pattern_phrase::kDartSizes,   pattern_phrase::kDartsOverlap,
-    pattern_phrase::kDartsTooLong, pattern_phrase::kNoWidth,     pattern_phrase::kWingCrosses,
-    pattern_phrase::kBeyondTip,    pattern_phrase::kOutsideWing, pattern_phrase::kNoModel,
-    pattern_phrase::kUnreadable,   pattern_phrase::kNoCutLine,   pattern_phrase::kCutCrosses,
-    pattern_phrase::kNoseTabOff};
+    pattern_phrase::kNoRowA,       pattern_phrase::kDartSizes,     pattern_phrase::kDartsOverlap,
+    pattern_phrase::kDartsTooLong, pattern_phrase::kNoWidth,       pattern_phrase::kWingCrosses,
+    pattern_phrase::kBeyondTip,    pattern_phrase::kOutsideWing,   pattern_phrase::kNoModel,
+    pattern_phrase::kUnreadable,   pattern_phrase::kNoCutLine,     pattern_phrase::kCutCrosses,
+    pattern_phrase::kNoseTabOff,   pattern_phrase::kRollTooNarrow, pattern_phrase::kNotOnRoll};
 
 }  // namespace hxr4c

@@ -117,6 +117,7 @@ Piece side_wing_piece(const CanopyPlanform& p, const CanopyRows& rows) {
     Piece piece;
     piece.name = HXR4C_TRANSLATABLE("hxr4c::Pattern", "side wing");
     piece.quantity = HXR4C_TRANSLATABLE("hxr4c::Pattern", "cut 2, mirrored");
+    piece.copies = 2;
     piece.sew = {{0, 0}, back, tip, nose};
     piece.edge_kinds = {EdgeKind::hem, EdgeKind::tip, EdgeKind::leading_edge, EdgeKind::seam};
     piece.edge_names = {HXR4C_TRANSLATABLE("hxr4c::Pattern", "trailing edge"),

@@ -247,7 +247,10 @@ void sheet_page(PageSurface& page, const Pattern& pattern, const Tiling& tiling,
     const double m = kPrinterMarginMm;
     double y = m + 2;
     page.text(m, y, 5,
-              say(translate, HXR4C_TRANSLATABLE("hxr4c::Pattern", "%1: canopy pattern"),
+              say(translate,
+                  pattern.roll.edges.empty()
+                      ? HXR4C_TRANSLATABLE("hxr4c::Pattern", "%1: canopy pattern")
+                      : HXR4C_TRANSLATABLE("hxr4c::Pattern", "%1: fabric layout"),
                   {pattern.kite_name}) +
                   ", " + pattern.master_size,
               true);
@@ -268,6 +271,19 @@ void sheet_page(PageSurface& page, const Pattern& pattern, const Tiling& tiling,
 }  // namespace
 
 void paint_pattern(PageSurface& page, const Pattern& pattern, const View& view, bool texts) {
+    // A fabric layout's roll: its edges grey, its words with the pieces'.
+    page.pen(kRollColour, 0.5);
+    for (const Segment& s : pattern.roll.edges) {
+        const PagePoint from = view(s.from);
+        const PagePoint to = view(s.to);
+        page.line(from.x, from.y, to.x, to.y);
+    }
+    if (texts) {
+        for (const PatternText& t : pattern.roll.texts) {
+            const PagePoint at = view(t.at);
+            page.text(at.x, at.y, t.height_mm * view.scale, t.text);
+        }
+    }
     for (const Piece& piece : pattern.pieces) {
         page.pen(kCutColour, 0.45);
         page.polyline(on_page(piece.cut, view), true);

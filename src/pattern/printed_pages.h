@@ -21,6 +21,7 @@ inline constexpr Rgb kMarkColour{0, 130, 0};
 inline constexpr Rgb kCrossColour{200, 0, 200};
 inline constexpr Rgb kGuideColour{150, 150, 150};
 inline constexpr Rgb kInkColour{0, 0, 0};
+inline constexpr Rgb kRollColour{0x80, 0x80, 0x80};
 
 enum class Stroke { solid, dash, dot };
 

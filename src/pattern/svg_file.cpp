@@ -66,6 +66,20 @@ void group(std::string& out, const char* name, const char* style,
     out += "  </g>\n";
 }
 
+// A fabric layout's roll: its edges, grey, on a layer of their own.
+void roll_group(std::string& out, const Pattern& pattern, const SvgWriter& w) {
+    if (pattern.roll.edges.empty()) {
+        return;
+    }
+    group(out, "ROLL", "fill=\"none\" stroke=\"#808080\" stroke-width=\"0.7\"",
+          [&](std::string& o) {
+              for (const Segment& s : pattern.roll.edges) {
+                  o += "    <line x1=\"" + w.x(s.from) + "\" y1=\"" + w.y(s.from) + "\" x2=\"" +
+                       w.x(s.to) + "\" y2=\"" + w.y(s.to) + "\"/>\n";
+              }
+          });
+}
+
 }  // namespace
 
 std::string pattern_svg(const Pattern& pattern) {
@@ -77,8 +91,8 @@ std::string pattern_svg(const Pattern& pattern) {
         "<svg xmlns=\"http://www.w3.org/2000/svg\" "
         "xmlns:inkscape=\"http://www.inkscape.org/namespaces/inkscape\" version=\"1.1\" width=\"" +
         width + "mm\" height=\"" + height + "mm\" viewBox=\"0 0 " + width + " " + height + "\">\n";
-    out += "  <title>" + escaped(pattern.kite_name + ", canopy pattern, " + pattern.master_size) +
-           "</title>\n";
+    const char* what = pattern.roll.edges.empty() ? ", canopy pattern, " : ", fabric layout, ";
+    out += "  <title>" + escaped(pattern.kite_name + what + pattern.master_size) + "</title>\n";
     std::vector<PieceDrawing> drawings;
     for (const Piece& piece : pattern.pieces) {
         drawings.push_back(piece_drawing(piece));
@@ -96,6 +110,7 @@ std::string pattern_svg(const Pattern& pattern) {
                   }
               });
     };
+    roll_group(out, pattern, w);
     outlines("CUT", true);
     outlines("SEW", false);
     group(out, "MARK", "fill=\"none\" stroke=\"#008000\" stroke-width=\"0.35\"",
@@ -112,12 +127,13 @@ std::string pattern_svg(const Pattern& pattern) {
           });
     group(out, "TEXT", "fill=\"#000000\" font-family=\"DejaVu Sans, sans-serif\"",
           [&](std::string& o) {
+              std::vector<PatternText> texts = pattern.roll.texts;
               for (const PieceDrawing& d : drawings) {
-                  for (const PatternText& t : d.texts) {
-                      o += "    <text x=\"" + w.x(t.at) + "\" y=\"" + w.y(t.at) +
-                           "\" font-size=\"" + number(t.height_mm) + "\">" + escaped(t.text) +
-                           "</text>\n";
-                  }
+                  texts.insert(texts.end(), d.texts.begin(), d.texts.end());
+              }
+              for (const PatternText& t : texts) {
+                  o += "    <text x=\"" + w.x(t.at) + "\" y=\"" + w.y(t.at) + "\" font-size=\"" +
+                       number(t.height_mm) + "\">" + escaped(t.text) + "</text>\n";
               }
           });
     out += "</svg>\n";

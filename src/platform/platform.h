@@ -14,6 +14,7 @@
 #include "profile/profile_picture.h"
 #include "workshop/cutting_list.h"
 #include "workshop/line_ends.h"
+#include "workshop/materials.h"
 
 namespace hxr4c {
 
@@ -113,6 +114,10 @@ public:
     // The builder's line ends, tension and tolerance as kept between runs; the defaults where
     // nothing is kept.
     virtual WorkshopSettings workshop_settings() { return {}; }
+
+    // The fabric, the roll, the line catalogue and the wind the loads are sized for, kept beside
+    // the line ends; the defaults where nothing (or nothing usable) is kept.
+    virtual Materials materials() { return {}; }
 
     // A dimension file was exported to `path` or imported from it: the window lists it under
     // File > Recent files.

@@ -28,6 +28,7 @@ public:
         translations_ = std::move(texts);
     }
     void set_workshop_settings(WorkshopSettings settings) { settings_ = std::move(settings); }
+    void set_materials(Materials materials) { materials_ = std::move(materials); }
 
     // The browser draws the profile picture with its own fonts: the page hands in how.
     using PicturePainter =
@@ -54,12 +55,14 @@ public:
     WorkshopSettings workshop_settings() override { return settings_; }
     std::optional<std::string> draw_profile_picture(const ProfilePicture& picture,
                                                     PictureFormat format) override;
+    Materials materials() override { return materials_; }
 
 private:
     std::map<std::string, std::string> files_;
     std::map<std::pair<std::string, std::string>, std::string> translations_;
     WorkshopSettings settings_;
     PicturePainter picture_painter_;
+    Materials materials_;
     std::vector<Download> downloads_;
     std::vector<std::string> messages_;
     int beeps_ = 0;

@@ -29,6 +29,10 @@ struct CutLine {
     LineEnds ends;
     std::optional<double> cut_cm;  // nothing when the finished text is not a number
     std::string cut;               // cut_cm with two decimals and the machine's mark
+    // The catalogue line chosen for it and its load at the design wind (daN, the machine's
+    // mark); both empty when the kite has no 3D model to share the pull by.
+    std::string line_chosen;
+    std::string load;
 };
 
 // Lines of one cut length, as cut together.

@@ -23,6 +23,8 @@ std::string csv_field(const std::string& text, char separator) {
     return quoted + '"';
 }
 
+}  // namespace
+
 std::string csv_record(const std::vector<std::string>& fields, char separator) {
     std::string record;
     for (size_t i = 0; i < fields.size(); ++i) {
@@ -33,6 +35,8 @@ std::string csv_record(const std::vector<std::string>& fields, char separator) {
     }
     return record + "\r\n";
 }
+
+namespace {
 
 // The list's own words in the user's language.
 std::string say(const Translate& translate, const char* english) {
@@ -81,7 +85,9 @@ std::vector<std::string> line_columns() {
             HXR4C_TRANSLATABLE("hxr4c::CuttingList", "finished (cm)"),
             HXR4C_TRANSLATABLE("hxr4c::CuttingList", "upper end"),
             HXR4C_TRANSLATABLE("hxr4c::CuttingList", "lower end"),
-            HXR4C_TRANSLATABLE("hxr4c::CuttingList", "cut (cm)")};
+            HXR4C_TRANSLATABLE("hxr4c::CuttingList", "cut (cm)"),
+            HXR4C_TRANSLATABLE("hxr4c::CuttingList", "line chosen"),
+            HXR4C_TRANSLATABLE("hxr4c::CuttingList", "load (daN)")};
 }
 
 std::vector<std::string> line_record(const CutLine& line, const Translate& translate,
@@ -96,7 +102,9 @@ std::vector<std::string> line_record(const CutLine& line, const Translate& trans
         line.finished,
         end_name(line.ends.upper, translate),
         end_name(line.ends.lower, translate),
-        line.cut};
+        line.cut,
+        line.line_chosen,
+        line.load};
 }
 
 std::vector<std::string> group_columns() {

@@ -49,6 +49,10 @@ std::vector<std::pair<std::string, std::string>> heading_items(const CuttingList
 inline constexpr const char* kCuttingListTitle =
     HXR4C_TRANSLATABLE("hxr4c::CuttingList", "Kestrin Para Wing (model 4C) cutting list");
 
+// One record: the fields with `separator` between them, each in quotes where it holds the
+// separator, a quote or a line end, and the line's end "\r\n".
+std::string csv_record(const std::vector<std::string>& fields, char separator);
+
 std::string cutting_list_csv(const CuttingList& list, const Translate& translate = {});
 
 }  // namespace hxr4c

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""hxr4c's workshop actions as a builder runs them: --surface, --plot, --cutting-list and
---line-ends. The CSV is read back with Python's csv module, the PDF with pdftotext."""
+"""hxr4c's workshop actions as a builder runs them: --surface, --plot, --cutting-list,
+--line-ends, --materials and --loads. The CSV is read back with Python's csv module, the PDF with pdftotext."""
 
 import csv
 import os
@@ -188,6 +188,57 @@ class CuttingList(unittest.TestCase):
         result = run("--line-ends", bad, "--cutting-list", path("never.csv"), status=1)
         self.assertIn("line 2", result.stderr)
         self.assertFalse(os.path.exists(path("never.csv")))
+
+
+def read_loads(name, mark):
+    with open(path(name), encoding="utf-8-sig", newline="") as f:
+        rows = list(csv.reader(f, delimiter=";" if mark == "," else ","))
+    return [dict(zip(rows[0], r)) for r in rows[1:]]
+
+
+class Loads(unittest.TestCase):
+    def test_every_line_of_the_list_has_its_load_and_a_line_that_holds_it(self):
+        for mark in (".", ","):
+            run("--decimal-mark", mark, "--loads", path("loads.csv"), "--cutting-list",
+                path("loads_list.csv"))
+            loads = read_loads("loads.csv", mark)
+            _, _, lines, _ = read_list("loads_list.csv", mark)
+            self.assertEqual([r["line"] for r in loads], [r["line"] for r in lines] + ["flying line"])
+            by_name = {r["line"]: r for r in loads}
+            for line in lines:
+                self.assertEqual(line["line chosen"], by_name[line["line"]]["line chosen"])
+                self.assertEqual(line["load (daN)"], by_name[line["line"]]["load (daN)"])
+            for r in loads:
+                margin = number(r["break strength (daN)"], mark) / number(r["load (daN)"], mark)
+                self.assertGreaterEqual(margin, Decimal(4) - Decimal("0.01"), r["line"])
+
+    def test_a_line_no_catalogue_line_holds_is_said_and_the_file_still_written(self):
+        weak = path("weak.txt")
+        with open(weak, "w", encoding="utf-8") as f:
+            f.write("design wind = 14\nline = thread; 20; 1; 0.3\n")
+        result = run("--materials", weak, "--loads", path("weak.csv"))
+        self.assertIn("message: No line of the catalogue holds flying line: it carries ",
+                      result.stderr)
+        self.assertEqual(read_loads("weak.csv", ".")[-1]["line chosen"], "")
+
+    def test_materials_that_cannot_be_used_end_the_tool(self):
+        for text, said in (("fabric mass = 0\nline = d; 90; 4; 1\n", "fabric's mass per area"),
+                           ("roll width = -5\nline = d; 90; 4; 1\n", "roll's width"),
+                           ("fabric = nylon\n", "the line catalogue holds no line"),
+                           ("line = d; 90\n", "line 1: cannot read")):
+            bad = path("bad_materials.txt")
+            with open(bad, "w", encoding="utf-8") as f:
+                f.write(text)
+            result = run("--materials", bad, "--loads", path("never_loads.csv"), status=1)
+            self.assertIn(said, result.stderr)
+            self.assertFalse(os.path.exists(path("never_loads.csv")))
+
+    def test_a_kite_without_a_3d_model_writes_nothing(self):
+        # As for the 3D model's files: the message, no file, and the tool goes on.
+        result = run("--click", "bridling_Option[1]", "--set", "C_C=1", "--click", "plot",
+                     "--loads", path("no_model.csv"))
+        self.assertIn("message: The loads need the kite's 3D model and pattern: ", result.stderr)
+        self.assertFalse(os.path.exists(path("no_model.csv")))
 
 
 class Pictures(unittest.TestCase):

@@ -124,7 +124,7 @@ Texts texts_of(QWidget* window) {
 Texts every_window_texts() {
     Window w;
     for (const char* command :
-         {"bridles_options", "about", "size_for_surface", "line_ends", "explore",
+         {"bridles_options", "about", "size_for_surface", "line_ends", "materials", "explore",
           "check_measured_lines", "view_3d", "canopy_pattern", "compare_with"}) {
         w.action(command)->trigger();
     }
@@ -257,7 +257,7 @@ void LanguagesTest::every_caption_has_room_for_its_words() {
         w->findChild<QAbstractButton*>(QStringLiteral("bridling_Option[%1]").arg(mode)),
         Qt::LeftButton);
     for (const char* command :
-         {"bridles_options", "about", "size_for_surface", "line_ends", "explore",
+         {"bridles_options", "about", "size_for_surface", "line_ends", "materials", "explore",
           "check_measured_lines", "view_3d", "canopy_pattern", "compare_with"}) {
         w.action(command)->trigger();
     }

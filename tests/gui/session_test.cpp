@@ -50,8 +50,10 @@ QStringList controls(const MainWindow& window) {
         }
     }
     for (const auto* label : window.findChildren<QLabel*>()) {
-        // The main window's own, not those of a window beside it.
-        if (!label->objectName().isEmpty() && label->window() == &window) {
+        // The main window's own, not those of a window beside it, nor the status bar's loads at
+        // a glance, which follow the kite a moment after it changes.
+        if (!label->objectName().isEmpty() && label->window() == &window &&
+            qobject_cast<const QStatusBar*>(label->parentWidget()) == nullptr) {
             lines << QStringLiteral("%1|%2|%3|%4")
                          .arg(label->objectName(), label->text())
                          .arg(shown(label))

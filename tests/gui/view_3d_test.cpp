@@ -6,10 +6,12 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -92,6 +94,7 @@ private slots:
     void opens_from_the_view_menu_with_the_kite_from_the_front();
     void mouse_turns_moves_and_zooms_and_the_button_returns_to_the_front();
     void follows_every_redraw();
+    void colours_the_canopy_by_bridle();
     void a_kite_without_a_model_gets_a_message();
     void without_opengl_says_so_instead_of_a_black_area();
     void renders_the_front_view_offscreen();
@@ -159,6 +162,32 @@ void View3dTest::mouse_turns_moves_and_zooms_and_the_button_returns_to_the_front
     // The press animates the button, then clicks it.
     face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTRY_VERIFY(picture(window) == front);
+}
+
+void View3dTest::colours_the_canopy_by_bridle() {
+    if (!expect_opengl()) {
+        QSKIP("no OpenGL expected on this display");
+    }
+    Window w;
+    KiteViewWindow* window = open_view(w);
+    QVERIFY(window != nullptr && window->view() != nullptr);
+    const QImage finishes = picture(window);
+    auto* by_bridle = window->findChild<QCheckBox*>("colour_by_bridle");
+    QVERIFY(by_bridle != nullptr);
+    QTest::mouseClick(by_bridle, Qt::LeftButton);
+    QTRY_VERIFY(picture(window) != finishes);
+    // A colour for each bridle's part, the same on both sides.
+    const QImage coloured = picture(window);
+    QSet<QRgb> colours;
+    for (int y = 0; y < coloured.height(); y += 2) {
+        for (int x = 0; x < coloured.width(); x += 2) {
+            colours.insert(coloured.pixel(x, y));
+        }
+    }
+    QVERIFY2(colours.size() > 20, qPrintable(QString::number(colours.size())));
+    QVERIFY2(asymmetry(coloured) < 0.05, qPrintable(QString::number(asymmetry(coloured))));
+    QTest::mouseClick(by_bridle, Qt::LeftButton);
+    QTRY_COMPARE(picture(window), finishes);
 }
 
 void View3dTest::follows_every_redraw() {

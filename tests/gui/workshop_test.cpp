@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
 #include <QPainter>
@@ -15,11 +16,13 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QSvgRenderer>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "app/commands/workshop_files.h"
 #include "gui/dialogs/line_ends_dialog.h"
+#include "gui/dialogs/materials_dialog.h"
 #include "gui/dialogs/surface_dialog.h"
 #include "gui/main_window/plot_widget.h"
 #include "platform/render/profile_painting.h"
@@ -95,6 +98,7 @@ private slots:
     void printed_cutting_list_holds_every_length_data();
     void printed_cutting_list_holds_every_length();
     void line_ends_dialog_keeps_the_builders_table();
+    void materials_dialog_keeps_the_materials_and_the_glance_follows();
     void file_that_cannot_be_written_is_reported_data();
     void file_that_cannot_be_written_is_reported();
 };
@@ -109,7 +113,10 @@ void WorkshopTest::initTestCase() {
     }
 }
 
-void WorkshopTest::init() { hxr4c::keep_workshop_settings(hxr4c::WorkshopSettings{}); }
+void WorkshopTest::init() {
+    hxr4c::keep_workshop_settings(hxr4c::WorkshopSettings{});
+    hxr4c::keep_materials(hxr4c::Materials{});
+}
 
 void WorkshopTest::menus_open_the_commands_by_their_mnemonics_data() {
     QTest::addColumn<QString>("menu");
@@ -475,8 +482,59 @@ void WorkshopTest::line_ends_dialog_keeps_the_builders_table() {
     w.platform->answer_file_dialogs_with = path.toStdString();
     w.action("cutting_list")->trigger();
     const QString csv = QString::fromUtf8(hxr4c::test::file_contents(path));
-    QVERIFY(csv.contains(local("\nA1,bridle,,,,2,162.90,sewn loop,knot,171.40\r\n")));  // 3 + 5.5
-    QVERIFY(csv.contains(local("\nA3,bridle,,,,2,170.40,splice,knot,181.90\r\n")));     // 6 + 5.5
+    QVERIFY(csv.contains(local("\nA1,bridle,,,,2,162.90,sewn loop,knot,171.40,")));  // 3 + 5.5
+    QVERIFY(csv.contains(local("\nA3,bridle,,,,2,170.40,splice,knot,181.90,")));     // 6 + 5.5
+}
+
+void WorkshopTest::materials_dialog_keeps_the_materials_and_the_glance_follows() {
+    Window w;
+    auto* glance = w->findChild<QLabel*>("loads_glance");
+    QVERIFY(glance != nullptr);
+    const QRegularExpression shown(
+        local("^\\d+ g · flies from \\d+\\.\\d m/s · pulls \\d+ daN at 8 "
+              "m/s · flying line \\d+ daN$"));
+    QTRY_VERIFY2(shown.match(glance->text()).hasMatch(), qPrintable(glance->text()));
+
+    // A catalogue emptied is refused with its reason, and the dialog stays open.
+    when_shown<hxr4c::MaterialsDialog>([&](hxr4c::MaterialsDialog* dialog) {
+        auto* table = dialog->findChild<QTableWidget*>("line_catalogue");
+        auto* remove = dialog->findChild<QPushButton*>("remove_line");
+        QVERIFY(table != nullptr && remove != nullptr);
+        while (table->rowCount() > 0) {
+            table->setCurrentCell(0, 0);
+            QTest::mouseClick(remove, Qt::LeftButton);
+        }
+        QTest::mouseClick(ok_button(dialog), Qt::LeftButton);
+        QVERIFY(dialog->isVisible());
+        dialog->reject();
+    });
+    w.action("materials")->trigger();
+    QTRY_COMPARE(w.platform->messages.size(), size_t{1});
+    QCOMPARE(w.platform->messages[0], std::string(hxr4c::materials_phrase::kNoLines));
+    QCOMPARE(hxr4c::read_materials(), hxr4c::Materials{});
+
+    when_shown<hxr4c::MaterialsDialog>([&](hxr4c::MaterialsDialog* dialog) {
+        auto* wind = dialog->findChild<QDoubleSpinBox*>("design_wind");
+        QVERIFY(wind != nullptr);
+        wind->setFocus();
+        wind->selectAll();
+        QTest::keyClicks(wind, "12");
+        QTest::mouseClick(ok_button(dialog), Qt::LeftButton);
+    });
+    w.action("materials")->trigger();
+    QTRY_COMPARE(hxr4c::read_materials().design_wind_m_s, 12.0);
+    QTRY_VERIFY2(glance->text().contains(" at 12 m/s"), qPrintable(glance->text()));
+
+    // The glance follows the kite: a larger kite weighs and pulls more.
+    const QString before = glance->text();
+    when_shown<hxr4c::SurfaceDialog>([&](hxr4c::SurfaceDialog* dialog) {
+        QTest::keyClicks(dialog->field(), "4");
+        QTest::mouseClick(ok_button(dialog), Qt::LeftButton);
+    });
+    w.action("size_for_surface")->trigger();
+    const auto grams = [](const QString& text) { return text.section(' ', 0, 0).toInt(); };
+    QTRY_VERIFY2(grams(glance->text()) > grams(before), qPrintable(glance->text()));
+    QVERIFY(shown.match(QString(glance->text()).replace(" at 12 m/s", " at 8 m/s")).hasMatch());
 }
 
 void WorkshopTest::file_that_cannot_be_written_is_reported_data() {

@@ -60,6 +60,7 @@ public:
         return "pdf list";
     }
     WorkshopSettings workshop_settings() override { return workshop; }
+    Materials materials() override { return materials_kept; }
 
     // What the next file dialogs answer; an empty path answers as a cancel.
     std::deque<std::string> next_files;
@@ -87,6 +88,7 @@ public:
     std::vector<ProfilePicture> pictures;
     std::vector<CuttingList> printed;
     WorkshopSettings workshop;
+    Materials materials_kept;
 };
 
 }  // namespace hxr4c::test

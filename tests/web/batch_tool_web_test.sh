@@ -38,7 +38,8 @@ run_cli() {
     wait -n || true
   done
 }
-for test in cli explore_cli measured_cli languages_cli vrml_cli mesh_cli pattern_cli compare_cli; do
+for test in cli explore_cli measured_cli languages_cli vrml_cli mesh_cli pattern_cli compare_cli \
+  fabric_layout_cli; do
   run_cli "$test" cmake -DHXR4C="$hxr4c" -DWORK="$work/$test" -P "$root/tests/cli/${test}_test.cmake"
 done
 run_cli dimension_file_cli cmake -DHXR4C="$hxr4c" -DDATA="$data" \
@@ -86,6 +87,7 @@ compare() {
 }
 every_file=(--state state.json --export kite.HXR4C.txt --vrml kite.wrl --gltf kite.gltf
   --obj kite.obj --cutting-list list.csv --pattern pattern.svg --pattern pattern.dxf
+  --fabric-layout layout.svg --fabric-layout layout.dxf --buying-list buying.csv
   --sweep A=130:140:5 --csv sweep.csv --trim C --csv trim.csv --trim brake=2:1 --csv brake.csv
   --surface 3.5 --fit --state fitted.json --measured list.csv --export measured.HXR4C.txt)
 for mark in . ,; do

@@ -15,6 +15,7 @@
 #include "platform/node/plain_translation.h"
 #include "platform/node/qt_settings_text.h"
 #include "workshop/line_ends.h"
+#include "workshop/materials.h"
 
 // The platform of the batch tool under node stands in for Qt's: its compiled translations and its
 // reading of the window's kept settings must give what Qt gives.
@@ -74,6 +75,8 @@ TEST(QtSettingsText, ReadsWhatQSettingsWrote) {
         "plain",
         workshop_settings_text(WorkshopSettings{}),
         workshop_settings_text(own),
+        // The materials kept beside the line ends: "g/m²", "kg/m³", ";" between a line's figures.
+        materials_text(Materials{}),
         "  spaces around, a comma; and = \"quotes\" \\ back\tslash \u00b1 1 \u00e9\u00fc",
         "line\nbreaks\r\nand \a bell 0\x01"
         "7",

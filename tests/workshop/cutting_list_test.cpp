@@ -136,8 +136,10 @@ TEST_P(CuttingListOfEveryKite, TheCsvHoldsEveryLineInTheMachinesNotation) {
     cutting_list_Click(s.calc, s.platform);
     const std::string& csv = s.platform.files.at("/k/list.csv");
     const char separator = kind.mark == ',' ? ';' : ',';
-    const CuttingList list = cutting_list(s.calc, WorkshopSettings{});
+    const CuttingList list = cutting_list(s.calc, WorkshopSettings{}, Materials{});
     for (const CutLine& line : list.lines) {
+        EXPECT_FALSE(line.line_chosen.empty()) << line.name;
+        EXPECT_NE(line.load.find(kind.mark), std::string::npos) << line.load;
         std::string record;
         for (const std::string& field : line_record(line)) {
             record += (record.empty() ? "" : std::string(1, separator)) + field;

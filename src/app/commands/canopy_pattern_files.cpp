@@ -1,17 +1,24 @@
 #include "app/commands/canopy_pattern_files.h"
 
+#include "app/commands/fabric_layout_files.h"
 #include "app/phrase_text.h"
 #include "app/user_text.h"
 #include "pattern/canopy_pattern.h"
 #include "pattern/dxf_file.h"
 #include "pattern/pattern_failure.h"
+#include "pattern/roll_strips.h"
 #include "pattern/svg_file.h"
 
 namespace hxr4c {
 
-Pattern canopy_pattern(const Calculator& calculator, Platform& platform) {
-    return canopy_pattern(calculator.kite(), calculator.results(),
-                          platform.workshop_settings().canopy, translation_of(platform));
+Pattern canopy_pattern(const Calculator& calculator, Platform& platform, bool in_strips) {
+    Pattern pattern = canopy_pattern(calculator.kite(), calculator.results(),
+                                     platform.workshop_settings().canopy, translation_of(platform));
+    if (in_strips) {
+        const RollSettings roll = roll_settings(platform);
+        split_for_roll(pattern, {roll.width_mm, roll.join_allowance_mm}, translation_of(platform));
+    }
+    return pattern;
 }
 
 std::string pattern_failure_message(Platform& platform, const std::string& reason) {
@@ -29,11 +36,11 @@ PatternFormat pattern_format(const FileFormat& format) {
 }
 
 bool save_canopy_pattern(const Calculator& calculator, Platform& platform, const std::string& path,
-                         PatternFormat format, std::optional<Paper> paper) {
+                         PatternFormat format, std::optional<Paper> paper, bool in_strips) {
     // The whole file is made in memory first: a kite without a pattern leaves any file as it was.
     std::string bytes;
     try {
-        const Pattern pattern = canopy_pattern(calculator, platform);
+        const Pattern pattern = canopy_pattern(calculator, platform, in_strips);
         switch (format) {
             case PatternFormat::dxf: bytes = pattern_dxf(pattern); break;
             case PatternFormat::svg: bytes = pattern_svg(pattern); break;
@@ -64,8 +71,8 @@ bool save_canopy_pattern(const Calculator& calculator, Platform& platform, const
 }
 
 std::optional<std::string> save_canopy_pattern_Click(const Calculator& calculator,
-                                                     Platform& platform,
-                                                     std::optional<Paper> paper) {
+                                                     Platform& platform, std::optional<Paper> paper,
+                                                     bool in_strips) {
     const auto chosen = platform.choose_file(
         proposed_file_dialog(platform, FileKind::canopy_pattern, true,
                              file_kind(FileKind::canopy_pattern).proposed_name));
@@ -74,7 +81,8 @@ std::optional<std::string> save_canopy_pattern_Click(const Calculator& calculato
     }
     const auto format = format_chosen(FileKind::canopy_pattern, chosen->path, chosen->filter_index);
     if (!save_canopy_pattern(calculator, platform, chosen->path,
-                             format ? pattern_format(*format) : PatternFormat::pdf, paper)) {
+                             format ? pattern_format(*format) : PatternFormat::pdf, paper,
+                             in_strips)) {
         return std::nullopt;
     }
     return chosen->path;

@@ -14,8 +14,9 @@
 namespace hxr4c {
 
 // The pattern of the calculator's kite with the allowances the platform keeps, its words in the
-// user's language; a PatternFailure when it has none.
-Pattern canopy_pattern(const Calculator& calculator, Platform& platform);
+// user's language, the pieces wider than the roll the materials keep in strips when
+// `in_strips`; a PatternFailure when it has none.
+Pattern canopy_pattern(const Calculator& calculator, Platform& platform, bool in_strips = false);
 
 // The message of a kite without a pattern, in the user's language.
 std::string pattern_failure_message(Platform& platform, const std::string& reason);
@@ -29,13 +30,14 @@ PatternFormat pattern_format(const FileFormat& format);
 // the home printer's) or on one sheet. A kite without a pattern, a platform that cannot print or
 // a file that cannot be written gets a message and nothing is written: returns false.
 bool save_canopy_pattern(const Calculator& calculator, Platform& platform, const std::string& path,
-                         PatternFormat format, std::optional<Paper> paper = std::nullopt);
+                         PatternFormat format, std::optional<Paper> paper = std::nullopt,
+                         bool in_strips = false);
 
 // The preview's Save: the file chosen in a dialog, its format by the name's extension or else the
 // dialog's filter (PDF when neither tells). Returns the path written, nothing when cancelled or
 // not written.
 std::optional<std::string> save_canopy_pattern_Click(const Calculator& calculator,
-                                                     Platform& platform,
-                                                     std::optional<Paper> paper);
+                                                     Platform& platform, std::optional<Paper> paper,
+                                                     bool in_strips = false);
 
 }  // namespace hxr4c

@@ -19,6 +19,8 @@ constexpr std::array kCsvFormats{FileFormat{".csv", 2}};
 constexpr std::array kMeasuredFormats{FileFormat{".csv", 1}};
 constexpr std::array kPatternFormats{FileFormat{".pdf", 1}, FileFormat{".dxf", 2},
                                      FileFormat{".svg", 3}};
+constexpr std::array kLayoutFormats{FileFormat{".svg", 1}, FileFormat{".dxf", 2},
+                                    FileFormat{".pdf", 3}};
 
 // In the order of FileKind.
 // The titles and the filters' captions are shown in the user's language.
@@ -65,6 +67,14 @@ const std::array kKinds{
         HXR4C_TRANSLATABLE("hxr4c::FileKind", "Export the comparison"), "",
         HXR4C_TRANSLATABLE("hxr4c::FileKind", "All Files (*.*)|*.*|CSV Files (*.csv)|*.csv"), 2,
         "comparison.csv", kCsvFormats, "comparison"},
+    FileKindInfo{HXR4C_TRANSLATABLE("hxr4c::FileKind", "Save the fabric layout"), "",
+                 HXR4C_TRANSLATABLE("hxr4c::FileKind",
+                                    "SVG drawing (*.svg)|*.svg|DXF for a plotter or cutter "
+                                    "(*.dxf)|*.dxf|PDF on one sheet (*.pdf)|*.pdf"),
+                 1, "fabric-layout.svg", kLayoutFormats, "fabric_layout"},
+    FileKindInfo{HXR4C_TRANSLATABLE("hxr4c::FileKind", "Save the buying list"), "",
+                 HXR4C_TRANSLATABLE("hxr4c::FileKind", "CSV for a spreadsheet (*.csv)|*.csv"), 1,
+                 "buying-list.csv", kMeasuredFormats, "buying_list"},
 };
 
 // The start of the name proposed for a file only this program writes, which the user's language
@@ -78,6 +88,7 @@ const char* own_stem(FileKind kind) {
         case FileKind::comparison: return HXR4C_TRANSLATABLE("hxr4c::FileName", "comparison");
         case FileKind::canopy_pattern:
             return HXR4C_TRANSLATABLE("hxr4c::FileName", "canopy-pattern");
+        case FileKind::fabric_layout: return HXR4C_TRANSLATABLE("hxr4c::FileName", "fabric-layout");
         default: return nullptr;
     }
 }

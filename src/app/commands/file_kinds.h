@@ -22,6 +22,8 @@ enum class FileKind {
     measured_lines,   // a cutting list's CSV with the lengths as measured
     canopy_pattern,   // the canopy's pieces as PDF, DXF or SVG
     comparison,       // two kites' differences and the lines to re-tie as CSV
+    fabric_layout,    // the pieces laid on the fabric's roll as SVG, DXF or PDF
+    buying_list,      // what to buy for the kite as CSV
 };
 
 // One format of a kind, named by its extension and by the entry of the dialog's filter that

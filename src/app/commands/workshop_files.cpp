@@ -5,7 +5,10 @@
 #include "app/explore/cutting_list_ladders.h"
 #include "app/phrase_text.h"
 #include "app/user_text.h"
+#include "loads/loads_csv.h"
+#include "pattern/pattern_failure.h"
 #include "version.h"
+#include "vrml_export/model_failure.h"
 #include "wing_model/run_failure.h"
 #include "workshop/cutting_list_csv.h"
 
@@ -91,12 +94,22 @@ bool save_profile_picture(const Calculator& calculator, Platform& platform, cons
     return true;
 }
 
-CuttingList cutting_list(const Calculator& calculator, const WorkshopSettings& settings) {
+CuttingList cutting_list(const Calculator& calculator, const WorkshopSettings& settings,
+                         const std::optional<Materials>& materials) {
     CuttingList list = make_cutting_list(
         calculator.kite(), calculator.results(), settings,
         {HXR4C_TRANSLATABLE("hxr4c::CuttingList", "Kestrin Para Wing (model 4C) calculator"),
          kVersionText, today()});
     list.ladders = cutting_list_ladders(calculator);
+    if (materials) {
+        try {
+            add_loads(list, kite_loads(calculator.kite(), calculator.results(), list,
+                                       settings.canopy, *materials));
+        } catch (const ModelFailure&) {
+            // No 3D model to share the pull by: the two columns stay empty.
+        } catch (const PatternFailure&) {
+        }
+    }
     return list;
 }
 
@@ -132,7 +145,7 @@ bool save_cutting_list(const Calculator& calculator, Platform& platform, const s
     }
     std::optional<std::string> bytes;
     try {
-        CuttingList list = cutting_list(calculator, settings);
+        CuttingList list = cutting_list(calculator, settings, platform.materials());
         // The ladders' reasons in the user's language, as the rest of the list.
         for (TrimSection& ladder : list.ladders) {
             ladder.missing = reason_text(platform, ladder.missing);

@@ -6,6 +6,8 @@
 #include <array>
 #include <map>
 
+#include "app/commands/buying_list_files.h"
+#include "app/commands/fabric_layout_files.h"
 #include "app/commands/model_3d.h"
 #include "app/commands/window_commands.h"
 #include "app/commands/workshop_files.h"
@@ -67,6 +69,10 @@ std::vector<CommandRow> MainWindow::command_table() {
          [this] { open_canopy_pattern(); }, always},
         {Menu::file, "compare_with", QT_TRANSLATE_NOOP("hxr4c::MainWindow", "Compare &with…"), {},
          [this] { open_compare(); }, always},
+        {Menu::file, "fabric_layout", QT_TRANSLATE_NOOP("hxr4c::MainWindow", "&Fabric layout…"), {},
+         [this] { fabric_layout_Click(*calculator_, *platform_); }, always},
+        {Menu::file, "buying_list", QT_TRANSLATE_NOOP("hxr4c::MainWindow", "&Buying list…"), {},
+         [this] { buying_list_Click(*calculator_, *platform_); }, always},
         {Menu::file, "reopen_last_kite", QT_TRANSLATE_NOOP("hxr4c::MainWindow", "Reopen &last kite"), {},
          [this] { reopen_last_kite(); }, [this] { return session_ != nullptr; }},
         {Menu::file, "reopen_kite", QT_TRANSLATE_NOOP("hxr4c::MainWindow", "Reopen a &kite…"), {},
@@ -82,6 +88,8 @@ std::vector<CommandRow> MainWindow::command_table() {
          [this] { open_size_for_surface(); }, always},
         {Menu::options, "line_ends", QT_TRANSLATE_NOOP("hxr4c::MainWindow", "&Line ends…"), {},
          [this] { open_line_ends(); }, always},
+        {Menu::options, "materials", QT_TRANSLATE_NOOP("hxr4c::MainWindow", "&Materials and wind…"), {},
+         [this] { open_materials(); }, always},
 
         {Menu::view, "view_3d", QT_TRANSLATE_NOOP("hxr4c::MainWindow", "&3D view"), {},
          [this] { open_view_3d(); }, always},

@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -65,6 +67,17 @@ MainWindow::MainWindow(const std::string& program_folder, std::unique_ptr<QtPlat
     auto* scroll = new RegionScroll(this);
     scroll->setWidget(regions_.get());
     setCentralWidget(scroll);
+    loads_glance_ = new QLabel(this);
+    loads_glance_->setObjectName("loads_glance");
+    // Beside the messages the window says, never hidden by them.
+    statusBar()->addPermanentWidget(loads_glance_);
+    // The line belongs to the window: its grey, and no grip of its own in the corner.
+    set_background(statusBar(), kWindowGrey);
+    statusBar()->setSizeGripEnabled(false);
+    glance_timer_ = new QTimer(this);
+    glance_timer_->setSingleShot(true);
+    glance_timer_->setInterval(250);
+    connect(glance_timer_, &QTimer::timeout, this, [this] { show_loads_glance(); });
     plot_->set_picture([this](PlotSurface& surface) { calculator_->draw(surface); });
     connect(plot_, &PlotWidget::clicked, this, [this] {
         calculator_->plot_Click();
@@ -219,6 +232,7 @@ void MainWindow::refresh() {
     setWindowTitle(window_caption(calculator_->kite().form.caption));
     setWindowModified(calculator_->changed_since_file());
     plot_->update();
+    glance_timer_->start();
     if (view_3d_ && view_3d_->isVisible()) {
         follow_kite(WindowModuleId::view_3d, view_3d_.get());
     }

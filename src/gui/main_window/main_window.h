@@ -17,6 +17,9 @@
 #include "gui/modules/window_modules.h"
 #include "gui/platform/qt_platform.h"
 
+class QLabel;
+class QTimer;
+
 namespace hxr4c {
 
 class PlotWidget;
@@ -109,6 +112,9 @@ private:
     void follow_kite(WindowModuleId id, QWidget* window);
     void open_size_for_surface();
     void open_line_ends();
+    void open_materials();
+    // The loads at a glance below the form, worked out once the kite has stopped changing.
+    void show_loads_glance();
     void quit();
     // File > Reopen last kite, Reopen a kite… and Recent files.
     void reopen_last_kite();
@@ -143,6 +149,10 @@ private:
     OwnedWidget<QWidget> pattern_;
     OwnedWidget<CompareWindow> compare_;
     std::vector<CommandAction> commands_;
+    // The loads at a glance in the status bar, worked out a moment after the last change: the
+    // sums take a tenth of a second, too long for every key typed.
+    QLabel* loads_glance_ = nullptr;
+    QTimer* glance_timer_ = nullptr;
     // Its repaint shows the whole window, so it comes after everything the window shows.
     std::unique_ptr<RepaintWatch> repaint_watch_;
     // Reads the calculator; taken down first, writing what is still pending.

@@ -2,8 +2,13 @@
 // modal without blocking, as the Bridles dialog does, and hands its answer to the calculator or to
 // the kept settings.
 
+#include <QLabel>
+
+#include "app/commands/loads_files.h"
 #include "app/commands/workshop_files.h"
+#include "app/phrase_text.h"
 #include "gui/dialogs/line_ends_dialog.h"
+#include "gui/dialogs/materials_dialog.h"
 #include "gui/dialogs/surface_dialog.h"
 #include "gui/main_window/main_window.h"
 #include "platform/render/workshop_store.h"
@@ -39,6 +44,31 @@ void MainWindow::open_line_ends() {
     connect(dialog, &QDialog::accepted, this,
             [dialog] { keep_workshop_settings(dialog->settings()); });
     dialog->show();
+}
+
+void MainWindow::open_materials() {
+    auto* dialog = new MaterialsDialog(
+        platform_->materials(),
+        [this](const std::string& problem) {
+            platform_->message(
+                phrase_text(*platform_, "hxr4c::Materials", kMaterialsPhrases, problem));
+        },
+        this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setModal(true);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        keep_materials(dialog->materials());
+        show_loads_glance();
+    });
+    dialog->show();
+}
+
+void MainWindow::show_loads_glance() {
+    const LoadsGlance glance = loads_glance(*calculator_, *platform_);
+    loads_glance_->setText(QString::fromStdString(glance.text));
+    // A permanent widget of the status bar keeps the width it first had unless told.
+    loads_glance_->setMinimumWidth(loads_glance_->sizeHint().width());
+    loads_glance_->setStyleSheet(glance.red ? QStringLiteral("color: red") : QString());
 }
 
 }  // namespace hxr4c

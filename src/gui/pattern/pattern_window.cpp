@@ -13,6 +13,7 @@
 #include "gui/pattern/pattern_view.h"
 #include "pattern/pattern_failure.h"
 #include "platform/render/pattern_pdf.h"
+#include "wing_model/number_text.h"
 
 namespace hxr4c {
 
@@ -22,19 +23,9 @@ PatternWindow::PatternWindow(const Calculator& calculator, Platform& platform, Q
     setWindowTitle(tr("Canopy pattern"));
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QHBoxLayout();
-    paper_ = new QComboBox(this);
-    paper_->setObjectName("paper");
-    paper_->addItem(tr("A4 pages"), static_cast<int>(Paper::A4));
-    paper_->addItem(tr("Letter pages"), static_cast<int>(Paper::Letter));
-    paper_->addItem(tr("A3 pages"), static_cast<int>(Paper::A3));
-    paper_->addItem(tr("One sheet (plotter, copy shop)"), static_cast<int>(Paper::sheet));
-    paper_->setCurrentIndex(paper_->findData(static_cast<int>(home_paper())));
+    add_choices(bar);
     save_ = new QPushButton(tr("&Save…"), this);
     save_->setObjectName("save_pattern");
-    auto* caption = new QLabel(tr("&Paper:"), this);
-    caption->setBuddy(paper_);
-    bar->addWidget(caption);
-    bar->addWidget(paper_);
     bar->addStretch(1);
     view_ = new PatternView(this);
     view_->setToolTip(tr("The wheel zooms; drag to move the pattern."));
@@ -72,6 +63,7 @@ PatternWindow::PatternWindow(const Calculator& calculator, Platform& platform, Q
     layout->addWidget(status_);
 
     connect(paper_, &QComboBox::currentIndexChanged, this, &PatternWindow::show_paper);
+    connect(strips_, &QCheckBox::toggled, this, &PatternWindow::follow_kite);
     connect(save_, &QPushButton::clicked, this, &PatternWindow::save);
     follow_kite();
     close_on_escape(this);
@@ -79,12 +71,34 @@ PatternWindow::PatternWindow(const Calculator& calculator, Platform& platform, Q
     fit_to_screen(this, QSize(1000, 620));
 }
 
+void PatternWindow::add_choices(QHBoxLayout* bar) {
+    paper_ = new QComboBox(this);
+    paper_->setObjectName("paper");
+    paper_->addItem(tr("A4 pages"), static_cast<int>(Paper::A4));
+    paper_->addItem(tr("Letter pages"), static_cast<int>(Paper::Letter));
+    paper_->addItem(tr("A3 pages"), static_cast<int>(Paper::A3));
+    paper_->addItem(tr("One sheet (plotter, copy shop)"), static_cast<int>(Paper::sheet));
+    paper_->setCurrentIndex(paper_->findData(static_cast<int>(home_paper())));
+    auto* caption = new QLabel(tr("&Paper:"), this);
+    caption->setBuddy(paper_);
+    bar->addWidget(caption);
+    bar->addWidget(paper_);
+    // The roll's width as the materials keep it, in the words the builder reads on the roll.
+    strips_ = new QCheckBox(
+        tr("split for a roll of %1 cm")
+            .arg(QString::fromStdString(format_general(platform_.materials().roll_width_cm,
+                                                       calculator_.kite().mark.symbol()))),
+        this);
+    strips_->setObjectName("split_for_roll");
+    bar->addWidget(strips_);
+}
+
 void PatternWindow::follow_kite() {
     // Save writes the kite as it stands, so the preview shows that kite too.
     pattern_.reset();
     QString failure;
     try {
-        pattern_ = canopy_pattern(calculator_, platform_);
+        pattern_ = canopy_pattern(calculator_, platform_, strips_->isChecked());
     } catch (const PatternFailure& why) {
         failure = QString::fromStdString(pattern_failure_message(platform_, why.what()));
     }
@@ -115,7 +129,8 @@ void PatternWindow::show_paper() {
 Paper PatternWindow::paper() const { return static_cast<Paper>(paper_->currentData().toInt()); }
 
 void PatternWindow::save() {
-    const auto path = save_canopy_pattern_Click(calculator_, platform_, paper());
+    const auto path =
+        save_canopy_pattern_Click(calculator_, platform_, paper(), strips_->isChecked());
     // The file dialog and any message stand over this window; closed, they leave it in front.
     raise();
     activateWindow();

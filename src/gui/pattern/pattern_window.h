@@ -1,9 +1,12 @@
 #pragma once
 // File > Canopy pattern: the laid-out pieces of the kite as it stands, following its changes, the
-// pages of the chosen paper over them, and Save, which writes the pattern as PDF, DXF or SVG. A
-// kite without a pattern shows why instead.
+// pages of the chosen paper over them, and Save, which writes the pattern as PDF, DXF or SVG,
+// its pieces wider than the roll in strips when the builder asks. A kite without a pattern shows
+// why instead.
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
@@ -31,6 +34,8 @@ public:
     void follow_kite();
 
 private:
+    // The paper to print on and whether the pieces wider than the roll are cut in strips.
+    void add_choices(QHBoxLayout* bar);
     void show_paper();
     void save();
 
@@ -38,6 +43,7 @@ private:
     Platform& platform_;
     std::optional<Pattern> pattern_;
     QComboBox* paper_ = nullptr;
+    QCheckBox* strips_ = nullptr;  // the pieces wider than the roll in strips
     QPushButton* save_ = nullptr;
     QLabel* status_ = nullptr;
     PatternView* view_ = nullptr;

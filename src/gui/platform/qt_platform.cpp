@@ -273,6 +273,8 @@ std::optional<std::string> QtPlatform::print_pattern(const Pattern& pattern,
 
 WorkshopSettings QtPlatform::workshop_settings() { return read_workshop_settings(); }
 
+Materials QtPlatform::materials() { return read_materials(); }
+
 void QtPlatform::dimension_file_used(const std::string& path) {
     add_recent_file(QString::fromStdString(path));
 }

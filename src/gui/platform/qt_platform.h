@@ -45,6 +45,7 @@ public:
     std::optional<std::string> print_pattern(const Pattern& pattern,
                                              std::optional<Paper> paper) override;
     WorkshopSettings workshop_settings() override;
+    Materials materials() override;
     void dimension_file_used(const std::string& path) override;
 
     // Opens a web or mail address with the system's viewer, and says so when none started.

@@ -99,7 +99,7 @@ bool KiteRenderer::initialize() {
     return ready_;
 }
 
-void KiteRenderer::set_mesh(const KiteMesh& mesh) {
+void KiteRenderer::set_mesh(const KiteMesh& mesh, const std::vector<std::array<float, 3>>& tints) {
     if (!ready_) {
         return;
     }
@@ -108,7 +108,9 @@ void KiteRenderer::set_mesh(const KiteMesh& mesh) {
     for (const MeshSurface& surface : mesh.surfaces) {
         const int first = static_cast<int>(corners.size() / 6);
         append_corners(surface, corners);
-        batches_.push_back({first, static_cast<int>(corners.size() / 6) - first, surface.finish});
+        const size_t i = batches_.size();
+        batches_.push_back({first, static_cast<int>(corners.size() / 6) - first, surface.finish,
+                            i < tints.size() ? std::optional(tints[i]) : std::nullopt});
     }
     std::vector<float> ends;
     for (const MeshLines& lines : mesh.lines) {
@@ -145,7 +147,14 @@ void KiteRenderer::render(QSize pixels, const ViewCamera& camera) {
     surfaces_.setAttributeBuffer("position", GL_FLOAT, 0, 3, stride);
     surfaces_.setAttributeBuffer("normal", GL_FLOAT, 3 * sizeof(float), 3, stride);
     for (const Batch& batch : batches_) {
-        const FinishColours c = finish_colours(batch.finish);
+        FinishColours c = finish_colours(batch.finish);
+        if (batch.tint) {
+            // Lit as the cloth is, half its colour always shown and half by the light.
+            const auto& t = *batch.tint;
+            c = {{t[0] / 2, t[1] / 2, t[2] / 2},
+                 {t[0] / 2, t[1] / 2, t[2] / 2},
+                 {0.01F, 0.01F, 0.01F}};
+        }
         surfaces_.setUniformValue("diffuse", vec(c.diffuse));
         surfaces_.setUniformValue("emissive", vec(c.emissive));
         surfaces_.setUniformValue("specular", vec(c.specular));

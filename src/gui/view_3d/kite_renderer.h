@@ -9,6 +9,8 @@
 #include <QOpenGLShaderProgram>
 #include <QSize>
 #include <QVector3D>
+#include <array>
+#include <optional>
 #include <vector>
 
 #include "gui/view_3d/view_camera.h"
@@ -25,8 +27,9 @@ public:
 
     // In the current context; false when its shaders could not be built.
     bool initialize();
-    // The mesh to draw from now on; an empty mesh draws the sky alone.
-    void set_mesh(const KiteMesh& mesh);
+    // The mesh to draw from now on; an empty mesh draws the sky alone. Surface i takes tints[i]
+    // where given, instead of its finish's colours.
+    void set_mesh(const KiteMesh& mesh, const std::vector<std::array<float, 3>>& tints = {});
     void render(QSize pixels, const ViewCamera& camera);
 
 private:
@@ -34,6 +37,7 @@ private:
         int first = 0;
         int count = 0;
         Finish finish = Finish::grey;
+        std::optional<std::array<float, 3>> tint;
     };
 
     QOpenGLShaderProgram surfaces_;

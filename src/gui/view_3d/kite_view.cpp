@@ -22,8 +22,9 @@ KiteView::~KiteView() {
     }
 }
 
-void KiteView::set_mesh(const KiteMesh& mesh) {
+void KiteView::set_mesh(const KiteMesh& mesh, std::vector<std::array<float, 3>> tints) {
     mesh_ = mesh;
+    tints_ = std::move(tints);
     mesh_changed_ = true;
     update();
 }
@@ -48,7 +49,7 @@ void KiteView::paintGL() {
         return;
     }
     if (mesh_changed_) {
-        renderer_->set_mesh(mesh_);
+        renderer_->set_mesh(mesh_, tints_);
         mesh_changed_ = false;
     }
     renderer_->render(size() * devicePixelRatio(), camera_);

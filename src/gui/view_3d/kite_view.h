@@ -17,7 +17,8 @@ public:
     explicit KiteView(QWidget* parent = nullptr);
     ~KiteView() override;
 
-    void set_mesh(const KiteMesh& mesh);
+    // Surface i in tints[i] where given (kite_renderer.h).
+    void set_mesh(const KiteMesh& mesh, std::vector<std::array<float, 3>> tints = {});
     void show_front();
     const ViewCamera& camera() const { return camera_; }
 
@@ -35,6 +36,7 @@ protected:
 private:
     std::unique_ptr<KiteRenderer> renderer_;
     KiteMesh mesh_;
+    std::vector<std::array<float, 3>> tints_;
     bool mesh_changed_ = false;
     ViewCamera camera_ = ViewCamera::front();
     QPoint last_;

@@ -1,6 +1,8 @@
 #include "gui/view_3d/kite_view_window.h"
 #include "gui/main_window/close_on_escape.h"
 
+#include <QCheckBox>
+#include <QColor>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QOffscreenSurface>
@@ -8,8 +10,10 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "gui/view_3d/kite_view.h"
+#include "loads/loads.h"
 #include "vrml_export/model_failure.h"
 
 namespace hxr4c {
@@ -20,6 +24,19 @@ const char* const kNoOpenGl =
     QT_TRANSLATE_NOOP("hxr4c::KiteViewWindow",
                       "The 3D view needs OpenGL, which this display does not offer.\n"
                       "File > Export 3D model… writes the kite for any 3D viewer instead.");
+
+// Colours far apart around the hue circle, by the golden angle, one for each line's part.
+std::vector<std::array<float, 3>> line_tints(size_t count) {
+    std::vector<std::array<float, 3>> tints;
+    tints.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        const QColor c = QColor::fromHsvF(std::fmod(static_cast<double>(i) * 0.381966, 1.0),
+                                          i % 2 == 0 ? 0.75 : 0.5, i % 3 == 0 ? 1.0 : 0.85);
+        tints.push_back({static_cast<float>(c.redF()), static_cast<float>(c.greenF()),
+                         static_cast<float>(c.blueF())});
+    }
+    return tints;
+}
 
 }  // namespace
 
@@ -66,9 +83,14 @@ KiteViewWindow::KiteViewWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
             view_->show_front();
         }
     });
+    by_line_ = new QCheckBox(tr("Colour by &bridle"), this);
+    by_line_->setObjectName("colour_by_bridle");
+    by_line_->setEnabled(view_ != nullptr);
+    connect(by_line_, &QCheckBox::toggled, this, [this] { show_current(); });
     auto* hint = new QLabel(tr("Drag to turn, right-drag to move, wheel to zoom"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(front);
+    buttons->addWidget(by_line_);
     buttons->addWidget(hint, 1);
     auto* column = new QVBoxLayout(this);
     column->addWidget(stack_, 1);
@@ -80,8 +102,22 @@ void KiteViewWindow::show_kite(const Kite& kite, const ProfileResults& results) 
     if (!opengl_) {
         return;
     }
+    kite_ = kite;
+    results_ = results;
+    show_current();
+}
+
+void KiteViewWindow::show_current() {
+    if (!opengl_ || !kite_) {
+        return;
+    }
     try {
-        view_->set_mesh(kite_mesh(kite, results));
+        if (by_line_->isChecked()) {
+            const KiteMesh mesh = carried_canopy_mesh(*kite_, results_);
+            view_->set_mesh(mesh, line_tints(mesh.surfaces.size()));
+        } else {
+            view_->set_mesh(kite_mesh(*kite_, results_));
+        }
         stack_->setCurrentWidget(view_);
     } catch (const ModelFailure& failure) {
         show_message(tr("There is no 3D model for this kite: %1.").arg(failure.what()));

@@ -4,9 +4,11 @@
 // OpenGL on this display, or no 3D model for this kite.
 
 #include <QWidget>
+#include <optional>
 
 #include "kite_mesh/kite_mesh.h"
 
+class QCheckBox;
 class QLabel;
 class QStackedWidget;
 
@@ -28,11 +30,17 @@ public:
 
 private:
     void show_message(const QString& text);
+    // The kite last shown, in the finishes of the world or coloured by the line carrying each
+    // part of its canopy.
+    void show_current();
 
     QStackedWidget* stack_ = nullptr;
     KiteView* view_ = nullptr;
     QLabel* message_ = nullptr;
     bool opengl_ = true;
+    QCheckBox* by_line_ = nullptr;
+    std::optional<Kite> kite_;
+    ProfileResults results_;
 };
 
 // Whether this display can give the 3D view an OpenGL context.

@@ -54,4 +54,6 @@ WorkshopSettings BatchPlatform::workshop_settings() {
     return settings_ ? *settings_ : read_workshop_settings();
 }
 
+Materials BatchPlatform::materials() { return materials_ ? *materials_ : read_materials(); }
+
 }  // namespace hxr4c

@@ -48,12 +48,15 @@ public:
                                              std::optional<Paper> paper) override;
     WorkshopSettings workshop_settings() override;
     void set_workshop_settings(WorkshopSettings settings) { settings_ = std::move(settings); }
+    Materials materials() override;
+    void set_materials(Materials materials) { materials_ = std::move(materials); }
 
 private:
     std::ostream& err_;
     Translation translation_;
     bool file_failed_ = false;
     std::optional<WorkshopSettings> settings_;
+    std::optional<Materials> materials_;
     // The painter's session, made for the first picture (of a type only the painting knows, so
     // that a build without a painter has none).
     std::shared_ptr<void> painter_;

@@ -124,16 +124,33 @@ std::optional<std::string> BatchPlatform::print_pattern(const Pattern&, std::opt
     return std::nullopt;
 }
 
-WorkshopSettings BatchPlatform::workshop_settings() {
-    if (settings_) {
-        return *settings_;
-    }
+namespace {
+
+// The text the window keeps under `key` in its settings file; empty when there is none.
+std::string kept_text(const char* key) {
     std::string bytes;
     if (read_whole_file(workshop_settings_path(), bytes, SpecialFiles::refuse)) {
         return {};
     }
-    const auto text = qt_settings_value(bytes, "line_ends");
-    const auto parsed = parse_workshop_settings(text.value_or(""));
+    return qt_settings_value(bytes, key).value_or("");
+}
+
+}  // namespace
+
+Materials BatchPlatform::materials() {
+    if (materials_) {
+        return *materials_;
+    }
+    const auto parsed = parse_materials(kept_text("materials"));
+    const auto* materials = std::get_if<Materials>(&parsed);
+    return materials != nullptr ? *materials : Materials{};
+}
+
+WorkshopSettings BatchPlatform::workshop_settings() {
+    if (settings_) {
+        return *settings_;
+    }
+    const auto parsed = parse_workshop_settings(kept_text("line_ends"));
     // Settings spoiled by hand are forgotten rather than half used.
     const auto* settings = std::get_if<WorkshopSettings>(&parsed);
     return settings != nullptr ? *settings : WorkshopSettings{};

@@ -284,7 +284,7 @@ void write_pages(QPdfWriter& writer, const CuttingList& list, const ProfilePictu
         say(translate, HXR4C_TRANSLATABLE("hxr4c::CuttingList",
                                           "Lines, each on the left and on the right of the kite")));
     pages.table(say_all(translate, line_columns()),
-                {1.9, 1.4, 1.2, 1.1, 1.5, 1.1, 1.3, 1.2, 1.0, 1.0}, lines);
+                {1.9, 1.4, 1.2, 1.1, 1.5, 1.1, 1.3, 1.2, 1.0, 1.0, 2.0, 1.0}, lines);
     std::vector<std::pair<Record, bool>> groups;
     groups.reserve(list.groups.size());
     for (const CutGroup& group : list.groups) {

@@ -413,6 +413,14 @@
         <source>Kestrin Para Wing (model 4C) calculator</source>
         <translation>Kestrin Para Wing (Modell 4C) – Rechner</translation>
     </message>
+    <message>
+        <source>line chosen</source>
+        <translation>gewählte Leine</translation>
+    </message>
+    <message>
+        <source>load (daN)</source>
+        <translation>Last (daN)</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::ExploreWindow</name>
@@ -579,6 +587,22 @@
         <source>Export the comparison</source>
         <translation>Vergleich exportieren</translation>
     </message>
+    <message>
+        <source>Save the fabric layout</source>
+        <translation>Stoff auf der Rolle speichern</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)|*.svg|DXF for a plotter or cutter (*.dxf)|*.dxf|PDF on one sheet (*.pdf)|*.pdf</source>
+        <translation>SVG-Zeichnung (*.svg)|*.svg|DXF für Plotter oder Cutter (*.dxf)|*.dxf|PDF auf einem Blatt (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>Save the buying list</source>
+        <translation>Einkaufsliste speichern</translation>
+    </message>
+    <message>
+        <source>CSV for a spreadsheet (*.csv)|*.csv</source>
+        <translation>CSV für eine Tabellenkalkulation (*.csv)|*.csv</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::FileName</name>
@@ -605,6 +629,10 @@
     <message>
         <source>comparison</source>
         <translation>Vergleich</translation>
+    </message>
+    <message>
+        <source>fabric-layout</source>
+        <translation>Stoff-Rolle</translation>
     </message>
 </context>
 <context>
@@ -746,6 +774,10 @@ Datei &gt; 3D-Modell exportieren… schreibt den Drachen stattdessen für jeden 
         <source>There is no 3D model for this kite: %1.</source>
         <translation>Für diesen Drachen gibt es kein 3D-Modell: %1.</translation>
     </message>
+    <message>
+        <source>Colour by &amp;bridle</source>
+        <translation>Nach &amp;Waageleine färben</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::LineEnd</name>
@@ -855,6 +887,25 @@ Datei &gt; 3D-Modell exportieren… schreibt den Drachen stattdessen für jeden 
     <message>
         <source>What the canopy pattern adds beyond each sewn edge to give the cut line:</source>
         <translation>Was das Schnittmuster an jeder Nahtlinie zugibt, um die Schnittlinie zu erhalten:</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::Loads</name>
+    <message>
+        <source>flying line</source>
+        <translation>Flugleine</translation>
+    </message>
+    <message>
+        <source>No line of the catalogue holds %1: it carries %2 daN at the design wind.</source>
+        <translation>Keine Leine des Katalogs hält %1: sie trägt %2 daN beim Auslegungswind.</translation>
+    </message>
+    <message>
+        <source>%1 g · flies from %2 m/s · pulls %3 daN at %4 m/s · flying line %5 daN</source>
+        <translation>%1 g · fliegt ab %2 m/s · zieht %3 daN bei %4 m/s · Flugleine %5 daN</translation>
+    </message>
+    <message>
+        <source>%1 g · flies from %2 m/s · pulls %3 daN at %4 m/s · no flying line holds it</source>
+        <translation>%1 g · fliegt ab %2 m/s · zieht %3 daN bei %4 m/s · keine Flugleine hält das</translation>
     </message>
 </context>
 <context>
@@ -1147,6 +1198,128 @@ Datei &gt; 3D-Modell exportieren… schreibt den Drachen stattdessen für jeden 
         <source>Compare &amp;with…</source>
         <translation>Mit anderem Drachen &amp;vergleichen…</translation>
     </message>
+    <message>
+        <source>&amp;Materials and wind…</source>
+        <translation>&amp;Material und Wind…</translation>
+    </message>
+    <message>
+        <source>&amp;Fabric layout…</source>
+        <translation>&amp;Stoff auf der Rolle…</translation>
+    </message>
+    <message>
+        <source>&amp;Buying list…</source>
+        <translation>&amp;Einkaufsliste…</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::Materials</name>
+    <message>
+        <source>line %1: cannot read &quot;%2&quot;</source>
+        <translation>Zeile %1: „%2“ ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>the line catalogue holds no line</source>
+        <translation>der Leinenkatalog enthält keine Leine</translation>
+    </message>
+    <message>
+        <source>line %1 of the catalogue needs a name, and a break strength, mass and diameter of more than 0</source>
+        <translation>Leine %1 des Katalogs braucht einen Namen sowie Bruchlast, Gewicht und Durchmesser über 0</translation>
+    </message>
+    <message>
+        <source>the fabric&apos;s mass per area must be more than 0 g/m²</source>
+        <translation>das Flächengewicht des Stoffs muss über 0 g/m² liegen</translation>
+    </message>
+    <message>
+        <source>the roll&apos;s width must be more than 0 cm</source>
+        <translation>die Rollenbreite muss über 0 cm liegen</translation>
+    </message>
+    <message>
+        <source>the safety factor, the design wind, the air density, C_L and C_R must each be more than 0</source>
+        <translation>Sicherheitsfaktor, Auslegungswind, Luftdichte, C_L und C_R müssen jeweils über 0 liegen</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::MaterialsDialog</name>
+    <message>
+        <source>Fabric &amp;mass:</source>
+        <translation>Stoff&amp;gewicht:</translation>
+    </message>
+    <message>
+        <source>Roll &amp;width:</source>
+        <translation>&amp;Rollenbreite:</translation>
+    </message>
+    <message>
+        <source>S&amp;pare fabric:</source>
+        <translation>&amp;Zugabe an Stoff:</translation>
+    </message>
+    <message>
+        <source>&amp;Joining seam allowance:</source>
+        <translation>Nahtzugabe zum &amp;Ansetzen:</translation>
+    </message>
+    <message>
+        <source>Safety fac&amp;tor:</source>
+        <translation>Sicherheits&amp;faktor:</translation>
+    </message>
+    <message>
+        <source>&amp;Design wind:</source>
+        <translation>Aus&amp;legungswind:</translation>
+    </message>
+    <message>
+        <source>&amp;Air density:</source>
+        <translation>Luft&amp;dichte:</translation>
+    </message>
+    <message>
+        <source>&amp;Lift coefficient C_L:</source>
+        <translation>A&amp;uftriebsbeiwert C_L:</translation>
+    </message>
+    <message>
+        <source>&amp;Resultant coefficient C_R:</source>
+        <translation>&amp;Beiwert der Gesamtkraft C_R:</translation>
+    </message>
+    <message>
+        <source>Rin&amp;gs and swivel:</source>
+        <translation>R&amp;inge und Wirbel:</translation>
+    </message>
+    <message>
+        <source>Materials and wind</source>
+        <translation>Material und Wind</translation>
+    </message>
+    <message>
+        <source>&amp;Fabric:</source>
+        <translation>&amp;Stoff:</translation>
+    </message>
+    <message>
+        <source>The lines to choose from, the lightest that holds its load by the safety factor chosen for each line of the kite:</source>
+        <translation>Die Leinen zur Auswahl; für jede Leine des Drachens wird die leichteste gewählt, die ihre Last mit dem Sicherheitsfaktor hält:</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>Leine</translation>
+    </message>
+    <message>
+        <source>break (daN)</source>
+        <translation>Bruchlast (daN)</translation>
+    </message>
+    <message>
+        <source>mass (g per 10 m)</source>
+        <translation>Gewicht (g je 10 m)</translation>
+    </message>
+    <message>
+        <source>diameter (mm)</source>
+        <translation>Durchmesser (mm)</translation>
+    </message>
+    <message>
+        <source>Add li&amp;ne</source>
+        <translation>Leine &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>new line</source>
+        <translation>neue Leine</translation>
+    </message>
+    <message>
+        <source>R&amp;emove line</source>
+        <translation>Leine &amp;entfernen</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::MeasuredLinesWindow</name>
@@ -1341,6 +1514,34 @@ Datei &gt; 3D-Modell exportieren… schreibt den Drachen stattdessen für jeden 
         <source>The dimension file %1 ends before its last dimension.</source>
         <translation>Die Maßdatei %1 endet vor ihrem letzten Maß.</translation>
     </message>
+    <message>
+        <source>The loads need the kite&apos;s 3D model and pattern: %1.</source>
+        <translation>Die Lasten brauchen das 3D-Modell und das Schnittmuster des Drachens: %1.</translation>
+    </message>
+    <message>
+        <source>No file was written.</source>
+        <translation>Es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>The loads could not be written: %1</source>
+        <translation>Die Lasten ließen sich nicht schreiben: %1</translation>
+    </message>
+    <message>
+        <source>The fabric layout could not be made for this kite: %1. No file was written.</source>
+        <translation>Für diesen Drachen konnte der Stoff nicht auf die Rolle gelegt werden: %1. Es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>The buying list could not be written: %1</source>
+        <translation>Die Einkaufsliste konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>The fabric layout could not be printed to PDF here.</source>
+        <translation>Der Stoff auf der Rolle konnte hier nicht als PDF gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>The fabric layout could not be written: %1</source>
+        <translation>Der Stoff auf der Rolle konnte nicht geschrieben werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::Pattern</name>
@@ -1516,6 +1717,30 @@ Datei &gt; 3D-Modell exportieren… schreibt den Drachen stattdessen für jeden 
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>roll %1 cm wide: %2 m used, buy %3 m (%4 % spare)</source>
+        <translation>Rolle %1 cm breit: %2 m belegt, %3 m kaufen (%4 % Reserve)</translation>
+    </message>
+    <message>
+        <source>the roll must be wider than two joining seam allowances</source>
+        <translation>die Rolle muss breiter sein als zwei Nahtzugaben der Verbindungsnaht</translation>
+    </message>
+    <message>
+        <source>the pieces could not be laid on the roll</source>
+        <translation>die Teile ließen sich nicht auf die Rolle legen</translation>
+    </message>
+    <message>
+        <source>join to strip %1</source>
+        <translation>an Streifen %1 nähen</translation>
+    </message>
+    <message>
+        <source>%1, strip %2 of %3</source>
+        <translation>%1, Streifen %2 von %3</translation>
+    </message>
+    <message>
+        <source>%1: fabric layout</source>
+        <translation>%1: Stoff auf der Rolle</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::PatternWindow</name>
@@ -1578,6 +1803,10 @@ Datei &gt; 3D-Modell exportieren… schreibt den Drachen stattdessen für jeden 
     <message>
         <source>The whole pattern</source>
         <translation>Das ganze Schnittmuster</translation>
+    </message>
+    <message>
+        <source>split for a roll of %1 cm</source>
+        <translation>für eine Rolle von %1 cm teilen</translation>
     </message>
 </context>
 <context>
@@ -2035,6 +2264,50 @@ Leine zum Neuknoten, Schneiden oder Abnehmen; der Drachen
 bleibt, wie er ist. --csv danach schreibt die Tabelle und die
 Leinen (part, name, this, other, difference, percent,
 differs, change)</translation>
+    </message>
+    <message>
+        <source>the fabric, roll, line catalogue and wind of FILE (as
+Options &gt; Materials and wind keeps them) for what follows,
+instead of those the window keeps</source>
+        <translation>Stoff, Rolle, Leinenkatalog und Wind aus FILE (wie Optionen &gt;
+Material und Wind sie hält) für alles Folgende, statt der
+vom Fenster gehaltenen</translation>
+    </message>
+    <message>
+        <source>each line&apos;s load at the design wind as PATH, a CSV: line,
+load (daN), the lightest catalogue line that holds it by the
+safety factor, its break strength (daN) and the margin</source>
+        <translation>die Last jeder Leine beim Auslegungswind als PATH, ein CSV:
+Leine, Last (daN), die leichteste Katalogleine, die sie mit dem
+Sicherheitsfaktor hält, deren Bruchlast (daN) und die Reserve</translation>
+    </message>
+    <message>
+        <source>the patterns that follow with each piece wider than the roll
+of the materials in strips along the grain, as the fabric
+layout cuts them (default: off)</source>
+        <translation>die folgenden Muster mit jedem Teil, das breiter als die Rolle
+der Materialien ist, in Streifen längs des Fadenlaufs, wie der
+Stoff auf der Rolle sie schneidet (Vorgabe: off)</translation>
+    </message>
+    <message>
+        <source>File &gt; Fabric layout: the pieces laid on the fabric&apos;s roll,
+grain along it, wider ones in strips, with the length to
+buy, as PATH.svg, PATH.dxf (mm; the pattern&apos;s layers and
+ROLL) or PATH.pdf (one sheet)</source>
+        <translation>Datei &gt; Stoff auf der Rolle: die Teile auf der Stoffrolle,
+Fadenlauf entlang der Rolle, breitere in Streifen, mit der zu
+kaufenden Länge, als PATH.svg, PATH.dxf (mm; die Ebenen des
+Musters und ROLL) oder PATH.pdf (ein Blatt)</translation>
+    </message>
+    <message>
+        <source>File &gt; Buying list: the fabric in metres at the roll&apos;s width,
+each catalogue line in metres (cut lengths + 10 %, rounded
+up), rings and swivel, the kite&apos;s mass, the least wind to
+fly and the pull from 2 to 14 m/s, as CSV</source>
+        <translation>Datei &gt; Einkaufsliste: der Stoff in Metern bei der Rollenbreite,
+jede Katalogleine in Metern (Schnittlängen + 10 %, aufgerundet),
+Ringe und Wirbel, die Masse des Drachens, der kleinste Wind zum
+Fliegen und der Zug von 2 bis 14 m/s, als CSV</translation>
     </message>
 </context>
 <context>

@@ -413,6 +413,14 @@
         <source>Kestrin Para Wing (model 4C) calculator</source>
         <translation>Kestrin Para Wing (modelo 4C) – calculadora</translation>
     </message>
+    <message>
+        <source>line chosen</source>
+        <translation>línea elegida</translation>
+    </message>
+    <message>
+        <source>load (daN)</source>
+        <translation>carga (daN)</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::ExploreWindow</name>
@@ -579,6 +587,22 @@
         <source>Export the comparison</source>
         <translation>Exportar la comparación</translation>
     </message>
+    <message>
+        <source>Save the fabric layout</source>
+        <translation>Guardar la tela en el rollo</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)|*.svg|DXF for a plotter or cutter (*.dxf)|*.dxf|PDF on one sheet (*.pdf)|*.pdf</source>
+        <translation>Dibujo SVG (*.svg)|*.svg|DXF para plóter o cortadora (*.dxf)|*.dxf|PDF en una hoja (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>Save the buying list</source>
+        <translation>Guardar la lista de compra</translation>
+    </message>
+    <message>
+        <source>CSV for a spreadsheet (*.csv)|*.csv</source>
+        <translation>CSV para una hoja de cálculo (*.csv)|*.csv</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::FileName</name>
@@ -605,6 +629,10 @@
     <message>
         <source>comparison</source>
         <translation>comparación</translation>
+    </message>
+    <message>
+        <source>fabric-layout</source>
+        <translation>tela-rollo</translation>
     </message>
 </context>
 <context>
@@ -746,6 +774,10 @@ Archivo &gt; Exportar modelo 3D… escribe la cometa para cualquier visor 3D.</t
         <source>There is no 3D model for this kite: %1.</source>
         <translation>No hay modelo 3D para esta cometa: %1.</translation>
     </message>
+    <message>
+        <source>Colour by &amp;bridle</source>
+        <translation>Color por &amp;brida</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::LineEnd</name>
@@ -855,6 +887,25 @@ Archivo &gt; Exportar modelo 3D… escribe la cometa para cualquier visor 3D.</t
     <message>
         <source>What the canopy pattern adds beyond each sewn edge to give the cut line:</source>
         <translation>Lo que el patrón añade más allá de cada borde cosido para dar la línea de corte:</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::Loads</name>
+    <message>
+        <source>flying line</source>
+        <translation>línea de vuelo</translation>
+    </message>
+    <message>
+        <source>No line of the catalogue holds %1: it carries %2 daN at the design wind.</source>
+        <translation>Ninguna línea del catálogo aguanta %1: soporta %2 daN con el viento de diseño.</translation>
+    </message>
+    <message>
+        <source>%1 g · flies from %2 m/s · pulls %3 daN at %4 m/s · flying line %5 daN</source>
+        <translation>%1 g · vuela desde %2 m/s · tira %3 daN a %4 m/s · línea de vuelo %5 daN</translation>
+    </message>
+    <message>
+        <source>%1 g · flies from %2 m/s · pulls %3 daN at %4 m/s · no flying line holds it</source>
+        <translation>%1 g · vuela desde %2 m/s · tira %3 daN a %4 m/s · ninguna línea de vuelo lo aguanta</translation>
     </message>
 </context>
 <context>
@@ -1147,6 +1198,128 @@ Archivo &gt; Exportar modelo 3D… escribe la cometa para cualquier visor 3D.</t
         <source>Compare &amp;with…</source>
         <translation>Compar&amp;ar con…</translation>
     </message>
+    <message>
+        <source>&amp;Materials and wind…</source>
+        <translation>&amp;Materiales y viento…</translation>
+    </message>
+    <message>
+        <source>&amp;Fabric layout…</source>
+        <translation>&amp;Tela en el rollo…</translation>
+    </message>
+    <message>
+        <source>&amp;Buying list…</source>
+        <translation>Lista de co&amp;mpra…</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::Materials</name>
+    <message>
+        <source>line %1: cannot read &quot;%2&quot;</source>
+        <translation>línea %1: no se puede leer «%2»</translation>
+    </message>
+    <message>
+        <source>the line catalogue holds no line</source>
+        <translation>el catálogo de líneas no contiene ninguna línea</translation>
+    </message>
+    <message>
+        <source>line %1 of the catalogue needs a name, and a break strength, mass and diameter of more than 0</source>
+        <translation>la línea %1 del catálogo necesita un nombre, y una carga de rotura, una masa y un diámetro mayores que 0</translation>
+    </message>
+    <message>
+        <source>the fabric&apos;s mass per area must be more than 0 g/m²</source>
+        <translation>el gramaje de la tela debe ser mayor que 0 g/m²</translation>
+    </message>
+    <message>
+        <source>the roll&apos;s width must be more than 0 cm</source>
+        <translation>el ancho del rollo debe ser mayor que 0 cm</translation>
+    </message>
+    <message>
+        <source>the safety factor, the design wind, the air density, C_L and C_R must each be more than 0</source>
+        <translation>el factor de seguridad, el viento de diseño, la densidad del aire, C_L y C_R deben ser cada uno mayores que 0</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::MaterialsDialog</name>
+    <message>
+        <source>Fabric &amp;mass:</source>
+        <translation>&amp;Gramaje de la tela:</translation>
+    </message>
+    <message>
+        <source>Roll &amp;width:</source>
+        <translation>&amp;Ancho del rollo:</translation>
+    </message>
+    <message>
+        <source>S&amp;pare fabric:</source>
+        <translation>&amp;Margen de tela:</translation>
+    </message>
+    <message>
+        <source>&amp;Joining seam allowance:</source>
+        <translation>Costura de &amp;unión de paños:</translation>
+    </message>
+    <message>
+        <source>Safety fac&amp;tor:</source>
+        <translation>Factor de &amp;seguridad:</translation>
+    </message>
+    <message>
+        <source>&amp;Design wind:</source>
+        <translation>&amp;Viento de diseño:</translation>
+    </message>
+    <message>
+        <source>&amp;Air density:</source>
+        <translation>&amp;Densidad del aire:</translation>
+    </message>
+    <message>
+        <source>&amp;Lift coefficient C_L:</source>
+        <translation>Coeficiente de sustentación C_&amp;L:</translation>
+    </message>
+    <message>
+        <source>&amp;Resultant coefficient C_R:</source>
+        <translation>Coeficiente de la &amp;resultante C_R:</translation>
+    </message>
+    <message>
+        <source>Rin&amp;gs and swivel:</source>
+        <translation>A&amp;nillas y giratorio:</translation>
+    </message>
+    <message>
+        <source>Materials and wind</source>
+        <translation>Materiales y viento</translation>
+    </message>
+    <message>
+        <source>&amp;Fabric:</source>
+        <translation>&amp;Tela:</translation>
+    </message>
+    <message>
+        <source>The lines to choose from, the lightest that holds its load by the safety factor chosen for each line of the kite:</source>
+        <translation>Las líneas para elegir; para cada línea de la cometa se elige la más ligera que aguanta su carga con el factor de seguridad:</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>línea</translation>
+    </message>
+    <message>
+        <source>break (daN)</source>
+        <translation>rotura (daN)</translation>
+    </message>
+    <message>
+        <source>mass (g per 10 m)</source>
+        <translation>masa (g por 10 m)</translation>
+    </message>
+    <message>
+        <source>diameter (mm)</source>
+        <translation>diámetro (mm)</translation>
+    </message>
+    <message>
+        <source>Add li&amp;ne</source>
+        <translation>Añad&amp;ir línea</translation>
+    </message>
+    <message>
+        <source>new line</source>
+        <translation>línea nueva</translation>
+    </message>
+    <message>
+        <source>R&amp;emove line</source>
+        <translation>&amp;Quitar línea</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::MeasuredLinesWindow</name>
@@ -1341,6 +1514,34 @@ Archivo &gt; Exportar modelo 3D… escribe la cometa para cualquier visor 3D.</t
         <source>The dimension file %1 ends before its last dimension.</source>
         <translation>El archivo de medidas %1 termina antes de su última medida.</translation>
     </message>
+    <message>
+        <source>The loads need the kite&apos;s 3D model and pattern: %1.</source>
+        <translation>Las cargas necesitan el modelo 3D y el patrón de la cometa: %1.</translation>
+    </message>
+    <message>
+        <source>No file was written.</source>
+        <translation>No se escribió ningún archivo.</translation>
+    </message>
+    <message>
+        <source>The loads could not be written: %1</source>
+        <translation>No se pudieron escribir las cargas: %1</translation>
+    </message>
+    <message>
+        <source>The fabric layout could not be made for this kite: %1. No file was written.</source>
+        <translation>No se pudo colocar la tela en el rollo para esta cometa: %1. No se escribió ningún archivo.</translation>
+    </message>
+    <message>
+        <source>The buying list could not be written: %1</source>
+        <translation>No se pudo escribir la lista de compra: %1</translation>
+    </message>
+    <message>
+        <source>The fabric layout could not be printed to PDF here.</source>
+        <translation>La tela en el rollo no se pudo imprimir en PDF aquí.</translation>
+    </message>
+    <message>
+        <source>The fabric layout could not be written: %1</source>
+        <translation>No se pudo escribir la tela en el rollo: %1</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::Pattern</name>
@@ -1516,6 +1717,30 @@ Archivo &gt; Exportar modelo 3D… escribe la cometa para cualquier visor 3D.</t
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>roll %1 cm wide: %2 m used, buy %3 m (%4 % spare)</source>
+        <translation>rollo de %1 cm: %2 m usados, comprar %3 m (%4 % de reserva)</translation>
+    </message>
+    <message>
+        <source>the roll must be wider than two joining seam allowances</source>
+        <translation>el rollo debe ser más ancho que dos márgenes de la costura de unión</translation>
+    </message>
+    <message>
+        <source>the pieces could not be laid on the roll</source>
+        <translation>las piezas no se pudieron colocar en el rollo</translation>
+    </message>
+    <message>
+        <source>join to strip %1</source>
+        <translation>unir a la tira %1</translation>
+    </message>
+    <message>
+        <source>%1, strip %2 of %3</source>
+        <translation>%1, tira %2 de %3</translation>
+    </message>
+    <message>
+        <source>%1: fabric layout</source>
+        <translation>%1: tela en el rollo</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::PatternWindow</name>
@@ -1578,6 +1803,10 @@ Archivo &gt; Exportar modelo 3D… escribe la cometa para cualquier visor 3D.</t
     <message>
         <source>The whole pattern</source>
         <translation>El patrón entero</translation>
+    </message>
+    <message>
+        <source>split for a roll of %1 cm</source>
+        <translation>dividir para un rollo de %1 cm</translation>
     </message>
 </context>
 <context>
@@ -2030,6 +2259,50 @@ entrada o resultado que difiere como
 que volver a anudar, cortar o quitar; la cometa no cambia.
 --csv después escribe la tabla y las líneas (part, name, this,
 other, difference, percent, differs, change)</translation>
+    </message>
+    <message>
+        <source>the fabric, roll, line catalogue and wind of FILE (as
+Options &gt; Materials and wind keeps them) for what follows,
+instead of those the window keeps</source>
+        <translation>la tela, el rollo, el catálogo de líneas y el viento de FILE
+(como los guarda Opciones &gt; Materiales y viento) para lo que
+sigue, en lugar de los que guarda la ventana</translation>
+    </message>
+    <message>
+        <source>each line&apos;s load at the design wind as PATH, a CSV: line,
+load (daN), the lightest catalogue line that holds it by the
+safety factor, its break strength (daN) and the margin</source>
+        <translation>la carga de cada línea con el viento de diseño como PATH, un CSV:
+línea, carga (daN), la línea del catálogo más ligera que la
+aguanta con el factor de seguridad, su rotura (daN) y el margen</translation>
+    </message>
+    <message>
+        <source>the patterns that follow with each piece wider than the roll
+of the materials in strips along the grain, as the fabric
+layout cuts them (default: off)</source>
+        <translation>los patrones que siguen con cada pieza más ancha que el rollo
+de los materiales en tiras a lo largo del hilo, como las corta
+la tela en el rollo (por defecto: off)</translation>
+    </message>
+    <message>
+        <source>File &gt; Fabric layout: the pieces laid on the fabric&apos;s roll,
+grain along it, wider ones in strips, with the length to
+buy, as PATH.svg, PATH.dxf (mm; the pattern&apos;s layers and
+ROLL) or PATH.pdf (one sheet)</source>
+        <translation>Archivo &gt; Tela en el rollo: las piezas sobre el rollo, con el
+hilo a lo largo, las más anchas en tiras, con la longitud a
+comprar, como PATH.svg, PATH.dxf (mm; las capas del patrón y
+ROLL) o PATH.pdf (una hoja)</translation>
+    </message>
+    <message>
+        <source>File &gt; Buying list: the fabric in metres at the roll&apos;s width,
+each catalogue line in metres (cut lengths + 10 %, rounded
+up), rings and swivel, the kite&apos;s mass, the least wind to
+fly and the pull from 2 to 14 m/s, as CSV</source>
+        <translation>Archivo &gt; Lista de compra: la tela en metros al ancho del rollo,
+cada línea del catálogo en metros (longitudes de corte + 10 %,
+redondeadas), anillas y emerillón, la masa de la cometa, el
+viento mínimo para volar y la tracción de 2 a 14 m/s, en CSV</translation>
     </message>
 </context>
 <context>

@@ -413,6 +413,14 @@
         <source>Kestrin Para Wing (model 4C) calculator</source>
         <translation>Kestrin Para Wing (modèle 4C) – calculateur</translation>
     </message>
+    <message>
+        <source>line chosen</source>
+        <translation>ligne choisie</translation>
+    </message>
+    <message>
+        <source>load (daN)</source>
+        <translation>charge (daN)</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::ExploreWindow</name>
@@ -579,6 +587,22 @@
         <source>Export the comparison</source>
         <translation>Exporter la comparaison</translation>
     </message>
+    <message>
+        <source>Save the fabric layout</source>
+        <translation>Enregistrer le placement sur le rouleau</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)|*.svg|DXF for a plotter or cutter (*.dxf)|*.dxf|PDF on one sheet (*.pdf)|*.pdf</source>
+        <translation>Dessin SVG (*.svg)|*.svg|DXF pour traceur ou découpeuse (*.dxf)|*.dxf|PDF sur une feuille (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>Save the buying list</source>
+        <translation>Enregistrer la liste d&apos;achats</translation>
+    </message>
+    <message>
+        <source>CSV for a spreadsheet (*.csv)|*.csv</source>
+        <translation>CSV pour un tableur (*.csv)|*.csv</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::FileName</name>
@@ -605,6 +629,10 @@
     <message>
         <source>comparison</source>
         <translation>comparaison</translation>
+    </message>
+    <message>
+        <source>fabric-layout</source>
+        <translation>placement-rouleau</translation>
     </message>
 </context>
 <context>
@@ -746,6 +774,10 @@ Fichier &gt; Exporter le modèle 3D… écrit le cerf-volant pour n&apos;importe
         <source>There is no 3D model for this kite: %1.</source>
         <translation>Pas de modèle 3D pour ce cerf-volant : %1.</translation>
     </message>
+    <message>
+        <source>Colour by &amp;bridle</source>
+        <translation>Couleur par &amp;bride</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::LineEnd</name>
@@ -855,6 +887,25 @@ Fichier &gt; Exporter le modèle 3D… écrit le cerf-volant pour n&apos;importe
     <message>
         <source>What the canopy pattern adds beyond each sewn edge to give the cut line:</source>
         <translation>Ce que le patron ajoute au-delà de chaque bord cousu pour donner la ligne de coupe :</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::Loads</name>
+    <message>
+        <source>flying line</source>
+        <translation>ligne de vol</translation>
+    </message>
+    <message>
+        <source>No line of the catalogue holds %1: it carries %2 daN at the design wind.</source>
+        <translation>Aucune ligne du catalogue ne tient %1 : elle porte %2 daN au vent de calcul.</translation>
+    </message>
+    <message>
+        <source>%1 g · flies from %2 m/s · pulls %3 daN at %4 m/s · flying line %5 daN</source>
+        <translation>%1 g · vole dès %2 m/s · tire %3 daN à %4 m/s · ligne de vol %5 daN</translation>
+    </message>
+    <message>
+        <source>%1 g · flies from %2 m/s · pulls %3 daN at %4 m/s · no flying line holds it</source>
+        <translation>%1 g · vole dès %2 m/s · tire %3 daN à %4 m/s · aucune ligne de vol ne le tient</translation>
     </message>
 </context>
 <context>
@@ -1147,6 +1198,128 @@ Fichier &gt; Exporter le modèle 3D… écrit le cerf-volant pour n&apos;importe
         <source>Compare &amp;with…</source>
         <translation>Compar&amp;er avec…</translation>
     </message>
+    <message>
+        <source>&amp;Materials and wind…</source>
+        <translation>&amp;Matériaux et vent…</translation>
+    </message>
+    <message>
+        <source>&amp;Fabric layout…</source>
+        <translation>&amp;Placement sur le rouleau…</translation>
+    </message>
+    <message>
+        <source>&amp;Buying list…</source>
+        <translation>Liste d&apos;ach&amp;ats…</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::Materials</name>
+    <message>
+        <source>line %1: cannot read &quot;%2&quot;</source>
+        <translation>ligne %1 : « %2 » est illisible</translation>
+    </message>
+    <message>
+        <source>the line catalogue holds no line</source>
+        <translation>le catalogue des lignes ne contient aucune ligne</translation>
+    </message>
+    <message>
+        <source>line %1 of the catalogue needs a name, and a break strength, mass and diameter of more than 0</source>
+        <translation>la ligne %1 du catalogue demande un nom, et une charge de rupture, une masse et un diamètre supérieurs à 0</translation>
+    </message>
+    <message>
+        <source>the fabric&apos;s mass per area must be more than 0 g/m²</source>
+        <translation>le grammage du tissu doit dépasser 0 g/m²</translation>
+    </message>
+    <message>
+        <source>the roll&apos;s width must be more than 0 cm</source>
+        <translation>la laize du rouleau doit dépasser 0 cm</translation>
+    </message>
+    <message>
+        <source>the safety factor, the design wind, the air density, C_L and C_R must each be more than 0</source>
+        <translation>le coefficient de sécurité, le vent de calcul, la densité de l&apos;air, C_L et C_R doivent chacun dépasser 0</translation>
+    </message>
+</context>
+<context>
+    <name>hxr4c::MaterialsDialog</name>
+    <message>
+        <source>Fabric &amp;mass:</source>
+        <translation>&amp;Grammage du tissu :</translation>
+    </message>
+    <message>
+        <source>Roll &amp;width:</source>
+        <translation>&amp;Laize du rouleau :</translation>
+    </message>
+    <message>
+        <source>S&amp;pare fabric:</source>
+        <translation>&amp;Marge de tissu :</translation>
+    </message>
+    <message>
+        <source>&amp;Joining seam allowance:</source>
+        <translation>Couture d&apos;&amp;assemblage des lés :</translation>
+    </message>
+    <message>
+        <source>Safety fac&amp;tor:</source>
+        <translation>Coefficient de &amp;sécurité :</translation>
+    </message>
+    <message>
+        <source>&amp;Design wind:</source>
+        <translation>&amp;Vent de calcul :</translation>
+    </message>
+    <message>
+        <source>&amp;Air density:</source>
+        <translation>&amp;Densité de l&apos;air :</translation>
+    </message>
+    <message>
+        <source>&amp;Lift coefficient C_L:</source>
+        <translation>Coefficient de &amp;portance C_L :</translation>
+    </message>
+    <message>
+        <source>&amp;Resultant coefficient C_R:</source>
+        <translation>Coefficient de la &amp;résultante C_R :</translation>
+    </message>
+    <message>
+        <source>Rin&amp;gs and swivel:</source>
+        <translation>Anneau&amp;x et émerillon :</translation>
+    </message>
+    <message>
+        <source>Materials and wind</source>
+        <translation>Matériaux et vent</translation>
+    </message>
+    <message>
+        <source>&amp;Fabric:</source>
+        <translation>&amp;Tissu :</translation>
+    </message>
+    <message>
+        <source>The lines to choose from, the lightest that holds its load by the safety factor chosen for each line of the kite:</source>
+        <translation>Les lignes au choix ; pour chaque ligne du cerf-volant, la plus légère qui tient sa charge avec le coefficient de sécurité est choisie :</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>ligne</translation>
+    </message>
+    <message>
+        <source>break (daN)</source>
+        <translation>rupture (daN)</translation>
+    </message>
+    <message>
+        <source>mass (g per 10 m)</source>
+        <translation>masse (g pour 10 m)</translation>
+    </message>
+    <message>
+        <source>diameter (mm)</source>
+        <translation>diamètre (mm)</translation>
+    </message>
+    <message>
+        <source>Add li&amp;ne</source>
+        <translation>Ajouter une lig&amp;ne</translation>
+    </message>
+    <message>
+        <source>new line</source>
+        <translation>nouvelle ligne</translation>
+    </message>
+    <message>
+        <source>R&amp;emove line</source>
+        <translation>Supprim&amp;er la ligne</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::MeasuredLinesWindow</name>
@@ -1341,6 +1514,34 @@ Fichier &gt; Exporter le modèle 3D… écrit le cerf-volant pour n&apos;importe
         <source>The dimension file %1 ends before its last dimension.</source>
         <translation>Le fichier de cotes %1 s&apos;arrête avant sa dernière cote.</translation>
     </message>
+    <message>
+        <source>The loads need the kite&apos;s 3D model and pattern: %1.</source>
+        <translation>Les charges demandent le modèle 3D et le patron du cerf-volant : %1.</translation>
+    </message>
+    <message>
+        <source>No file was written.</source>
+        <translation>Aucun fichier n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>The loads could not be written: %1</source>
+        <translation>Les charges n&apos;ont pas pu être écrites : %1</translation>
+    </message>
+    <message>
+        <source>The fabric layout could not be made for this kite: %1. No file was written.</source>
+        <translation>Le placement sur le rouleau n&apos;a pas pu être fait pour ce cerf-volant : %1. Aucun fichier n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>The buying list could not be written: %1</source>
+        <translation>La liste d&apos;achats n&apos;a pas pu être écrite : %1</translation>
+    </message>
+    <message>
+        <source>The fabric layout could not be printed to PDF here.</source>
+        <translation>Le placement sur le rouleau n&apos;a pas pu être imprimé en PDF ici.</translation>
+    </message>
+    <message>
+        <source>The fabric layout could not be written: %1</source>
+        <translation>Le placement sur le rouleau n&apos;a pas pu être écrit : %1</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::Pattern</name>
@@ -1516,6 +1717,30 @@ Fichier &gt; Exporter le modèle 3D… écrit le cerf-volant pour n&apos;importe
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
+    <message>
+        <source>roll %1 cm wide: %2 m used, buy %3 m (%4 % spare)</source>
+        <translation>rouleau de %1 cm : %2 m utilisés, acheter %3 m (%4 % de réserve)</translation>
+    </message>
+    <message>
+        <source>the roll must be wider than two joining seam allowances</source>
+        <translation>le rouleau doit être plus large que deux valeurs de couture de jonction</translation>
+    </message>
+    <message>
+        <source>the pieces could not be laid on the roll</source>
+        <translation>les pièces n&apos;ont pas pu être posées sur le rouleau</translation>
+    </message>
+    <message>
+        <source>join to strip %1</source>
+        <translation>joindre à la bande %1</translation>
+    </message>
+    <message>
+        <source>%1, strip %2 of %3</source>
+        <translation>%1, bande %2 sur %3</translation>
+    </message>
+    <message>
+        <source>%1: fabric layout</source>
+        <translation>%1 : placement sur le rouleau</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::PatternWindow</name>
@@ -1578,6 +1803,10 @@ Fichier &gt; Exporter le modèle 3D… écrit le cerf-volant pour n&apos;importe
     <message>
         <source>The whole pattern</source>
         <translation>Le patron entier</translation>
+    </message>
+    <message>
+        <source>split for a roll of %1 cm</source>
+        <translation>découper pour un rouleau de %1 cm</translation>
     </message>
 </context>
 <context>
@@ -2031,6 +2260,50 @@ chaque entrée ou résultat qui diffère sous la forme
 renouer, couper ou retirer ; le cerf-volant reste tel quel.
 --csv ensuite écrit le tableau et les lignes (part, name,
 this, other, difference, percent, differs, change)</translation>
+    </message>
+    <message>
+        <source>the fabric, roll, line catalogue and wind of FILE (as
+Options &gt; Materials and wind keeps them) for what follows,
+instead of those the window keeps</source>
+        <translation>le tissu, le rouleau, le catalogue des lignes et le vent de FILE
+(comme Options &gt; Matériaux et vent les garde) pour la suite,
+au lieu de ceux que garde la fenêtre</translation>
+    </message>
+    <message>
+        <source>each line&apos;s load at the design wind as PATH, a CSV: line,
+load (daN), the lightest catalogue line that holds it by the
+safety factor, its break strength (daN) and the margin</source>
+        <translation>la charge de chaque ligne au vent de calcul dans PATH, un CSV :
+ligne, charge (daN), la ligne du catalogue la plus légère qui la
+tient avec le coefficient de sécurité, sa rupture (daN) et la marge</translation>
+    </message>
+    <message>
+        <source>the patterns that follow with each piece wider than the roll
+of the materials in strips along the grain, as the fabric
+layout cuts them (default: off)</source>
+        <translation>les patrons qui suivent avec chaque pièce plus large que le
+rouleau des matériaux en bandes dans le sens du droit-fil, comme
+le placement les coupe (par défaut : off)</translation>
+    </message>
+    <message>
+        <source>File &gt; Fabric layout: the pieces laid on the fabric&apos;s roll,
+grain along it, wider ones in strips, with the length to
+buy, as PATH.svg, PATH.dxf (mm; the pattern&apos;s layers and
+ROLL) or PATH.pdf (one sheet)</source>
+        <translation>Fichier &gt; Placement sur le rouleau : les pièces posées sur le
+rouleau, droit-fil le long du rouleau, les plus larges en bandes,
+avec la longueur à acheter, en PATH.svg, PATH.dxf (mm ; les
+calques du patron et ROLL) ou PATH.pdf (une feuille)</translation>
+    </message>
+    <message>
+        <source>File &gt; Buying list: the fabric in metres at the roll&apos;s width,
+each catalogue line in metres (cut lengths + 10 %, rounded
+up), rings and swivel, the kite&apos;s mass, the least wind to
+fly and the pull from 2 to 14 m/s, as CSV</source>
+        <translation>Fichier &gt; Liste d&apos;achats : le tissu en mètres à la largeur du
+rouleau, chaque ligne du catalogue en mètres (longueurs de coupe
++ 10 %, arrondies), anneaux et émerillon, la masse du cerf-volant,
+le vent minimal pour voler et la traction de 2 à 14 m/s, en CSV</translation>
     </message>
 </context>
 <context>

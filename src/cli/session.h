@@ -23,7 +23,7 @@ struct Session {
     std::optional<Paper> paper;       // for the printed patterns; nothing: the home printer's
     // The last comparison's CSV, for --csv when it came after the last sweep or ladder.
     std::optional<std::string> comparison_csv;
-    bool pattern_in_strips = false;   // the patterns' pieces wider than the roll in strips
+    bool pattern_in_strips = false;  // the patterns' pieces wider than the roll in strips
 };
 
 // The exit status when the action ends the tool; nothing to go on with the next one.

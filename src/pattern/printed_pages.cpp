@@ -246,14 +246,14 @@ void sheet_page(PageSurface& page, const Pattern& pattern, const Tiling& tiling,
                 const Translate& translate) {
     const double m = kPrinterMarginMm;
     double y = m + 2;
-    page.text(m, y, 5,
-              say(translate,
-                  pattern.roll.edges.empty()
-                      ? HXR4C_TRANSLATABLE("hxr4c::Pattern", "%1: canopy pattern")
-                      : HXR4C_TRANSLATABLE("hxr4c::Pattern", "%1: fabric layout"),
-                  {pattern.kite_name}) +
-                  ", " + pattern.master_size,
-              true);
+    page.text(
+        m, y, 5,
+        say(translate,
+            pattern.roll.edges.empty() ? HXR4C_TRANSLATABLE("hxr4c::Pattern", "%1: canopy pattern")
+                                       : HXR4C_TRANSLATABLE("hxr4c::Pattern", "%1: fabric layout"),
+            {pattern.kite_name}) +
+            ", " + pattern.master_size,
+        true);
     y += 7;
     y = print_check(page, pattern, m, y, translate);
     page.text(m, y, 3.5,

@@ -11,9 +11,9 @@
 #include "pattern/pattern_phrases.h"
 #include "pattern/piece_geometry.h"
 #include "pattern/text_placement.h"
-#include "wing_model/trig.h"
 #include "wing_model/phrase.h"
 #include "wing_model/translatable.h"
+#include "wing_model/trig.h"
 
 namespace hxr4c {
 

@@ -28,9 +28,7 @@ public:
     }
 
     // A point on the base ray at `length` from the bridle point.
-    void store_on_base_ray(int k, double length) {
-        store(k, kBaseCos * length, kBaseSin * length);
-    }
+    void store_on_base_ray(int k, double length) { store(k, kBaseCos * length, kBaseSin * length); }
 
 private:
     std::span<float> x_;

@@ -47,7 +47,7 @@ QList<QKeySequence> redo_keys() {
 
 }  // namespace
 
-std::vector<CommandRow> MainWindow::command_table() {
+std::vector<CommandRow> MainWindow::file_commands() {
     const auto always = [] { return true; };
     // clang-format off
     return {
@@ -79,7 +79,15 @@ std::vector<CommandRow> MainWindow::command_table() {
          [this] { reopen_kite(); }, [this] { return session_ != nullptr; }},
         {Menu::file, "quit", QT_TRANSLATE_NOOP("hxr4c::MainWindow", "&Quit"), ctrl(Qt::Key_Q),
          [this] { quit(); }, always},
+    };
+    // clang-format on
+}
 
+std::vector<CommandRow> MainWindow::command_table() {
+    const auto always = [] { return true; };
+    std::vector<CommandRow> rows = file_commands();
+    // clang-format off
+    std::vector<CommandRow> others = {
         {Menu::options, "bridles_options", QT_TRANSLATE_NOOP("hxr4c::MainWindow", "&Bridles"), {},
          [this] { open_bridles_options(); }, always},
         {Menu::options, "explore", QT_TRANSLATE_NOOP("hxr4c::MainWindow", "&Explore…"), {},
@@ -109,6 +117,10 @@ std::vector<CommandRow> MainWindow::command_table() {
          [this] { open_about(); }, always},
     };
     // clang-format on
+    for (CommandRow& row : others) {
+        rows.push_back(std::move(row));
+    }
+    return rows;
 }
 
 std::vector<CommandAction> add_menus(

@@ -94,6 +94,7 @@ private:
     QWidget* build_regions();
     // The menu commands, one row each, in the order of the menus (command_table.cpp).
     std::vector<CommandRow> command_table();
+    std::vector<CommandRow> file_commands();  // the File menu's rows of command_table()
     void leave_focused_field();
     void open_bridles_options();
     // Edit > Fit lengths to the profile, with what it changed in the status line.

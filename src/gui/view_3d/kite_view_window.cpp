@@ -30,8 +30,9 @@ std::vector<std::array<float, 3>> line_tints(size_t count) {
     std::vector<std::array<float, 3>> tints;
     tints.reserve(count);
     for (size_t i = 0; i < count; ++i) {
-        const QColor c = QColor::fromHsvF(std::fmod(static_cast<double>(i) * 0.381966, 1.0),
-                                          i % 2 == 0 ? 0.75 : 0.5, i % 3 == 0 ? 1.0 : 0.85);
+        const QColor c =
+            QColor::fromHsvF(static_cast<float>(std::fmod(static_cast<double>(i) * 0.381966, 1.0)),
+                             i % 2 == 0 ? 0.75F : 0.5F, i % 3 == 0 ? 1.0F : 0.85F);
         tints.push_back({static_cast<float>(c.redF()), static_cast<float>(c.greenF()),
                          static_cast<float>(c.blueF())});
     }

@@ -203,7 +203,7 @@ TEST(Loads, ALineNoCatalogueLineHoldsIsNamedWithItsLoad) {
     EXPECT_EQ(said.back().english(), "No line of the catalogue holds flying line: it carries " +
                                          format_fixed(flying.load_daN, 1, ',') +
                                          " daN at the design wind.");
-    EXPECT_EQ(glance(loads, '.').phrase, loads_phrase::kGlanceNoLine);
+    EXPECT_STREQ(glance(loads, '.').phrase, loads_phrase::kGlanceNoLine);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "app/commands/loads_files.h"
 
+#include <string_view>
+
 #include "app/phrase_text.h"
 #include "app/user_text.h"
 #include "loads/loads_csv.h"
@@ -19,7 +21,8 @@ std::string in_language(Platform& platform, const Said& said) {
     std::vector<std::string> parts = said.parts;
     // A line's name is its letters and number in every language; the flying line and the
     // handle are words.
-    if (said.phrase == loads_phrase::kTooWeak && !parts.empty()) {
+    // By the words, not the pointer: two copies of one literal need not share an address.
+    if (std::string_view(said.phrase) == loads_phrase::kTooWeak && !parts.empty()) {
         if (parts[0] == kFlyingLine) {
             parts[0] = platform.translate("hxr4c::Loads", kFlyingLine);
         } else if (parts[0] == "handle") {

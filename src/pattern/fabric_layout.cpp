@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -27,6 +28,9 @@ constexpr double kUnitsPerMm = 1000;
 constexpr size_t kTurnedPiecesTried = 8;
 // Every order of laying the pieces is tried while they are this few.
 constexpr size_t kOrderedPiecesTried = 4;
+
+// How many places each piece tries: all four while the pieces are few, fewer as they grow many.
+size_t places_tried(size_t pieces) { return pieces <= 4 ? 4 : pieces <= 6 ? 2 : 1; }
 
 ClipperLib::cInt units(double mm) {
     return static_cast<ClipperLib::cInt>(std::llround(mm * kUnitsPerMm));
@@ -115,65 +119,153 @@ private:
     std::vector<Paths> around_;
 };
 
-// Bottom-left fill: each piece in turn where it stands lowest, then leftmost, clear of those
-// laid before it and inside the roll.
-Placement fill_from_the_start(NoFit& no_fit, const std::vector<Outline>& cuts, unsigned turns,
-                              const std::vector<size_t>& sequence, const RollSettings& roll,
-                              double roll_length_mm) {
-    Placement result;
-    result.turns = turns;
-    std::vector<ClipperLib::IntPoint> at(cuts.size());
-    std::vector<size_t> laid;
-    const ClipperLib::cInt width = units(roll.width_mm + roll.gap_mm);
-    for (const size_t piece : sequence) {
-        const bool turned = turned_in(turns, piece);
-        const Path& shape = no_fit.shape(piece, turned);
-        ClipperLib::IntRect box{shape.front().X, shape.front().Y, shape.front().X, shape.front().Y};
+// Lays the pieces in one order and with one choice of turns, each against those laid before
+// it, and keeps the shortest use of the roll found. For each piece the places worth trying are
+// corners of the room left for it: the lowest, leftmost and rightmost, and the one that lengthens
+// the roll the least, again leftmost and rightmost. A branch that is already longer than the
+// best found is dropped.
+class Filling {
+public:
+    Filling(NoFit& no_fit, const std::vector<Outline>& cuts, const RollSettings& roll,
+            double roll_length_mm, size_t places_tried)
+        : no_fit_(no_fit),
+          cuts_(cuts),
+          width_(units(roll.width_mm + roll.gap_mm)),
+          length_(units(roll_length_mm)),
+          gap_mm_(roll.gap_mm),
+          places_tried_(places_tried),
+          at_(cuts.size()) {}
+
+    // The best placement so far, with those of earlier orders and turns.
+    const std::optional<Placement>& best() const { return best_; }
+
+    void fill(unsigned turns, const std::vector<size_t>& sequence) {
+        turns_ = turns;
+        sequence_ = &sequence;
+        lay(0, std::numeric_limits<ClipperLib::cInt>::min());
+    }
+
+private:
+    struct Bounds {
+        ClipperLib::cInt left, right, low, high;
+    };
+
+    Bounds bounds_of(const Path& shape) const {
+        Bounds b{shape.front().X, shape.front().X, shape.front().Y, shape.front().Y};
         for (const ClipperLib::IntPoint& p : shape) {
-            box = {std::min(box.left, p.X), std::min(box.top, p.Y), std::max(box.right, p.X),
-                   std::max(box.bottom, p.Y)};
+            b = {std::min(b.left, p.X), std::max(b.right, p.X), std::min(b.low, p.Y),
+                 std::max(b.high, p.Y)};
         }
-        if (box.right - box.left > width) {
-            return result;
-        }
-        // Where the piece's frame may stand with all of it on the roll.
-        const ClipperLib::cInt x0 = -box.left;
-        const ClipperLib::cInt x1 = width - box.right;
-        const ClipperLib::cInt y0 = -box.top;
-        const ClipperLib::cInt y1 = units(roll_length_mm);
+        return b;
+    }
+
+    // Where the piece's frame may stand: on the roll and clear of the pieces laid before it.
+    Paths room_for(size_t step, size_t piece, bool turned, const Bounds& b) {
+        const ClipperLib::cInt x0 = -b.left;
+        const ClipperLib::cInt x1 = width_ - b.right;
+        const ClipperLib::cInt y0 = -b.low;
         ClipperLib::Clipper free;
-        free.AddPath({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, ClipperLib::ptSubject, true);
-        for (const size_t other : laid) {
-            for (const Path& p : no_fit.around(other, turned_in(turns, other), piece, turned)) {
-                free.AddPath(moved(p, at[other]), ClipperLib::ptClip, true);
+        free.AddPath({{x0, y0}, {x1, y0}, {x1, length_}, {x0, length_}}, ClipperLib::ptSubject,
+                     true);
+        for (size_t k = 0; k < step; ++k) {
+            const size_t other = (*sequence_)[k];
+            for (const Path& p : no_fit_.around(other, turned_in(turns_, other), piece, turned)) {
+                free.AddPath(moved(p, at_[other]), ClipperLib::ptClip, true);
             }
         }
         Paths room;
         free.Execute(ClipperLib::ctDifference, room, ClipperLib::pftNonZero,
                      ClipperLib::pftNonZero);
-        std::optional<ClipperLib::IntPoint> best;
-        for (const Path& path : room) {
-            for (const ClipperLib::IntPoint& p : path) {
-                if (!best || p.Y < best->Y || (p.Y == best->Y && p.X < best->X)) {
-                    best = p;
+        return room;
+    }
+
+    // The corners of the room worth trying, the lowest leftmost first.
+    std::vector<ClipperLib::IntPoint> places(const Paths& room, ClipperLib::cInt high,
+                                             ClipperLib::cInt used) const {
+        using Key = std::array<ClipperLib::cInt, 3>;
+        const auto reach = [&](ClipperLib::IntPoint p) { return std::max(used, p.Y + high); };
+        const std::array<std::function<Key(ClipperLib::IntPoint)>, 4> keys{
+            [](ClipperLib::IntPoint p) {
+                return Key{p.Y, p.X, 0};
+            },
+            [&](ClipperLib::IntPoint p) {
+                return Key{reach(p), p.Y, p.X};
+            },
+            [](ClipperLib::IntPoint p) {
+                return Key{p.Y, -p.X, 0};
+            },
+            [&](ClipperLib::IntPoint p) {
+                return Key{reach(p), p.Y, -p.X};
+            },
+        };
+        std::vector<ClipperLib::IntPoint> out;
+        for (size_t k = 0; k < std::min(places_tried_, keys.size()); ++k) {
+            std::optional<ClipperLib::IntPoint> chosen;
+            for (const Path& path : room) {
+                for (const ClipperLib::IntPoint& p : path) {
+                    if (!chosen || keys[k](p) < keys[k](*chosen)) {
+                        chosen = p;
+                    }
                 }
             }
+            if (chosen && std::find(out.begin(), out.end(), *chosen) == out.end()) {
+                out.push_back(*chosen);
+            }
         }
-        if (!best) {
-            return result;
+        return out;
+    }
+
+    void lay(size_t step, ClipperLib::cInt used) {
+        if (step == cuts_.size()) {
+            keep();
+            return;
         }
-        at[piece] = *best;
-        laid.push_back(piece);
+        const size_t piece = (*sequence_)[step];
+        const bool turned = turned_in(turns_, piece);
+        const Bounds b = bounds_of(no_fit_.shape(piece, turned));
+        if (b.right - b.left > width_) {
+            return;
+        }
+        for (const ClipperLib::IntPoint p :
+             places(room_for(step, piece, turned, b), b.high, used)) {
+            const ClipperLib::cInt reach = std::max(used, p.Y + b.high);
+            if (best_ && static_cast<double>(reach) / kUnitsPerMm >= best_reach_mm_ - 1e-6) {
+                continue;
+            }
+            at_[piece] = p;
+            lay(step + 1, reach);
+        }
     }
-    result.used_mm = 0;
-    for (size_t i = 0; i < cuts.size(); ++i) {
-        const Point2 shift{static_cast<double>(at[i].X) / kUnitsPerMm - roll.gap_mm / 2,
-                           static_cast<double>(at[i].Y) / kUnitsPerMm - roll.gap_mm / 2};
-        result.shifts.push_back(shift);
-        result.used_mm = std::max(result.used_mm, top_of(cuts[i], turned_in(turns, i)) + shift.y);
+
+    void keep() {
+        Placement result;
+        result.turns = turns_;
+        result.used_mm = 0;
+        for (size_t i = 0; i < cuts_.size(); ++i) {
+            const Point2 shift{static_cast<double>(at_[i].X) / kUnitsPerMm - gap_mm_ / 2,
+                               static_cast<double>(at_[i].Y) / kUnitsPerMm - gap_mm_ / 2};
+            result.shifts.push_back(shift);
+            result.used_mm =
+                std::max(result.used_mm, top_of(cuts_[i], turned_in(turns_, i)) + shift.y);
+        }
+        if (!best_ || result.used_mm < best_->used_mm - 1e-6) {
+            best_reach_mm_ = result.used_mm + gap_mm_;
+            best_ = std::move(result);
+        }
     }
-    return result;
-}
+
+    NoFit& no_fit_;
+    const std::vector<Outline>& cuts_;
+    ClipperLib::cInt width_;
+    ClipperLib::cInt length_;
+    double gap_mm_;
+    size_t places_tried_;
+    std::vector<ClipperLib::IntPoint> at_;
+    unsigned turns_ = 0;
+    const std::vector<size_t>* sequence_ = nullptr;
+    std::optional<Placement> best_;
+    double best_reach_mm_ = 0;
+};
 
 // Every piece as it is cut: the copies, the second one mirrored, and each in its strips.
 std::vector<Piece> pieces_to_cut(const Pattern& pattern, const RollSettings& roll,
@@ -255,18 +347,16 @@ FabricLayout lay_on_roll(const Pattern& pattern, const RollSettings& roll,
     std::stable_sort(sequence.begin(), sequence.end(),
                      [&](size_t a, size_t b) { return area_of(cuts[a]) > area_of(cuts[b]); });
     NoFit no_fit(cuts, roll.gap_mm);
-    std::optional<Placement> best;
+    Filling filling(no_fit, cuts, roll, roll_length, places_tried(cuts.size()));
     const unsigned combinations = 1U << std::min(cuts.size(), kTurnedPiecesTried);
     const std::vector<size_t> first = sequence;
     do {
         for (unsigned turns = 0; turns < combinations; ++turns) {
-            Placement tried = fill_from_the_start(no_fit, cuts, turns, sequence, roll, roll_length);
-            if (!best || tried.used_mm < best->used_mm - 1e-6) {
-                best = std::move(tried);
-            }
+            filling.fill(turns, sequence);
         }
         std::next_permutation(sequence.begin(), sequence.end());
     } while (cuts.size() <= kOrderedPiecesTried && sequence != first);
+    const std::optional<Placement>& best = filling.best();
     if (!best || !std::isfinite(best->used_mm)) {
         throw PatternFailure(pattern_phrase::kNotOnRoll);
     }

@@ -1,9 +1,10 @@
 #pragma once
 // The canopy's pieces laid on the fabric's roll, grain along it, as a builder cuts them: the
 // centre panel once, the side wing twice (once mirrored), each turned by 0° or 180° only, the
-// pieces wider than the roll in strips. Each piece goes where it stands lowest, then leftmost,
-// found from the no-fit polygons of those laid before (Clipper's Minkowski difference); every
-// turn of each piece and every order of laying them is tried, and the shortest kept. The roll
+// pieces wider than the roll in strips. Each piece tries the corners of the room the pieces laid
+// before it leave (their no-fit polygons, from Clipper's Minkowski difference): the lowest, and
+// the one that lengthens the roll the least, each leftmost and rightmost. Every turn of each
+// piece and every order of laying them is tried while they are few, and the shortest kept. The roll
 // runs up the drawing from y = 0, its edges at x = 0 and at its width. Lengths in mm.
 
 #include "pattern/pattern.h"

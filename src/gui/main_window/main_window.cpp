@@ -69,6 +69,8 @@ MainWindow::MainWindow(const std::string& program_folder, std::unique_ptr<QtPlat
     setCentralWidget(scroll);
     loads_glance_ = new QLabel(this);
     loads_glance_->setObjectName("loads_glance");
+    // Clear of the window's frame, as the fields are.
+    loads_glance_->setContentsMargins(0, 0, 6, 0);
     // Beside the messages the window says, never hidden by them.
     statusBar()->addPermanentWidget(loads_glance_);
     // The line belongs to the window: its grey, and no grip of its own in the corner.

@@ -24,6 +24,7 @@ using hxr4c::NumberSyntax;
 
 class Line {
 public:
+    explicit Line(std::FILE* out) : out_(out) {}
     void add(const char* first, const char* end) {
         text_.append(first, end == nullptr ? first : end);
         text_ += ' ';
@@ -40,13 +41,31 @@ public:
     }
     void print() {
         text_.back() = '\n';
-        std::fwrite(text_.data(), 1, text_.size(), stdout);
+        std::fwrite(text_.data(), 1, text_.size(), out_);
         text_.clear();
     }
 
+    // Whether every line reached the output.
+    bool finish() { return std::fflush(out_) == 0 && std::ferror(out_) == 0; }
+
 private:
+    std::FILE* out_;
     std::string text_;
 };
+
+// Half a gigabyte of lines: under node, emscripten's own standard output hands each line to
+// the console, which takes most of the run. The same pipe opened as a file is written by node
+// straight to it, a megabyte at a time.
+std::FILE* output() {
+#ifdef __EMSCRIPTEN__
+    if (std::FILE* out = std::fopen("/dev/stdout", "w")) {
+        std::setvbuf(out, nullptr, _IOFBF, std::size_t{1} << 20);
+        return out;
+    }
+#endif
+    std::setvbuf(stdout, nullptr, _IOFBF, std::size_t{1} << 20);
+    return stdout;
+}
 
 // Every text of x, then what its texts read back as.
 void write_value(Line& line, double x) {
@@ -108,7 +127,7 @@ int main(int argc, char** argv) {
     }
     const long count = std::strtol(argv[1], nullptr, 10);
     std::mt19937_64 random(argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 38);
-    Line line;
+    Line line(output());
     constexpr auto limits = std::numeric_limits<double>{};
     const double edges[] = {0.0,
                             -0.0,
@@ -148,5 +167,5 @@ int main(int argc, char** argv) {
             read_text(line, random);
         }
     }
-    return 0;
+    return line.finish() ? 0 : 1;
 }

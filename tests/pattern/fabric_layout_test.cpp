@@ -229,6 +229,10 @@ TEST(FabricLayout, TheStartUpKiteNestsShorterThanItsPiecesEndToEnd) {
     }
     EXPECT_LT(layout.used_mm, end_to_end - 100);
     EXPECT_GE(layout.used_mm, layout.cut_area_mm2 / 1500);
+    // The panel beside a wing's tip, the wings interlocked above: 2.87 m, 1.43 times the area
+    // over the width. No placement of these three pieces found by trying every corner of every
+    // room does better.
+    EXPECT_LE(layout.used_mm, 1.44 * layout.cut_area_mm2 / 1500);
 }
 
 TEST(FabricLayout, TheLengthToBuyHasItsSpareAndIsRoundedUpToTenCentimetres) {

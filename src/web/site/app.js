@@ -8,7 +8,6 @@ import { FormView } from './form.js';
 import { drawPicture, pictureFile } from './drawing.js';
 import { keepKite, keptKite, startVisit } from './storage.js';
 import { buildMenus } from './menus.js';
-import { View3d } from './view3d.js';
 
 const MW = 'hxr4c::MainWindow';
 const BACKSPACE = 8;
@@ -145,11 +144,18 @@ function windowCaption(caption) {
   return page.texts.tr('hxr4c::Form', caption);
 }
 
-// The 3D view follows the kite while it is open.
+// The 3D view's code, needed only once the view opens: fetched after the first drawing.
+let view3dModule = null;
+function loadView3d() {
+  view3dModule = view3dModule || import('./view3d.js');
+  return view3dModule;
+}
+
+// The 3D view follows the kite while it is open (its module loaded before it opened).
 function show3d() {
   const mesh = page.session.mesh();
   $('view3d_failure').textContent = mesh.failure;
-  page.view3d = page.view3d || new View3d($('view3d'));
+  page.view3d = page.view3d || new page.View3d($('view3d'));
   page.view3d.show(mesh);
 }
 
@@ -362,11 +368,13 @@ const commands = {
     });
   },
   about: () => dialog('about_dialog', () => {}),
-  view_3d: () => {
-    dialog('view3d_dialog', () => {});
+  view_3d: async () => {
     try {
+      page.View3d = (await loadView3d()).View3d;
+      dialog('view3d_dialog', () => {});
       show3d();
     } catch (error) {
+      if (!$('view3d_dialog').open) dialog('view3d_dialog', () => {});
       $('view3d_failure').textContent = String(error);
     }
   },
@@ -473,8 +481,12 @@ async function start() {
   const language = chooseLanguage(languages);
   document.documentElement.lang = language;
   const mark = decimalMark(languages);
-  // The kite kept last is read while the calculator loads.
-  const keptRead = keptKite().then((kept) => ({ kept }), (error) => ({ error }));
+  // A browser that kept a kite before waits for it before the first drawing, and reads it while
+  // the calculator loads; on a first visit the page draws at once, and only then opens the
+  // browser's database (making it can take a while, and would take the machine from the loading).
+  const waitForKept = localStorage.getItem(KEPT_FLAG) !== null;
+  const readKept = () => keptKite().then((kept) => ({ kept }), (error) => ({ error }));
+  const keptRead = waitForKept ? readKept() : null;
   // The module compiled ahead by the page (index.html), else fetched and compiled here.
   const compiled = window.hxr4cWasm;
   const options = compiled ? {
@@ -509,13 +521,10 @@ async function start() {
   listenToFiles();
   listenToSurfaceField();
 
-  // A browser that kept a kite before waits for it before the first drawing; on a first visit
-  // the page draws at once, as making the browser's database can take a while.
   page.ended = [];
   page.visit = new Promise((done) => {
     page.listed = done;
   });
-  const waitForKept = localStorage.getItem(KEPT_FLAG) !== null;
   if (waitForKept) bringBack(await keptRead);
   refresh();
   // The first drawn profile, which the page's load is timed to.
@@ -523,7 +532,7 @@ async function start() {
   if (!waitForKept) {
     // A kite kept where the flag was lost comes back unless the builder has already begun.
     const drawn = session.keptState();
-    keptRead.then((read) => {
+    readKept().then((read) => {
       if (session.keptState() === drawn) bringBack(read);
       else bringBack({ error: read.error, listOnly: read.kept });
       refresh();
@@ -533,6 +542,10 @@ async function start() {
   new ResizeObserver(() => drawPicture($('plot'), session.picture())).observe($('plot'));
   window.matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener('change', () => drawPicture($('plot'), session.picture()));
   document.body.dataset.ready = 'true';
+  loadView3d().catch(() => {
+    // Tried again when the view opens.
+    view3dModule = null;
+  });
   if ('serviceWorker' in navigator) {
     navigator.serviceWorker.register('sw.js').catch(() => {});
   }

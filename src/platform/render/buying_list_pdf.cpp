@@ -29,17 +29,18 @@ std::vector<std::pair<Record, bool>> rows(const std::vector<BuyingRecord>& recor
     return out;
 }
 
-// The layout whole, as the pattern's pages draw it but without its words, which would be too
-// small to read: its long side across the page, as wide as the page and at most a third of it
-// high. A roll longer than wide runs from the left, its first edge at the top.
-void picture_layout(PageWriter& pages, QPainter& painter, const Pattern& layout) {
+// The scale (page units a layout mm) that shows the layout whole with its long side across the
+// page: as wide as the page and at most a third of it high.
+double layout_scale(const PageWriter& pages, const Pattern& layout) {
     const double along = std::max(layout.width_mm, layout.height_mm);
     const double across = std::min(layout.width_mm, layout.height_mm);
-    if (!(across > 0)) {
-        return;
-    }
-    const double scale = std::min(pages.width() / along, pages.height() / 3 / across);
-    pages.need(across * scale);
+    return across > 0 ? std::min(pages.width() / along, pages.height() / 3 / across) : 0;
+}
+
+// The layout at `scale` from the pages' place on, as the pattern's pages draw it but without its
+// words, which would be too small to read. A roll longer than wide runs from the left, its first
+// edge at the top.
+void picture_layout(PageWriter& pages, QPainter& painter, const Pattern& layout, double scale) {
     const double units_per_mm = painter.device()->logicalDpiX() / 25.4;
     const View view{0, layout.height_mm, 0, 0, scale / units_per_mm};
     painter.save();
@@ -53,7 +54,7 @@ void picture_layout(PageWriter& pages, QPainter& painter, const Pattern& layout)
     PagePainter page(painter, units_per_mm);
     paint_pattern(page, layout, view, false);
     painter.restore();
-    pages.skip(across * scale);
+    pages.skip(std::min(layout.width_mm, layout.height_mm) * scale);
 }
 
 void write_pages(QPdfWriter& writer, const BuyingList& list, const Pattern& layout, char mark,
@@ -66,8 +67,11 @@ void write_pages(QPdfWriter& writer, const BuyingList& list, const Pattern& layo
     pages.title(say(translate, HXR4C_TRANSLATABLE("hxr4c::BuyingList", "Buying list: %1, %2"),
                     {layout.kite_name, layout.master_size}));
     pages.table(columns, widths, rows(records.to_buy));
+    // The picture under its title, both on one page.
+    const double scale = layout_scale(pages, layout);
+    pages.need(std::min(layout.width_mm, layout.height_mm) * scale + pages.height() / 15);
     pages.title(say(translate, HXR4C_TRANSLATABLE("hxr4c::BuyingList", "The pieces on the roll")));
-    picture_layout(pages, painter, layout);
+    picture_layout(pages, painter, layout, scale);
     pages.skip(pages.height() / 100);
     for (const PatternText& words : layout.roll.texts) {
         pages.paragraph(QString::fromStdString(words.text));

@@ -179,12 +179,13 @@ constexpr std::array kActions{
                                  "buy, as PATH.svg, PATH.dxf (mm; the pattern's layers and\n"
                                  "ROLL) or PATH.pdf (one sheet)"),
               fabric_layout_action},
-    ActionRow{"--buying-list", "PATH.csv",
+    ActionRow{"--buying-list", "PATH",
               HXR4C_TRANSLATABLE("hxr4c::Usage",
                                  "File > Buying list: the fabric in metres at the roll's width,\n"
                                  "each catalogue line in metres (cut lengths + 10 %, rounded\n"
                                  "up), rings and swivel, the kite's mass, the least wind to\n"
-                                 "fly and the pull from 2 to 14 m/s, as CSV"),
+                                 "fly and the pull from 2 to 14 m/s, as PATH.csv or PATH.pdf\n"
+                                 "(printed, with the fabric layout pictured)"),
               buying_list_action},
 };
 

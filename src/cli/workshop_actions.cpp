@@ -116,7 +116,7 @@ ParsedStep buying_list_action(const std::string& path) {
         return value_needed("--buying-list");
     }
     if (!format_named_by(FileKind::buying_list, path)) {
-        return "--buying-list: the list's name ends in .csv, got " + path;
+        return "--buying-list: the list's name ends in .csv or .pdf, got " + path;
     }
     return Step([path](Session& session) {
         save_buying_list(session.calculator, session.platform, path);

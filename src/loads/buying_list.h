@@ -8,6 +8,7 @@
 
 #include "loads/loads.h"
 #include "pattern/fabric_layout.h"
+#include "wing_model/translate.h"
 #include "workshop/cutting_list.h"
 
 namespace hxr4c {
@@ -42,8 +43,30 @@ int line_metres(double cut_m);
 BuyingList buying_list(const KiteLoads& loads, const CuttingList& list, const FabricLayout& layout,
                        const Materials& materials);
 
-// The list as CSV, its captions in English as the cutting list's: what, how much, its unit and
-// a note.
+// One record of the list: what, how much, its unit and a note; `red` where no catalogue line
+// holds the pull.
+struct BuyingRecord {
+    std::string what;
+    std::string amount;
+    std::string unit;
+    std::string note;
+    bool red = false;
+};
+
+// The list's records, the CSV's and the printed list's alike: what to buy (the fabric, each
+// line, the flying line, rings and swivel), then the kite (its mass, the least wind to fly and
+// the pull at each wind). Their words in the user's language (`translate`; English without
+// one), the numbers with `mark`.
+struct BuyingRecords {
+    std::vector<BuyingRecord> to_buy;
+    std::vector<BuyingRecord> kite;
+};
+BuyingRecords buying_records(const BuyingList& list, char mark, const Translate& translate = {});
+
+// The records' captions: what, amount, unit, note.
+std::vector<std::string> buying_columns(const Translate& translate = {});
+
+// The list as CSV, every word in English as the cutting list's captions are.
 std::string buying_list_csv(const BuyingList& list, char mark);
 
 }  // namespace hxr4c

@@ -2,9 +2,8 @@
 // What the calculator asks of the machine it runs on: choosing a file, reading and saving one,
 // whether a folder takes new files, a message box, a beep, the system's viewer, the help page, a
 // picture of the window for the clipboard and the user's documents folder; for the workshop, the
-// profile picture, the printed cutting list and the printed canopy pattern painted, and the
-// builder's line ends. The Qt
-// window, the batch tool and the tests each give their own.
+// profile picture, the printed cutting list, buying list and canopy pattern painted, and the
+// builder's line ends. The Qt window, the batch tool and the tests each give their own.
 
 #include <optional>
 #include <string>
@@ -17,6 +16,8 @@
 #include "workshop/materials.h"
 
 namespace hxr4c {
+
+struct BuyingList;  // loads/buying_list.h
 
 struct FileDialogRequest {
     bool save = true;           // save dialog (asks before overwriting) or open (must exist)
@@ -100,6 +101,14 @@ public:
     // page; nothing when the platform cannot print.
     virtual std::optional<std::string> print_cutting_list(const CuttingList& /*list*/,
                                                           const ProfilePicture& /*picture*/) {
+        return std::nullopt;
+    }
+
+    // The buying list as the bytes of a printable PDF file, the fabric layout's drawing
+    // (`layout`) pictured with the fabric and the numbers written with `mark`; nothing when the
+    // platform cannot print.
+    virtual std::optional<std::string> print_buying_list(const BuyingList& /*list*/,
+                                                         const Pattern& /*layout*/, char /*mark*/) {
         return std::nullopt;
     }
 

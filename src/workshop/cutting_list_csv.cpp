@@ -57,13 +57,15 @@ std::string end_name(LineEnd end, const Translate& translate) {
     return translated(translate, "hxr4c::LineEnd", std::string(line_end_name(end)).c_str());
 }
 
-// A line's name as the record writes it: the bridles by their letters and numbers, which every
-// language keeps; the handle in the user's language where `names` asks for it.
+}  // namespace
+
 std::string line_name(const std::string& name, const Translate& translate, LineNames names) {
     return names == LineNames::in_language && name == "handle"
                ? say(translate, kind_name(LineKind::handle))
                : name;
 }
+
+namespace {
 
 std::string join(const std::vector<std::string>& names, const Translate& translate, LineNames how) {
     return std::accumulate(names.begin(), names.end(), std::string(),

@@ -25,6 +25,11 @@ inline constexpr const char* kRedMeaning = HXR4C_TRANSLATABLE(
 // in any language ("handle"), or in the user's language, as the printed list shows them.
 enum class LineNames { kept, in_language };
 
+// A line's name as the record writes it: the bridles by their letters and numbers, which every
+// language keeps; the handle in the user's language where `names` asks for it.
+std::string line_name(const std::string& name, const Translate& translate = {},
+                      LineNames names = LineNames::kept);
+
 // The columns of a line's record, as the CSV file and the printed list head them.
 std::vector<std::string> line_columns();
 std::vector<std::string> line_record(const CutLine& line, const Translate& translate = {},

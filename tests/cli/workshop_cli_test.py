@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """hxr4c's workshop actions as a builder runs them: --surface, --plot, --cutting-list,
---line-ends, --materials and --loads. The CSV is read back with Python's csv module, the PDF with pdftotext."""
+--line-ends, --materials, --loads and --buying-list. The CSV is read back with Python's csv module, the PDF with pdftotext."""
 
 import csv
 import os
@@ -239,6 +239,64 @@ class Loads(unittest.TestCase):
                      "--loads", path("no_model.csv"))
         self.assertIn("message: The loads need the kite's 3D model and pattern: ", result.stderr)
         self.assertFalse(os.path.exists(path("no_model.csv")))
+
+
+def read_buying_list(name, mark):
+    with open(path(name), encoding="utf-8-sig", newline="") as f:
+        rows = list(csv.reader(f, delimiter=";" if mark == "," else ","))
+    return [dict(zip(rows[0], r)) for r in rows[1:]]
+
+
+def pdf_text(name):
+    """The PDF's text as a reader finds it, one space between words, the ligatures undone."""
+    text = subprocess.run(["pdftotext", "-layout", path(name), "-"], capture_output=True,
+                          text=True, check=True).stdout
+    return " ".join(text.replace("\ufb01", "fi").replace("\ufb02", "fl").split())
+
+
+class BuyingList(unittest.TestCase):
+    def test_the_printed_list_gives_what_the_csv_gives(self):
+        # The roll's width and the catalogue's lines from the materials; the numbers with the
+        # kite's decimal mark in both files.
+        narrow = path("narrow_roll.txt")
+        with open(narrow, "w", encoding="utf-8") as f:
+            f.write("roll width = 100\nline = braid; 120; 5; 1.2\nline = cord; 300; 12; 2\n")
+        for mark, materials in ((".", ()), (",", ()), (".", ("--materials", narrow))):
+            with self.subTest(mark=mark, materials=materials):
+                run("--decimal-mark", mark, *materials, "--buying-list", path("buy.csv"),
+                    "--buying-list", path("buy.pdf"))
+                with open(path("buy.pdf"), "rb") as f:
+                    self.assertEqual(f.read(5), b"%PDF-")
+                text = pdf_text("buy.pdf")
+                rows = read_buying_list("buy.csv", mark)
+                what = [r["what"] for r in rows]
+                self.assertTrue(what[0].startswith("fabric: "))
+                self.assertTrue(any(w.startswith("line: ") for w in what), what)
+                self.assertIn("design wind", [r["note"] for r in rows])
+                for r in rows:
+                    # A row's note may wrap within its cell; its first three cells stand in a row.
+                    cells = " ".join(c for c in (r["what"], r["amount"], r["unit"]) if c)
+                    self.assertIn(cells, text)
+                    self.assertIn(r["note"].split(" ")[0], text)
+                design = next(r for r in rows if r["note"] == "design wind")
+                self.assertIn(f'{design["what"]} {design["amount"]} daN design wind', text)
+                if materials:
+                    self.assertIn("roll 100 cm wide", text)
+
+    def test_a_list_that_cannot_be_made_or_written_writes_nothing(self):
+        # A file that cannot be written ends the tool; a kite without a 3D model is said, and the
+        # tool goes on, as for the loads.
+        taken = path("taken_buy.pdf")
+        os.makedirs(taken, exist_ok=True)
+        for args, status, said in (
+                (("--buying-list", taken), 1, "message: The buying list could not be written: "),
+                (("--click", "bridling_Option[1]", "--set", "C_C=1", "--click", "plot",
+                  "--buying-list", path("no_model.pdf")), 0,
+                 "message: The loads need the kite's 3D model and pattern: ")):
+            with self.subTest(args=args):
+                self.assertIn(said, run(*args, status=status).stderr)
+        self.assertTrue(os.path.isdir(taken))
+        self.assertFalse(os.path.exists(path("no_model.pdf")))
 
 
 class Pictures(unittest.TestCase):

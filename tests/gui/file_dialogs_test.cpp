@@ -271,6 +271,8 @@ void FileDialogsTest::a_name_typed_without_extension_gets_the_kinds_data() {
                                             << "rows" << 1 << "rows.png";
     QTest::newRow("cutting list as PDF") << "cutting_list"
                                          << "list" << 1 << "list.pdf";
+    QTest::newRow("buying list as PDF") << "buying_list"
+                                        << "buy" << 1 << "buy.pdf";
 }
 
 void FileDialogsTest::a_name_typed_without_extension_gets_the_kinds() {

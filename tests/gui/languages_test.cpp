@@ -29,6 +29,7 @@
 #include "gui/dialogs/kept_kites_dialog.h"
 #include "gui/measured_lines/measured_lines_window.h"
 #include "platform/languages/languages.h"
+#include "platform/render/workshop_store.h"
 #include "window_fixture.h"
 
 using hxr4c::test::Window;
@@ -190,6 +191,7 @@ private slots:
     void a_stopped_redraw_says_why_in_the_language();
     void a_missing_module_says_so_in_the_language();
     void the_printed_cutting_list_cuts_no_word();
+    void the_printed_buying_list_speaks_the_language();
 
 private:
     QString language_;
@@ -481,6 +483,54 @@ void LanguagesTest::the_printed_cutting_list_cuts_no_word() {
         }
     }
     QVERIFY(words_read > 300);
+}
+
+// The buying list printed in the language: none of the words the CSV (always in English) says is
+// left, but the materials' own names, which the builder gave.
+void LanguagesTest::the_printed_buying_list_speaks_the_language() {
+    QTemporaryDir dir;
+    Window w;
+    const auto saved = [&](const QString& name) {
+        const QString path = dir.filePath(name);
+        w.platform->answer_file_dialogs_with = path.toStdString();
+        w.action("buying_list")->trigger();
+        return path;
+    };
+    QFile csv(saved("buying.csv"));
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    QString english = QString::fromUtf8(csv.readAll());
+    QProcess reader;
+    reader.start("pdftotext", {"-layout", saved("buying.pdf"), "-"});
+    QVERIFY(reader.waitForFinished(30000) && reader.exitCode() == 0);
+    QVERIFY(w.platform->messages.empty());
+    QString printed = QString::fromUtf8(reader.readAllStandardOutput());
+    const hxr4c::Materials materials = hxr4c::read_materials();
+    QStringList names{QString::fromStdString(materials.fabric)};
+    for (const hxr4c::CatalogueLine& line : materials.catalogue) {
+        names << QString::fromStdString(line.name);
+    }
+    for (const QString& name : names) {
+        english.remove(name);
+        printed.remove(name);
+    }
+    // Every letter, accented ones too, and the ligatures a PDF reader hands back undone.
+    static const QRegularExpression word(QStringLiteral("\\p{L}{2,}"));
+    const auto words = [](QString text) {
+        text.replace(QChar(0xFB01), "fi").replace(QChar(0xFB02), "fl").replace(QChar(0xFB00), "ff");
+        QSet<QString> found;
+        for (auto it = word.globalMatch(text); it.hasNext();) {
+            found << it.next().captured();
+        }
+        return found;
+    };
+    const QSet<QString> said = words(english);
+    QVERIFY(said.contains("wind") && said.contains("swivel"));
+    const QSet<QString> shown = words(printed);
+    QVERIFY(shown.size() > 30);
+    for (const QString& left : said& shown) {
+        QVERIFY2(kNames.contains(left) || kSameWords.at(language_).contains(left),
+                 qPrintable(left + " is left in English"));
+    }
 }
 
 }  // namespace

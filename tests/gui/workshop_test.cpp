@@ -546,6 +546,8 @@ void WorkshopTest::file_that_cannot_be_written_is_reported_data() {
                           << "list.csv";
     QTest::newRow("printed list") << "cutting_list"
                                   << "list.pdf";
+    QTest::newRow("printed buying list") << "buying_list"
+                                         << "buying.pdf";
 }
 
 void WorkshopTest::file_that_cannot_be_written_is_reported() {

@@ -48,6 +48,29 @@ TEST(BuyingList, EachCatalogueLineIsItsLinesCutLengthsAndATenthRoundedUpToTheMet
     EXPECT_FALSE(bought.flying_line.empty());
 }
 
+// What the CSV and the printed list show: the numbers with the kite's mark, and the flying line
+// in red where no catalogue line holds the pull.
+TEST(BuyingList, RecordsTakeTheMarkAndRedWhereNoLineHoldsThePull) {
+    BuyingList list;
+    list.fabric = "ripstop";
+    list.fabric_m = 3.2;
+    list.lines = {{"braid", 12, {"A1", "handle"}}};
+    list.loads.pulls = {{8, 112}};
+    list.loads.design_wind_m_s = 8;
+    for (const std::string& flying : {std::string("cord"), std::string()}) {
+        list.flying_line = flying;
+        const BuyingRecords records = buying_records(list, ',');
+        ASSERT_EQ(records.to_buy.size(), 4U);
+        EXPECT_EQ(records.to_buy[0].amount, "3,20");
+        EXPECT_EQ(records.to_buy[1].note, "A1 handle");
+        EXPECT_EQ(records.to_buy[2].red, flying.empty()) << records.to_buy[2].what;
+        EXPECT_EQ(records.to_buy[2].what,
+                  "flying line: " + (flying.empty() ? "none holds the pull" : flying));
+        EXPECT_EQ(records.kite.back().amount, "11,2");
+        EXPECT_EQ(records.kite.back().note, "design wind");
+    }
+}
+
 TEST(BuyingList, AWholeMetreStaysWhole) {
     EXPECT_EQ(line_metres(10 / 1.1), 10);
     EXPECT_EQ(line_metres(10.01 / 1.1), 11);

@@ -72,9 +72,11 @@ const std::array kKinds{
                                     "SVG drawing (*.svg)|*.svg|DXF for a plotter or cutter "
                                     "(*.dxf)|*.dxf|PDF on one sheet (*.pdf)|*.pdf"),
                  1, "fabric-layout.svg", kLayoutFormats, "fabric_layout"},
-    FileKindInfo{HXR4C_TRANSLATABLE("hxr4c::FileKind", "Save the buying list"), "",
-                 HXR4C_TRANSLATABLE("hxr4c::FileKind", "CSV for a spreadsheet (*.csv)|*.csv"), 1,
-                 "buying-list.csv", kMeasuredFormats, "buying_list"},
+    FileKindInfo{
+        HXR4C_TRANSLATABLE("hxr4c::FileKind", "Save the buying list"), "",
+        HXR4C_TRANSLATABLE("hxr4c::FileKind",
+                           "CSV for a spreadsheet (*.csv)|*.csv|PDF to print (*.pdf)|*.pdf"),
+        1, "buying-list.csv", kListFormats, "buying_list"},
 };
 
 // The start of the name proposed for a file only this program writes, which the user's language
@@ -168,6 +170,14 @@ std::optional<FileFormat> format_chosen(FileKind kind, std::string_view path, in
         }
     }
     return std::nullopt;
+}
+
+std::optional<FileFormat> take_format(FileKind kind, std::string& path, int filter_index) {
+    const auto format = format_chosen(kind, path, filter_index);
+    if (format && !has_extension(path, format->extension)) {
+        path += format->extension;
+    }
+    return format;
 }
 
 }  // namespace hxr4c

@@ -23,7 +23,7 @@ enum class FileKind {
     canopy_pattern,   // the canopy's pieces as PDF, DXF or SVG
     comparison,       // two kites' differences and the lines to re-tie as CSV
     fabric_layout,    // the pieces laid on the fabric's roll as SVG, DXF or PDF
-    buying_list,      // what to buy for the kite as CSV
+    buying_list,      // what to buy for the kite as CSV or PDF
 };
 
 // One format of a kind, named by its extension and by the entry of the dialog's filter that
@@ -79,5 +79,8 @@ std::optional<FileFormat> format_named_by(FileKind kind, std::string_view path);
 // The kind's format that `path` names by its extension, else the one of the dialog's filter entry
 // `filter_index`; nothing when neither tells.
 std::optional<FileFormat> format_chosen(FileKind kind, std::string_view path, int filter_index);
+
+// The same, and a name that named no format takes the extension of the filter's.
+std::optional<FileFormat> take_format(FileKind kind, std::string& path, int filter_index);
 
 }  // namespace hxr4c

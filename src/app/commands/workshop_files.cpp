@@ -25,16 +25,6 @@ std::string today() {
     return text;
 }
 
-// The file's format by its extension, else by the dialog's filter, whose extension the name then
-// takes; nothing when neither tells.
-std::optional<FileFormat> take_format(FileKind kind, std::string& path, int filter_index) {
-    const auto format = format_chosen(kind, path, filter_index);
-    if (format && !has_extension(path, format->extension)) {
-        path += format->extension;
-    }
-    return format;
-}
-
 std::string list_names_neither(Platform& platform, const std::string& path) {
     return user_text(
         platform,

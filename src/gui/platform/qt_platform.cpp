@@ -23,6 +23,7 @@
 #include "platform/files/file_save.h"
 #include "platform/files/folder_check.h"
 #include "platform/languages/languages.h"
+#include "platform/render/buying_list_pdf.h"
 #include "platform/render/cutting_list_pdf.h"
 #include "platform/render/workshop_store.h"
 
@@ -253,6 +254,13 @@ std::optional<std::string> QtPlatform::draw_profile_picture(const ProfilePicture
 std::optional<std::string> QtPlatform::print_cutting_list(const CuttingList& list,
                                                           const ProfilePicture& picture) {
     return cutting_list_pdf(list, picture, [this](const char* context, const char* english) {
+        return translate(context, english);
+    });
+}
+
+std::optional<std::string> QtPlatform::print_buying_list(const BuyingList& list,
+                                                         const Pattern& layout, char mark) {
+    return buying_list_pdf(list, layout, mark, [this](const char* context, const char* english) {
         return translate(context, english);
     });
 }

@@ -42,6 +42,8 @@ public:
                                                     PictureFormat format) override;
     std::optional<std::string> print_cutting_list(const CuttingList& list,
                                                   const ProfilePicture& picture) override;
+    std::optional<std::string> print_buying_list(const BuyingList& list, const Pattern& layout,
+                                                 char mark) override;
     std::optional<std::string> print_pattern(const Pattern& pattern,
                                              std::optional<Paper> paper) override;
     WorkshopSettings workshop_settings() override;

@@ -4,6 +4,7 @@
 #include <clocale>
 
 #include "platform/batch/batch_platform.h"
+#include "platform/render/buying_list_pdf.h"
 #include "platform/render/cutting_list_pdf.h"
 #include "platform/render/gui_session.h"
 #include "platform/render/pattern_pdf.h"
@@ -36,6 +37,16 @@ std::optional<std::string> BatchPlatform::print_cutting_list(const CuttingList& 
         painter_ = std::make_shared<GuiSession>();
     }
     return cutting_list_pdf(list, picture, [this](const char* context, const char* english) {
+        return translate(context, english);
+    });
+}
+
+std::optional<std::string> BatchPlatform::print_buying_list(const BuyingList& list,
+                                                            const Pattern& layout, char mark) {
+    if (!painter_) {
+        painter_ = std::make_shared<GuiSession>();
+    }
+    return buying_list_pdf(list, layout, mark, [this](const char* context, const char* english) {
         return translate(context, english);
     });
 }

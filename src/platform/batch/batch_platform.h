@@ -43,6 +43,8 @@ public:
                                                     PictureFormat format) override;
     std::optional<std::string> print_cutting_list(const CuttingList& list,
                                                   const ProfilePicture& picture) override;
+    std::optional<std::string> print_buying_list(const BuyingList& list, const Pattern& layout,
+                                                 char mark) override;
     // The line ends of a --line-ends file when one was given, else those kept by the window.
     std::optional<std::string> print_pattern(const Pattern& pattern,
                                              std::optional<Paper> paper) override;

@@ -1,7 +1,7 @@
 // What the batch tool under node does differently from the native one: no painter (the profile
-// picture, the cutting list's PDF and the canopy pattern's PDF are Qt's), the translations from
-// the compiled table, the decimal mark from the locale's name, and the line ends the window
-// keeps read from its settings file.
+// picture, the cutting list's, the buying list's and the canopy pattern's PDFs are Qt's), the
+// translations from the compiled table, the decimal mark from the locale's name, and the line
+// ends the window keeps read from its settings file.
 
 #include <emscripten.h>
 
@@ -116,6 +116,12 @@ std::optional<std::string> BatchPlatform::draw_profile_picture(const ProfilePict
 std::optional<std::string> BatchPlatform::print_cutting_list(const CuttingList&,
                                                              const ProfilePicture&) {
     no_painter(err_, "The cutting list as PDF");
+    return std::nullopt;
+}
+
+std::optional<std::string> BatchPlatform::print_buying_list(const BuyingList&, const Pattern&,
+                                                            char) {
+    no_painter(err_, "The buying list as PDF");
     return std::nullopt;
 }
 

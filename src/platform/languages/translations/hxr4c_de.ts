@@ -52,6 +52,89 @@
     </message>
 </context>
 <context>
+    <name>hxr4c::BuyingList</name>
+    <message>
+        <source>fabric: %1</source>
+        <translation>Stoff: %1</translation>
+    </message>
+    <message>
+        <source>%1 cm wide, %2 g/m²; %3 m laid out + %4 % spare</source>
+        <translation>%1 cm breit, %2 g/m²; %3 m ausgelegt + %4 % Reserve</translation>
+    </message>
+    <message>
+        <source>line: %1</source>
+        <translation>Leine: %1</translation>
+    </message>
+    <message>
+        <source>flying line: %1</source>
+        <translation>Flugleine: %1</translation>
+    </message>
+    <message>
+        <source>none holds the pull</source>
+        <translation>keine hält den Zug</translation>
+    </message>
+    <message>
+        <source>as long as you fly it</source>
+        <translation>so lang, wie man fliegt</translation>
+    </message>
+    <message>
+        <source>rings and swivel</source>
+        <translation>Ringe und Wirbel</translation>
+    </message>
+    <message>
+        <source>kite&apos;s mass</source>
+        <translation>Masse des Drachens</translation>
+    </message>
+    <message>
+        <source>fabric %1 g, lines %2 g, rings and swivel %3 g</source>
+        <translation>Stoff %1 g, Leinen %2 g, Ringe und Wirbel %3 g</translation>
+    </message>
+    <message>
+        <source>least wind to fly</source>
+        <translation>kleinster Wind zum Fliegen</translation>
+    </message>
+    <message>
+        <source>pull at %1 m/s</source>
+        <translation>Zug bei %1 m/s</translation>
+    </message>
+    <message>
+        <source>design wind</source>
+        <translation>Auslegungswind</translation>
+    </message>
+    <message>
+        <source>what</source>
+        <translation>was</translation>
+    </message>
+    <message>
+        <source>amount</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Buying list: %1, %2</source>
+        <translation>Einkaufsliste: %1, %2</translation>
+    </message>
+    <message>
+        <source>The pieces on the roll</source>
+        <translation>Die Teile auf der Rolle</translation>
+    </message>
+    <message>
+        <source>The kite: its mass, the least wind to fly and its pull</source>
+        <translation>Der Drachen: seine Masse, der kleinste Wind zum Fliegen und sein Zug</translation>
+    </message>
+    <message>
+        <source>Buying list</source>
+        <translation>Einkaufsliste</translation>
+    </message>
+</context>
+<context>
     <name>hxr4c::Compare</name>
     <message>
         <source>standard</source>
@@ -598,10 +681,6 @@
     <message>
         <source>Save the buying list</source>
         <translation>Einkaufsliste speichern</translation>
-    </message>
-    <message>
-        <source>CSV for a spreadsheet (*.csv)|*.csv</source>
-        <translation>CSV für eine Tabellenkalkulation (*.csv)|*.csv</translation>
     </message>
 </context>
 <context>
@@ -1542,6 +1621,14 @@ Datei &gt; 3D-Modell exportieren… schreibt den Drachen stattdessen für jeden 
         <source>The fabric layout could not be written: %1</source>
         <translation>Der Stoff auf der Rolle konnte nicht geschrieben werden: %1</translation>
     </message>
+    <message>
+        <source>A buying list is saved as .csv or .pdf: %1 names neither.</source>
+        <translation>Eine Einkaufsliste wird als .csv oder .pdf gespeichert: %1 nennt keins von beiden.</translation>
+    </message>
+    <message>
+        <source>The buying list could not be printed to PDF here. No file was written.</source>
+        <translation>Die Einkaufsliste konnte hier nicht als PDF gedruckt werden. Es wurde keine Datei geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::Pattern</name>
@@ -2303,11 +2390,13 @@ Musters und ROLL) oder PATH.pdf (ein Blatt)</translation>
         <source>File &gt; Buying list: the fabric in metres at the roll&apos;s width,
 each catalogue line in metres (cut lengths + 10 %, rounded
 up), rings and swivel, the kite&apos;s mass, the least wind to
-fly and the pull from 2 to 14 m/s, as CSV</source>
+fly and the pull from 2 to 14 m/s, as PATH.csv or PATH.pdf
+(printed, with the fabric layout pictured)</source>
         <translation>Datei &gt; Einkaufsliste: der Stoff in Metern bei der Rollenbreite,
 jede Katalogleine in Metern (Schnittlängen + 10 %, aufgerundet),
 Ringe und Wirbel, die Masse des Drachens, der kleinste Wind zum
-Fliegen und der Zug von 2 bis 14 m/s, als CSV</translation>
+Fliegen und der Zug von 2 bis 14 m/s, als PATH.csv oder PATH.pdf
+(gedruckt, mit dem Bild des Stoffs auf der Rolle)</translation>
     </message>
 </context>
 <context>

@@ -52,6 +52,89 @@
     </message>
 </context>
 <context>
+    <name>hxr4c::BuyingList</name>
+    <message>
+        <source>fabric: %1</source>
+        <translation>tela: %1</translation>
+    </message>
+    <message>
+        <source>%1 cm wide, %2 g/m²; %3 m laid out + %4 % spare</source>
+        <translation>%1 cm de ancho, %2 g/m²; %3 m colocados + %4 % de reserva</translation>
+    </message>
+    <message>
+        <source>line: %1</source>
+        <translation>línea: %1</translation>
+    </message>
+    <message>
+        <source>flying line: %1</source>
+        <translation>línea de vuelo: %1</translation>
+    </message>
+    <message>
+        <source>none holds the pull</source>
+        <translation>ninguna aguanta la tracción</translation>
+    </message>
+    <message>
+        <source>as long as you fly it</source>
+        <translation>tan larga como se vuele</translation>
+    </message>
+    <message>
+        <source>rings and swivel</source>
+        <translation>anillas y emerillón</translation>
+    </message>
+    <message>
+        <source>kite&apos;s mass</source>
+        <translation>masa de la cometa</translation>
+    </message>
+    <message>
+        <source>fabric %1 g, lines %2 g, rings and swivel %3 g</source>
+        <translation>tela %1 g, líneas %2 g, anillas y emerillón %3 g</translation>
+    </message>
+    <message>
+        <source>least wind to fly</source>
+        <translation>viento mínimo para volar</translation>
+    </message>
+    <message>
+        <source>pull at %1 m/s</source>
+        <translation>tracción a %1 m/s</translation>
+    </message>
+    <message>
+        <source>design wind</source>
+        <translation>viento de diseño</translation>
+    </message>
+    <message>
+        <source>what</source>
+        <translation>qué</translation>
+    </message>
+    <message>
+        <source>amount</source>
+        <translation>cantidad</translation>
+    </message>
+    <message>
+        <source>unit</source>
+        <translation>unidad</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>nota</translation>
+    </message>
+    <message>
+        <source>Buying list: %1, %2</source>
+        <translation>Lista de compra: %1, %2</translation>
+    </message>
+    <message>
+        <source>The pieces on the roll</source>
+        <translation>Las piezas en el rollo</translation>
+    </message>
+    <message>
+        <source>The kite: its mass, the least wind to fly and its pull</source>
+        <translation>La cometa: su masa, el viento mínimo para volar y su tracción</translation>
+    </message>
+    <message>
+        <source>Buying list</source>
+        <translation>Lista de compra</translation>
+    </message>
+</context>
+<context>
     <name>hxr4c::Compare</name>
     <message>
         <source>standard</source>
@@ -598,10 +681,6 @@
     <message>
         <source>Save the buying list</source>
         <translation>Guardar la lista de compra</translation>
-    </message>
-    <message>
-        <source>CSV for a spreadsheet (*.csv)|*.csv</source>
-        <translation>CSV para una hoja de cálculo (*.csv)|*.csv</translation>
     </message>
 </context>
 <context>
@@ -1542,6 +1621,14 @@ Archivo &gt; Exportar modelo 3D… escribe la cometa para cualquier visor 3D.</t
         <source>The fabric layout could not be written: %1</source>
         <translation>No se pudo escribir la tela en el rollo: %1</translation>
     </message>
+    <message>
+        <source>A buying list is saved as .csv or .pdf: %1 names neither.</source>
+        <translation>Una lista de compra se guarda como .csv o .pdf: %1 no nombra ninguno.</translation>
+    </message>
+    <message>
+        <source>The buying list could not be printed to PDF here. No file was written.</source>
+        <translation>La lista de compra no se pudo imprimir en PDF aquí. No se escribió ningún archivo.</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::Pattern</name>
@@ -2298,11 +2385,13 @@ ROLL) o PATH.pdf (una hoja)</translation>
         <source>File &gt; Buying list: the fabric in metres at the roll&apos;s width,
 each catalogue line in metres (cut lengths + 10 %, rounded
 up), rings and swivel, the kite&apos;s mass, the least wind to
-fly and the pull from 2 to 14 m/s, as CSV</source>
+fly and the pull from 2 to 14 m/s, as PATH.csv or PATH.pdf
+(printed, with the fabric layout pictured)</source>
         <translation>Archivo &gt; Lista de compra: la tela en metros al ancho del rollo,
 cada línea del catálogo en metros (longitudes de corte + 10 %,
 redondeadas), anillas y emerillón, la masa de la cometa, el
-viento mínimo para volar y la tracción de 2 a 14 m/s, en CSV</translation>
+viento mínimo para volar y la tracción de 2 a 14 m/s, como
+PATH.csv o PATH.pdf (impresa, con la tela en el rollo dibujada)</translation>
     </message>
 </context>
 <context>

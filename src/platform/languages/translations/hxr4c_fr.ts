@@ -52,6 +52,89 @@
     </message>
 </context>
 <context>
+    <name>hxr4c::BuyingList</name>
+    <message>
+        <source>fabric: %1</source>
+        <translation>tissu : %1</translation>
+    </message>
+    <message>
+        <source>%1 cm wide, %2 g/m²; %3 m laid out + %4 % spare</source>
+        <translation>%1 cm de large, %2 g/m² ; %3 m placés + %4 % de réserve</translation>
+    </message>
+    <message>
+        <source>line: %1</source>
+        <translation>ligne : %1</translation>
+    </message>
+    <message>
+        <source>flying line: %1</source>
+        <translation>ligne de vol : %1</translation>
+    </message>
+    <message>
+        <source>none holds the pull</source>
+        <translation>aucune ne tient la traction</translation>
+    </message>
+    <message>
+        <source>as long as you fly it</source>
+        <translation>la longueur voulue pour voler</translation>
+    </message>
+    <message>
+        <source>rings and swivel</source>
+        <translation>anneaux et émerillon</translation>
+    </message>
+    <message>
+        <source>kite&apos;s mass</source>
+        <translation>masse du cerf-volant</translation>
+    </message>
+    <message>
+        <source>fabric %1 g, lines %2 g, rings and swivel %3 g</source>
+        <translation>tissu %1 g, lignes %2 g, anneaux et émerillon %3 g</translation>
+    </message>
+    <message>
+        <source>least wind to fly</source>
+        <translation>vent minimal pour voler</translation>
+    </message>
+    <message>
+        <source>pull at %1 m/s</source>
+        <translation>traction à %1 m/s</translation>
+    </message>
+    <message>
+        <source>design wind</source>
+        <translation>vent de calcul</translation>
+    </message>
+    <message>
+        <source>what</source>
+        <translation>quoi</translation>
+    </message>
+    <message>
+        <source>amount</source>
+        <translation>quantité</translation>
+    </message>
+    <message>
+        <source>unit</source>
+        <translation>unité</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>remarque</translation>
+    </message>
+    <message>
+        <source>Buying list: %1, %2</source>
+        <translation>Liste d&apos;achats : %1, %2</translation>
+    </message>
+    <message>
+        <source>The pieces on the roll</source>
+        <translation>Les pièces sur le rouleau</translation>
+    </message>
+    <message>
+        <source>The kite: its mass, the least wind to fly and its pull</source>
+        <translation>Le cerf-volant : sa masse, le vent minimal pour voler et sa traction</translation>
+    </message>
+    <message>
+        <source>Buying list</source>
+        <translation>Liste d&apos;achats</translation>
+    </message>
+</context>
+<context>
     <name>hxr4c::Compare</name>
     <message>
         <source>standard</source>
@@ -598,10 +681,6 @@
     <message>
         <source>Save the buying list</source>
         <translation>Enregistrer la liste d&apos;achats</translation>
-    </message>
-    <message>
-        <source>CSV for a spreadsheet (*.csv)|*.csv</source>
-        <translation>CSV pour un tableur (*.csv)|*.csv</translation>
     </message>
 </context>
 <context>
@@ -1542,6 +1621,14 @@ Fichier &gt; Exporter le modèle 3D… écrit le cerf-volant pour n&apos;importe
         <source>The fabric layout could not be written: %1</source>
         <translation>Le placement sur le rouleau n&apos;a pas pu être écrit : %1</translation>
     </message>
+    <message>
+        <source>A buying list is saved as .csv or .pdf: %1 names neither.</source>
+        <translation>Une liste d&apos;achats s&apos;enregistre en .csv ou en .pdf : %1 ne nomme ni l&apos;un ni l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>The buying list could not be printed to PDF here. No file was written.</source>
+        <translation>La liste d&apos;achats n&apos;a pas pu être imprimée en PDF ici. Aucun fichier n&apos;a été écrit.</translation>
+    </message>
 </context>
 <context>
     <name>hxr4c::Pattern</name>
@@ -2299,11 +2386,13 @@ calques du patron et ROLL) ou PATH.pdf (une feuille)</translation>
         <source>File &gt; Buying list: the fabric in metres at the roll&apos;s width,
 each catalogue line in metres (cut lengths + 10 %, rounded
 up), rings and swivel, the kite&apos;s mass, the least wind to
-fly and the pull from 2 to 14 m/s, as CSV</source>
+fly and the pull from 2 to 14 m/s, as PATH.csv or PATH.pdf
+(printed, with the fabric layout pictured)</source>
         <translation>Fichier &gt; Liste d&apos;achats : le tissu en mètres à la largeur du
 rouleau, chaque ligne du catalogue en mètres (longueurs de coupe
 + 10 %, arrondies), anneaux et émerillon, la masse du cerf-volant,
-le vent minimal pour voler et la traction de 2 à 14 m/s, en CSV</translation>
+le vent minimal pour voler et la traction de 2 à 14 m/s, en
+PATH.csv ou PATH.pdf (imprimée, avec le placement sur le rouleau)</translation>
     </message>
 </context>
 <context>

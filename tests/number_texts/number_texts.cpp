@@ -14,6 +14,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "wing_model/number_chars.h"
 #include "wing_model/number_text.h"
@@ -55,16 +56,17 @@ private:
 
 // Half a gigabyte of lines: under node, emscripten's own standard output hands each line to
 // the console, which takes most of the run. The same pipe opened as a file is written by node
-// straight to it, a megabyte at a time.
+// straight to it, a megabyte at a time (musl keeps its one-kilobyte buffer unless given one).
 std::FILE* output() {
+    static std::vector<char> buffer(std::size_t{1} << 20);
+    std::FILE* out = stdout;
 #ifdef __EMSCRIPTEN__
-    if (std::FILE* out = std::fopen("/dev/stdout", "w")) {
-        std::setvbuf(out, nullptr, _IOFBF, std::size_t{1} << 20);
-        return out;
+    if (std::FILE* pipe = std::fopen("/dev/stdout", "w")) {
+        out = pipe;
     }
 #endif
-    std::setvbuf(stdout, nullptr, _IOFBF, std::size_t{1} << 20);
-    return stdout;
+    std::setvbuf(out, buffer.data(), _IOFBF, buffer.size());
+    return out;
 }
 
 // Every text of x, then what its texts read back as.

@@ -98,4 +98,20 @@ done
 LANGUAGE=de compare "german" --decimal-mark , --set B=abc --import bad_values.HXR4C.txt \
   "${every_file[@]}" --import missing.HXR4C.txt
 compare "damaged" --import truncated_after_line_20.HXR4C.txt --state - --restore nothing.json
+
+step "what needs Qt's painter: said, nothing written, status 1"
+mkdir -p "$work/painter"
+for asked in "--plot p.svg" "--plot p.png" "--cutting-list c.pdf" "--pattern p.pdf" \
+  "--fabric-layout f.pdf" "--buying-list b.pdf"; do
+  status=0
+  # shellcheck disable=SC2086 # the option and its file, split on purpose
+  (cd "$work/painter" && "$hxr4c" $asked >out.txt 2>err.txt) || status=$?
+  file=${asked#* }
+  if ((status != 1)) || [ -e "$work/painter/$file" ] ||
+    ! grep -q "needs Qt's painter" "$work/painter/err.txt"; then
+    echo "hxr4c $asked under node: status $status, expected 1, the message and no file" >&2
+    cat "$work/painter/err.txt" >&2
+    exit 1
+  fi
+done
 echo "The WebAssembly build writes what the native one writes."

@@ -94,6 +94,7 @@ std::string workshop_settings_path() {
     return folder + "/hxr4c/workshop.conf";
 }
 
+// Said on stderr; the caller counts it as a file not written, so that the tool ends with status 1.
 void no_painter(std::ostream& err, const char* what) {
     err << "message: " << what
         << " needs Qt's painter, which the batch tool under node does not have: use the native "
@@ -110,23 +111,27 @@ std::optional<std::string> BatchPlatform::draw_profile_picture(const ProfilePict
                                                                PictureFormat format) {
     no_painter(err_, format == PictureFormat::svg ? "The profile picture as SVG"
                                                   : "The profile picture as PNG");
+    file_failed_ = true;
     return std::nullopt;
 }
 
 std::optional<std::string> BatchPlatform::print_cutting_list(const CuttingList&,
                                                              const ProfilePicture&) {
     no_painter(err_, "The cutting list as PDF");
+    file_failed_ = true;
     return std::nullopt;
 }
 
 std::optional<std::string> BatchPlatform::print_buying_list(const BuyingList&, const Pattern&,
                                                             char) {
     no_painter(err_, "The buying list as PDF");
+    file_failed_ = true;
     return std::nullopt;
 }
 
 std::optional<std::string> BatchPlatform::print_pattern(const Pattern&, std::optional<Paper>) {
     no_painter(err_, "The canopy pattern as PDF");
+    file_failed_ = true;
     return std::nullopt;
 }
 

@@ -1,7 +1,5 @@
 #include "platform/render/buying_list_pdf.h"
 
-#include <QBuffer>
-#include <QGuiApplication>
 #include <QPdfWriter>
 #include <algorithm>
 
@@ -118,19 +116,10 @@ void write_pages(QPdfWriter& writer, const BuyingList& list, const Pattern& layo
 
 std::optional<std::string> buying_list_pdf(const BuyingList& list, const Pattern& layout, char mark,
                                            const Translate& translate) {
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
-        return std::nullopt;
-    }
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        set_list_page(writer);
-        writer.setTitle(say(translate, HXR4C_TRANSLATABLE("hxr4c::BuyingList", "Buying list")));
-        writer.setCreator(QStringLiteral("hxr4c"));
-        write_pages(writer, list, layout, mark, translate);
-    }
-    return buffer.data().toStdString();
+    return printed_list_pdf(say(translate, HXR4C_TRANSLATABLE("hxr4c::BuyingList", "Buying list")),
+                            QStringLiteral("hxr4c"), [&](QPdfWriter& writer) {
+                                write_pages(writer, list, layout, mark, translate);
+                            });
 }
 
 }  // namespace hxr4c

@@ -1,7 +1,5 @@
 #include "platform/render/cutting_list_pdf.h"
 
-#include <QBuffer>
-#include <QGuiApplication>
 #include <QPdfWriter>
 #include <vector>
 
@@ -114,19 +112,10 @@ void write_pages(QPdfWriter& writer, const CuttingList& list, const ProfilePictu
 
 std::optional<std::string> cutting_list_pdf(const CuttingList& list, const ProfilePicture& picture,
                                             const Translate& translate) {
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
-        return std::nullopt;
-    }
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        set_list_page(writer);
-        writer.setTitle(say(translate, kCuttingListTitle));
-        writer.setCreator(QString::fromStdString(list.origin.program + " " + list.origin.version));
-        write_pages(writer, list, picture, translate);
-    }
-    return buffer.data().toStdString();
+    return printed_list_pdf(
+        say(translate, kCuttingListTitle),
+        QString::fromStdString(list.origin.program + " " + list.origin.version),
+        [&](QPdfWriter& writer) { write_pages(writer, list, picture, translate); });
 }
 
 }  // namespace hxr4c

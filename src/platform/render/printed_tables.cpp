@@ -1,5 +1,7 @@
 #include "platform/render/printed_tables.h"
 
+#include <QBuffer>
+#include <QGuiApplication>
 #include <QLocale>
 #include <algorithm>
 #include <numeric>
@@ -187,6 +189,23 @@ void set_list_page(QPdfWriter& writer) {
     writer.setPageSize(QPageSize(inches ? QPageSize::Letter : QPageSize::A4));
     writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     writer.setResolution(300);
+}
+
+std::optional<std::string> printed_list_pdf(const QString& title, const QString& creator,
+                                            const std::function<void(QPdfWriter&)>& write) {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
+        return std::nullopt;
+    }
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        set_list_page(writer);
+        writer.setTitle(title);
+        writer.setCreator(creator);
+        write(writer);
+    }
+    return buffer.data().toStdString();
 }
 
 }  // namespace hxr4c

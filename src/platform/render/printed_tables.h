@@ -7,6 +7,8 @@
 #include <QPdfWriter>
 #include <QRectF>
 #include <QString>
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,5 +57,10 @@ private:
 // A PDF writer on A4, or on Letter where the machine's locale measures in inches, with the
 // printed lists' margins and resolution.
 void set_list_page(QPdfWriter& writer);
+
+// A printed list's PDF with its title and creator, its pages written by `write` on the list's
+// page; nothing when no QGuiApplication runs to paint it.
+std::optional<std::string> printed_list_pdf(const QString& title, const QString& creator,
+                                            const std::function<void(QPdfWriter&)>& write);
 
 }  // namespace hxr4c

@@ -6,20 +6,10 @@
 stage_rows=()
 stage_failure=""
 stage_run_start=$SECONDS
-# A stage running beside the others (stage_beside): its process, start, log and command.
-stage_beside_pid=""
-stage_beside_start=0
-stage_beside_log=""
-stage_beside_command=""
 
 # Prints the table of stages and, after a failure, its report.
 stage_summary() {
   local status=$?
-  if [ -n "$stage_beside_pid" ]; then
-    # A stage that failed ends the run: the one beside it is stopped, not waited for.
-    kill -- "-$stage_beside_pid" 2>/dev/null || kill "$stage_beside_pid" 2>/dev/null || true
-    rm -f "$stage_beside_log"
-  fi
   echo
   echo "Stage                       Wall time"
   local row
@@ -122,46 +112,4 @@ stage_test_tail() {
   else
     printf '%s\n' "$output" | tail -n "$lines"
   fi
-}
-
-# stage_beside NAME COMMAND...: starts the command as a stage that runs beside the next ones,
-# its output into a log of its own; stage_joined takes its result. For a stage that mostly waits
-# (a browser driven one step at a time) beside stages that leave a core free.
-stage_beside() {
-  stage_beside_name=$1
-  shift
-  stage_beside_command="$*"
-  stage_beside_log=$(mktemp)
-  stage_beside_start=$SECONDS
-  # In a process group of its own, so that a failure elsewhere stops all of it.
-  set -m
-  "$@" >"$stage_beside_log" 2>&1 &
-  stage_beside_pid=$!
-  set +m
-}
-
-# stage_joined: waits for the stage started by stage_beside and shows its output. On a failure,
-# the report names the stage and repeats the last lines of its output.
-stage_joined() {
-  local status=0
-  wait "$stage_beside_pid" || status=$?
-  stage_beside_pid=""
-  echo "== $stage_beside_name (run beside the stages above):"
-  cat "$stage_beside_log"
-  local seconds=$((SECONDS - stage_beside_start))
-  if ((status == 0)); then
-    stage_record "$stage_beside_name" "$seconds" "(beside)"
-    rm -f "$stage_beside_log"
-    return 0
-  fi
-  stage_record "$stage_beside_name" "$seconds" "FAILED (exit $status)"
-  stage_failure=$(mktemp)
-  {
-    echo "FAILED: the stage \"$stage_beside_name\": $stage_beside_command (exit status $status):"
-    grep -E '^ *not ok ' "$stage_beside_log" | head -n 8
-    echo "--- the end of its output:"
-    tail -n 30 "$stage_beside_log"
-  } >"$stage_failure"
-  rm -f "$stage_beside_log"
-  exit "$status"
 }

@@ -73,6 +73,16 @@ async function leaveFocus(page, log) {
   return log;
 }
 
+// Waits for the file chooser that `open` brings up. The browser hands file choosers to the test
+// only once the listener's request has reached it, which may come after a key pressed at once
+// on a busy machine: a round trip to the page first makes sure it has.
+async function chooseFile(page, open, file) {
+  const chooser = page.waitForEvent('filechooser');
+  await page.evaluate(() => 0);
+  await open();
+  await (await chooser).setFiles(file);
+}
+
 function typeArgs(sequences) {
   return sequences.flatMap(([name, keys]) => ['--type', `${name}=${keys}`]);
 }
@@ -296,9 +306,7 @@ describe('files', () => {
     const file = otherKite(folder);
     const expected = batchState(['--import', 'other.HXR4C.txt'], { cwd: folder });
     await withPage({}, async ({ page }) => {
-      const chooser = page.waitForEvent('filechooser');
-      await page.keyboard.press('Control+I');
-      await (await chooser).setFiles(file);
+      await chooseFile(page, () => page.keyboard.press('Control+I'), file);
       await page.waitForFunction(() => window.hxr4c.form.caption.includes('other'));
       assertSameState(await pageState(page), expected);
     });
@@ -326,10 +334,10 @@ describe('files', () => {
     assert.ok(message, run.stderr);
     await withPage({}, async ({ page }) => {
       const before = await pageState(page);
-      const chooser = page.waitForEvent('filechooser');
-      await page.click('#menu_File');
-      await page.click('[data-command="import"]');
-      await (await chooser).setFiles(damaged);
+      await chooseFile(page, async () => {
+        await page.click('#menu_File');
+        await page.click('[data-command="import"]');
+      }, damaged);
       await page.waitForSelector('#message_dialog[open]');
       assert.equal(await page.textContent('#message_text'), message.slice('message: '.length));
       await page.click('#message_dialog button');

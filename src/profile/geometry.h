@@ -22,9 +22,8 @@ struct PlanePoint {
     double y = 0;
 };
 
-// The two crossings below are the solver's innermost steps and are defined here, inline: in the
-// WebAssembly build a call that may throw, made from a function with something to clean up, goes
-// through a JavaScript trampoline, which took a fifth of the solver's time.
+// The two crossings below are the solver's innermost steps and are defined here, inline, so that
+// each row's loop carries no call.
 
 // The crossing with the larger x of the circle around (x1, y1) with radius r1 and the circle
 // around (x2, y2) with radius r2. When the circles do not meet, the point r1 straight below the

@@ -41,6 +41,13 @@ def main():
     for name in ('Image1.svg', 'Image2.svg', 'extra_dart.svg', 'icon.svg'):
         shutil.copy2(root / 'resources' / name, out / name)
     shutil.copytree(root / 'resources/help', out / 'help')
+    # The page's own texts as a module of the page's: they come with its scripts instead of as a
+    # request of their own once the scripts have run.
+    page_texts = out / 'i18n' / 'page.json'
+    (out / 'i18n' / 'page.js').write_text(
+        'export default ' + json.dumps(json.loads(page_texts.read_text(encoding='utf-8')), ensure_ascii=False,
+                                       indent=1) + ';\n', encoding='utf-8')
+    page_texts.unlink()
     for language in ('de', 'fr', 'es'):
         ts_file = root / f'src/platform/languages/translations/hxr4c_{language}.ts'
         (out / 'i18n' / f'{language}.json').write_text(

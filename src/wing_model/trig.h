@@ -4,8 +4,7 @@
 // library, and a last bit can show in a file's seventeenth digit; both builds use musl's functions
 // (cmake/debian_libraries.cmake), so the page writes the batch tool's bytes.
 
-// C that never throws: noexcept spares the WebAssembly build a JavaScript trampoline on each call
-// from a function with something to clean up.
+// C, which never throws.
 extern "C" {
 double hxr4c_musl_sin(double x) noexcept;
 double hxr4c_musl_cos(double x) noexcept;

@@ -98,6 +98,25 @@ describe('start-up', () => {
       }
     });
   });
+
+  test('a calculator that cannot be fetched or compiled ends the start-up with a message', async () => {
+    // [what the server sends for calculator.wasm, in German]
+    for (const answer of [{ status: 404, body: 'not found' }, { status: 200, contentType: 'application/wasm', body: 'not WebAssembly' }]) {
+      const browser = await openBrowser({ locale: 'de-DE' });
+      try {
+        const { page } = browser;
+        await page.route('**/calculator.wasm', (route) => route.fulfill(answer));
+        await page.goto(server.url);
+        await page.waitForFunction(() => document.body.dataset.ready !== undefined);
+        assert.equal(await page.evaluate(() => document.body.dataset.ready), 'failed', answer.body);
+        assert.match(await page.textContent('#status'), /^Der Rechner kann in diesem Browser nicht starten: \S/, answer.body);
+        // The pictures come all the same.
+        await page.waitForFunction(() => [...document.images].every((picture) => picture.complete && picture.naturalWidth > 0));
+      } finally {
+        await browser.close();
+      }
+    }
+  });
 });
 
 describe('German', () => {
@@ -207,6 +226,9 @@ describe('Edit', () => {
       await page.selectOption('#B_bridles', '5');
       if (keep) await page.check('#keep_profile');
       await page.click('#bridles_ok');
+      // The dialog's close event, which applies the counts, comes in a task of its own after the
+      // click.
+      await page.waitForFunction(() => window.hxr4c.session.bridleCounts() === '8,5');
     };
     await withPage({}, async ({ page }) => {
       await chooseCounts(page, false);
@@ -480,6 +502,9 @@ describe('as a user sees it', () => {
     for (const [locale, tag] of [['en-US', 'en'], ['de-DE', 'de']]) {
       for (const viewport of [{ width: 1366, height: 768 }, { width: 768, height: 1024 }]) {
         await withPage({ locale, viewport }, async ({ page }) => {
+          // The pictures come after the first drawing; every one of them must arrive.
+          await page.waitForFunction(() => [...document.images].every((picture) => picture.complete
+            && picture.naturalWidth > 0));
           await page.screenshot({ path: join(SHOTS, `page-${tag}-${viewport.width}x${viewport.height}.png`), fullPage: true });
         });
       }

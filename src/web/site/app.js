@@ -3,7 +3,7 @@
 // collected (messages, a beep, downloads), and keeps the kite.
 
 import createCalculator from './calculator.mjs';
-import { chooseLanguage, decimalMark, loadTexts } from './i18n.js';
+import { chooseLanguage, decimalMark, loadTexts, pageTexts } from './i18n.js';
 import { FormView } from './form.js';
 import { drawPicture, pictureFile } from './drawing.js';
 import { keepKite, keptKite, startVisit } from './storage.js';
@@ -121,7 +121,7 @@ function refresh() {
   view.show(form);
   $('caption').textContent = windowCaption(form.caption);
   document.title = $('caption').textContent;
-  drawPicture($('plot'), session.picture());
+  drawPlot();
   page.menus.enable('undo', form.can_undo);
   page.menus.enable('redo', form.can_redo);
   if ($('view3d_dialog').open) show3d();
@@ -135,6 +135,16 @@ function refresh() {
   for (const file of session.takeDownloads()) download(file.name, file.bytes);
   messages.push(...session.takeMessages());
   showNextMessage();
+}
+
+// The drawing's canvas at the size its ResizeObserver last reported: reading the size from the
+// canvas after the form changed would lay the whole page out again at every keystroke, where the
+// browser otherwise lays it out once for the next frame.
+let plotSize = null;
+function drawPlot() {
+  const canvas = $('plot');
+  plotSize = plotSize || { width: canvas.clientWidth, height: canvas.clientHeight };
+  drawPicture(canvas, page.session.picture(), plotSize);
 }
 
 function windowCaption(caption) {
@@ -449,6 +459,16 @@ function fillDialogs(texts) {
     .replace('%1', major).replace('%2', minor).replace('%3', revision);
 }
 
+// The pictures are asked for once the first drawing is up: the browser decodes an SVG picture on
+// the page's thread, 5 to 20 ms each, which the calculator's start-up needs more. Their places
+// keep their sizes meanwhile.
+function showPictures() {
+  for (const picture of document.querySelectorAll('img[data-src]')) {
+    picture.src = picture.dataset.src;
+    delete picture.dataset.src;
+  }
+}
+
 // Set once the browser keeps a kite (IndexedDB), read at start-up without waiting.
 const KEPT_FLAG = 'hxr4c.kept';
 
@@ -495,7 +515,9 @@ async function start() {
       return {};
     },
   } : {};
-  const [texts, module] = await Promise.all([loadTexts(language), createCalculator(options)]);
+  // A module that cannot be fetched or compiled never calls the calculator back: waiting for the
+  // compile too ends the start-up with its error instead of a page that waits for ever.
+  const [texts, module] = await Promise.all([loadTexts(language), createCalculator(options), compiled]);
   page.texts = texts;
   page.version = module.version();
   const session = new module.Session(mark.charCodeAt(0));
@@ -529,6 +551,7 @@ async function start() {
   refresh();
   // The first drawn profile, which the page's load is timed to.
   performance.mark('hxr4c-first-profile');
+  showPictures();
   if (!waitForKept) {
     // A kite kept where the flag was lost comes back unless the builder has already begun.
     const drawn = session.keptState();
@@ -539,8 +562,12 @@ async function start() {
     });
   }
   $('form').setAttribute('aria-busy', 'false');
-  new ResizeObserver(() => drawPicture($('plot'), session.picture())).observe($('plot'));
-  window.matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener('change', () => drawPicture($('plot'), session.picture()));
+  // The observer runs after a layout, so reading the canvas's size there costs nothing.
+  new ResizeObserver(() => {
+    plotSize = null;
+    drawPlot();
+  }).observe($('plot'));
+  window.matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener('change', drawPlot);
   document.body.dataset.ready = 'true';
   loadView3d().catch(() => {
     // Tried again when the view opens.
@@ -552,8 +579,11 @@ async function start() {
 }
 
 start().catch((error) => {
+  showPictures();
   document.body.dataset.ready = 'failed';
-  say(String(error));
+  $('form').setAttribute('aria-busy', 'false');
+  const texts = page.texts || pageTexts(chooseLanguage(languages));
+  say(texts.own('The calculator cannot start in this browser: %1', String(error)));
 });
 
 window.hxr4c = page;

@@ -55,10 +55,12 @@ function replay(numbers, surface, penScale, stroke) {
   }
 }
 
-export function drawPicture(canvas, numbers) {
+// `size` is the canvas's size in CSS pixels where the caller knows it; asking the canvas makes the
+// browser lay out the page first.
+export function drawPicture(canvas, numbers, size = { width: canvas.clientWidth, height: canvas.clientHeight }) {
   const ratio = window.devicePixelRatio || 1;
-  const cssWidth = canvas.clientWidth;
-  const cssHeight = canvas.clientHeight;
+  const cssWidth = size.width;
+  const cssHeight = size.height;
   const width = Math.max(1, Math.round(cssWidth * ratio));
   const height = Math.max(1, Math.round(cssHeight * ratio));
   if (canvas.width !== width || canvas.height !== height) {

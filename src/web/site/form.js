@@ -172,7 +172,7 @@ export class FormView {
 
   buildPictures(image1, image2) {
     const place1 = this.placeDimensions(image1, IMAGE1, IMAGE1.dims);
-    this.dart = element('img', { src: 'extra_dart.svg', class: 'dart', alt: this.tr('extra dart') });
+    this.dart = element('img', { 'data-src': 'extra_dart.svg', class: 'dart', alt: this.tr('extra dart') });
     place1(this.dart, EXTRA_DART);
     image1.append(this.dart);
     const place2 = this.placeDimensions(image2, IMAGE2, IMAGE2.dims);

@@ -1,6 +1,8 @@
 // The page's language and decimal mark, both from the browser: the first of its languages that
 // the program speaks, and the mark its number formatting writes for the first of them.
 
+import PAGE_TEXTS from './i18n/page.js';
+
 export const LANGUAGES = ['en', 'de', 'fr', 'es'];
 
 export function chooseLanguage(browserLanguages) {
@@ -48,12 +50,14 @@ export class Texts {
   }
 }
 
+// The page's own texts alone, for a start-up that failed before the window's were read.
+export function pageTexts(language) {
+  return new Texts(language, {}, PAGE_TEXTS);
+}
+
 export async function loadTexts(language) {
-  const [page, windowJson] = await Promise.all([
-    fetch('i18n/page.json').then((response) => response.json()),
-    language === 'en' ? '{}' : fetch(`i18n/${language}.json`).then((response) => response.text()),
-  ]);
-  const texts = new Texts(language, JSON.parse(windowJson), page);
+  const windowJson = language === 'en' ? '{}' : await fetch(`i18n/${language}.json`).then((response) => response.text());
+  const texts = new Texts(language, JSON.parse(windowJson), PAGE_TEXTS);
   // As read, for the calculator's own translation.
   texts.windowJson = windowJson;
   return texts;

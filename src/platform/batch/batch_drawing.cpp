@@ -13,6 +13,25 @@
 
 namespace hxr4c {
 
+namespace {
+
+// Qt paints only with a QGuiApplication running: the first picture or printed list brings one up,
+// and it stays for the rest.
+void bring_up_painter(std::shared_ptr<void>& painter) {
+    if (!painter) {
+        painter = std::make_shared<GuiSession>();
+    }
+}
+
+// The printed words in the tool's language.
+Translate translator(BatchPlatform& platform) {
+    return [&platform](const char* context, const char* english) {
+        return platform.translate(context, english);
+    };
+}
+
+}  // namespace
+
 char machine_decimal_mark() {
     std::setlocale(LC_NUMERIC, "");
     const std::lconv* conv = std::localeconv();
@@ -25,40 +44,26 @@ char machine_decimal_mark() {
 
 std::optional<std::string> BatchPlatform::draw_profile_picture(const ProfilePicture& picture,
                                                                PictureFormat format) {
-    if (!painter_) {
-        painter_ = std::make_shared<GuiSession>();
-    }
+    bring_up_painter(painter_);
     return profile_picture_file(picture, format);
 }
 
 std::optional<std::string> BatchPlatform::print_cutting_list(const CuttingList& list,
                                                              const ProfilePicture& picture) {
-    if (!painter_) {
-        painter_ = std::make_shared<GuiSession>();
-    }
-    return cutting_list_pdf(list, picture, [this](const char* context, const char* english) {
-        return translate(context, english);
-    });
+    bring_up_painter(painter_);
+    return cutting_list_pdf(list, picture, translator(*this));
 }
 
 std::optional<std::string> BatchPlatform::print_buying_list(const BuyingList& list,
                                                             const Pattern& layout, char mark) {
-    if (!painter_) {
-        painter_ = std::make_shared<GuiSession>();
-    }
-    return buying_list_pdf(list, layout, mark, [this](const char* context, const char* english) {
-        return translate(context, english);
-    });
+    bring_up_painter(painter_);
+    return buying_list_pdf(list, layout, mark, translator(*this));
 }
 
 std::optional<std::string> BatchPlatform::print_pattern(const Pattern& pattern,
                                                         std::optional<Paper> paper) {
-    if (!painter_) {
-        painter_ = std::make_shared<GuiSession>();
-    }
-    return pattern_pdf(
-        pattern, paper.value_or(home_paper()),
-        [this](const char* context, const char* english) { return translate(context, english); });
+    bring_up_painter(painter_);
+    return pattern_pdf(pattern, paper.value_or(home_paper()), translator(*this));
 }
 
 WorkshopSettings BatchPlatform::workshop_settings() {

@@ -94,8 +94,10 @@ std::string workshop_settings_path() {
     return folder + "/hxr4c/workshop.conf";
 }
 
-// Said on stderr; the caller counts it as a file not written, so that the tool ends with status 1.
-void no_painter(std::ostream& err, const char* what) {
+// Said on stderr, and counted in `failed` as a file not written, so that the tool ends with
+// status 1.
+void no_painter(std::ostream& err, bool& failed, const char* what) {
+    failed = true;
     err << "message: " << what
         << " needs Qt's painter, which the batch tool under node does not have: use the native "
            "hxr4c.\n";
@@ -109,29 +111,26 @@ Translation desktop_translation() { return translation_into(spoken_language(desk
 
 std::optional<std::string> BatchPlatform::draw_profile_picture(const ProfilePicture&,
                                                                PictureFormat format) {
-    no_painter(err_, format == PictureFormat::svg ? "The profile picture as SVG"
-                                                  : "The profile picture as PNG");
-    file_failed_ = true;
+    no_painter(
+        err_, file_failed_,
+        format == PictureFormat::svg ? "The profile picture as SVG" : "The profile picture as PNG");
     return std::nullopt;
 }
 
 std::optional<std::string> BatchPlatform::print_cutting_list(const CuttingList&,
                                                              const ProfilePicture&) {
-    no_painter(err_, "The cutting list as PDF");
-    file_failed_ = true;
+    no_painter(err_, file_failed_, "The cutting list as PDF");
     return std::nullopt;
 }
 
 std::optional<std::string> BatchPlatform::print_buying_list(const BuyingList&, const Pattern&,
                                                             char) {
-    no_painter(err_, "The buying list as PDF");
-    file_failed_ = true;
+    no_painter(err_, file_failed_, "The buying list as PDF");
     return std::nullopt;
 }
 
 std::optional<std::string> BatchPlatform::print_pattern(const Pattern&, std::optional<Paper>) {
-    no_painter(err_, "The canopy pattern as PDF");
-    file_failed_ = true;
+    no_painter(err_, file_failed_, "The canopy pattern as PDF");
     return std::nullopt;
 }
 

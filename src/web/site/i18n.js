@@ -1,7 +1,7 @@
 // The page's language and decimal mark, both from the browser: the first of its languages that
 // the program speaks, and the mark its number formatting writes for the first of them.
 
-import PAGE_TEXTS from './i18n/page.js';
+import PAGE_TEXTS from './i18n/page.json';
 
 export const LANGUAGES = ['en', 'de', 'fr', 'es'];
 
